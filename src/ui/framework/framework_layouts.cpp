@@ -8,6 +8,7 @@
 #include "ui/framework/ui_curtain.h"
 #include "ui/framework/ui_value_change.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -128,8 +129,8 @@ Node clubAlertLayout() {
 }
 
 void registerFrameworkPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab("GUI_Curtain", buildCurtain);
-    runtime.registerPrefab(ui::UIValueChangeEffect::kAsset, buildValueChange);
+    toolkit::registerLayoutPrefab(runtime, "GUI_Curtain", buildCurtain);
+    toolkit::registerLayoutPrefab(runtime, ui::UIValueChangeEffect::kAsset, buildValueChange);
 }
 
 }  // namespace layout

@@ -7,7 +7,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -25,14 +24,6 @@ class UIAlertText : public UIScreenBase {
     engine::Ref<engine::ui::Text> acceptButtonText;
     engine::Ref<engine::ui::Text> cancelButtonText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("titleText", &UIAlertText::titleText),
-                toolkit::field("messageText", &UIAlertText::messageText),
-                toolkit::field("acceptButton", &UIAlertText::acceptButton),
-                toolkit::field("cancelButton", &UIAlertText::cancelButton),
-                toolkit::field("acceptButtonText", &UIAlertText::acceptButtonText),
-                toolkit::field("cancelButtonText", &UIAlertText::cancelButtonText)};
-    }
     OnButtonPressed _callback;
     bool hasCancelButton = true;
 

@@ -17,14 +17,6 @@ class UICEOAlertText : public UIScreenBase {
     engine::Ref<engine::ui::Text> acceptButtonText;
     engine::Ref<engine::ui::Text> cancelButtonText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("titleText", &UICEOAlertText::titleText),
-                toolkit::field("messageText", &UICEOAlertText::messageText),
-                toolkit::field("acceptButton", &UICEOAlertText::acceptButton),
-                toolkit::field("cancelButton", &UICEOAlertText::cancelButton),
-                toolkit::field("acceptButtonText", &UICEOAlertText::acceptButtonText),
-                toolkit::field("cancelButtonText", &UICEOAlertText::cancelButtonText)};
-    }
     UIAlertText::OnButtonPressed _callback;
     UIAlertText::OnButtonPressed _callbackCancel;
     bool hasCancelButton = true;

@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_event.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -33,13 +32,6 @@ class UICEODropdownItem : public engine::Component {
     engine::Ref<UICEODropdown> parent;
     engine::Ref<engine::ui::Button> mybutton;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("itemNameText", &UICEODropdownItem::itemNameText),
-                toolkit::field("itemIcon", &UICEODropdownItem::itemIcon),
-                toolkit::field("selectedBackground", &UICEODropdownItem::selectedBackground),
-                toolkit::field("mybutton", &UICEODropdownItem::mybutton)};
-    }
-
     void Init(UICEODropdown& parent);
     void Init(UICEODropdown& parent, const std::string& value,
               std::shared_ptr<const engine::ui::Sprite> optionsprite,
@@ -61,14 +53,6 @@ class UICEODropdown : public engine::Component {
     engine::Ref<UICEODropdownItem> itemActive;
     engine::Ref<engine::ui::Button> mybutton;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("selectedText", &UICEODropdown::selectedText),
-                toolkit::field("selectedImage", &UICEODropdown::selectedImage),
-                toolkit::field("listObject", &UICEODropdown::listObject),
-                toolkit::field("listItemContainer", &UICEODropdown::listItemContainer),
-                toolkit::field("listCloseButton", &UICEODropdown::listCloseButton),
-                toolkit::field("mybutton", &UICEODropdown::mybutton)};
-    }
     // Asset: builds one more list item (an object with a UICEODropdownItem).
     engine::ui::WidgetTemplate itemTemplate;
     std::vector<engine::Ref<UICEODropdownItem>> allItems;

@@ -9,7 +9,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/framework/locale_text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -56,14 +55,6 @@ class UITooltip : public engine::Component {
     engine::Ref<TextZanth> descriptionText;
     engine::Ref<engine::ui::Image> titleImage;
     engine::Ref<engine::ui::Image> descriptionImage;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("rectTransform", &UITooltip::rectTransform),
-                toolkit::field("titleText", &UITooltip::titleText),
-                toolkit::field("descriptionText", &UITooltip::descriptionText),
-                toolkit::field("titleImage", &UITooltip::titleImage),
-                toolkit::field("descriptionImage", &UITooltip::descriptionImage)};
-    }
 
     void Initialize(UIAddTooltip& owner);
     void DefaultUI();

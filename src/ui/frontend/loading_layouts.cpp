@@ -10,6 +10,7 @@
 #include "ui/frontend/loading.h"
 #include "ui/frontend/main_menu_layout.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -160,14 +161,14 @@ void buildSplashLogo(GameObject& root) {
 }  // namespace
 
 void registerFrontendPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab("GUI_Loading", [](GameObject& root) {
+    toolkit::registerLayoutPrefab(runtime, "GUI_Loading", [](GameObject& root) {
         buildLoading<ui::Loading>(root, "_ui_loading_title", 100);
     });
-    runtime.registerPrefab("GUI_Loading_Photocall", [](GameObject& root) {
+    toolkit::registerLayoutPrefab(runtime, "GUI_Loading_Photocall", [](GameObject& root) {
         buildLoading<ui::LoadingPhotocall>(root, "_ui_ceo_loading_photocall_title", 1);
     });
-    runtime.registerPrefab(kSplashLogoPrefab, buildSplashLogo);
-    runtime.registerPrefab(kPanelMainMenuPrefab, buildPanelMainMenu);
+    toolkit::registerLayoutPrefab(runtime, kSplashLogoPrefab, buildSplashLogo);
+    toolkit::registerLayoutPrefab(runtime, kPanelMainMenuPrefab, buildPanelMainMenu);
 }
 
 }  // namespace layout

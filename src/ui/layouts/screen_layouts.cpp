@@ -22,8 +22,9 @@
 #include "ui/layouts/club/presentation_layouts.h"
 #include "ui/layouts/frames.h"
 #include "ui/layouts/screen_types.h"
+#include "ui/toolkit/bind_check.h"
 #include "ui/toolkit/layout_interpreter.h"
-#include "ui/toolkit/reference_fields.h"
+#include "ui/toolkit/layout_prefabs.h"
 
 namespace layout {
 
@@ -118,7 +119,7 @@ void registerScreenLayouts(engine::Runtime& runtime) {
         runtime.registerPrefab(std::string(spec.assetName()),
                                [spec](GameObject& root) { buildScreen(root, spec); });
     }
-    runtime.registerPrefab(kTestScreen, buildTestScreen);
+    registerLayoutPrefab(runtime, kTestScreen, buildTestScreen);
     registerFrameworkPrefabs(runtime);
     registerFrontendPrefabs(runtime);
     registerReportPrefabs(runtime);
@@ -149,23 +150,37 @@ void buildScreenOf(GameObject& root, const ScreenType& spec) {
     buildScreen(root, spec);
 }
 
-std::vector<std::string> unboundReferenceFields(const ScreenType& type) {
+std::vector<std::string> unlandedBinds(const ScreenType& type) {
     std::vector<std::string> out;
     if (!type.assetPath) return out;
-    std::vector<ReferenceField> fields;
-    if (type.factory.referenceFields) fields = type.factory.referenceFields();
+    const std::string asset(type.assetName());
+    engine::Ref<GameObject> root(GameObject::create(asset));
+    {
+        BindCheck check;
+        buildScreen(*root, type);
+        for (std::string& bind : check.unlanded())
+            out.push_back(asset + ": " + std::move(bind));
+    }
     // Every screen has a focus root; a full window the player may close has a close button.
-    fields.push_back(field("defaultFocusRoot", &ui::UIScreenBase::defaultFocusRoot));
-    if (type.closable && type.frame == Frame::Full)
-        fields.push_back(field("closeButton", &ui::UIScreenBase::closeButton));
-    GameObject* root = GameObject::create(std::string(type.assetName()));
-    buildScreen(*root, type);
-    if (auto* screen = root->getComponent<ui::UIScreenBase>())
-        for (const std::string& name : unboundFields(*screen, fields))
-            out.push_back(std::string(type.assetName()) + ": " + name);
-    for (const std::string& name : unboundFieldsBelow(*root))
-        out.push_back(std::string(type.assetName()) + ": " + name);
-    engine::destroyImmediate(root);
+    if (auto* screen = root ? root->getComponent<ui::UIScreenBase>() : nullptr) {
+        if (!screen->defaultFocusRoot) out.push_back(asset + ": defaultFocusRoot");
+        if (type.closable && type.frame == Frame::Full && !screen->closeButton)
+            out.push_back(asset + ": closeButton");
+    }
+    engine::destroyImmediate(root.get());
+    return out;
+}
+
+std::vector<std::string> unlandedBindsOfPrefab(const std::string& prefab) {
+    std::vector<std::string> out;
+    // Made under a holder of its own: a copy that gives way to a live one as it is made (a
+    // loading screen) leaves no object to hold.
+    GameObject* holder = GameObject::create("Bind Check");
+    BindCheck check;
+    engine::Runtime::get().instantiate(prefab, &holder->transform());
+    for (std::string& bind : check.unlanded())
+        out.push_back(prefab + ": " + std::move(bind));
+    engine::destroyImmediate(holder);
     return out;
 }
 

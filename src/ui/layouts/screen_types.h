@@ -19,15 +19,13 @@ class ScreenRequestHandlers;
 }  // namespace ui
 namespace toolkit {
 struct Node;
-struct ReferenceField;
 }  // namespace toolkit
 
 namespace layout {
 
-// Adds a screen's component to its root, and names the reference fields its layout must fill.
+// Adds a screen's component to its root.
 struct ScreenFactory {
     ui::UIScreenBase* (*add)(engine::GameObject& root) = nullptr;
-    std::vector<toolkit::ReferenceField> (*referenceFields)() = nullptr;
 };
 
 template <class Screen>
@@ -36,8 +34,6 @@ ScreenFactory screenOf() {
     factory.add = [](engine::GameObject& root) -> ui::UIScreenBase* {
         return root.addComponent<Screen>();
     };
-    if constexpr (requires { Screen::referenceFields(); })
-        factory.referenceFields = [] { return Screen::referenceFields(); };
     return factory;
 }
 
@@ -69,10 +65,14 @@ struct ScreenType {
 // Every screen type that may be loaded, those without an asset among them.
 const std::vector<ScreenType>& screenTypes();
 
-// Builds the type's screen and names each reference field its layout left empty, as
-// "GUI_Alert_Text: titleText": those its class declares, its focus root, the close button of a
-// full window the player may close, and those of the components its parts add, as
-// "GUI_CEO_League: Round.selectedText".
-std::vector<std::string> unboundReferenceFields(const ScreenType& type);
+// Builds the type's screen and names each bind of its layout that did not land, as
+// "GUI_Alert_Text: Window Area/Window/Body/Title binds UIAlertText's Text: no owner at or above
+// the part", and the base fields every screen needs when empty: its focus root, and the close
+// button of a full window the player may close ("GUI_Alert_Text: closeButton").
+std::vector<std::string> unlandedBinds(const ScreenType& type);
+
+// Makes the prefab and names each bind of its layout that did not land, as
+// "GUI_CEO_Diets_Box: Portrait binds UICEODietsBox's RawImage: no owner at or above the part".
+std::vector<std::string> unlandedBindsOfPrefab(const std::string& prefab);
 
 }  // namespace layout

@@ -20,12 +20,6 @@ using Events = core::GameMode_EventManager;
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UIAlertChallenge::referenceFields() {
-    using S = UIAlertChallenge;
-    return {toolkit::field("descriptionText", &S::descriptionText),
-            toolkit::field("xpText", &S::xpText), toolkit::field("acceptButton", &S::acceptButton)};
-}
-
 void UIAlertChallenge::FillData() {
     if (engine::ui::Button* accept = acceptButton.get()) {
         accept->onClick.removeListener(this, &UIAlertChallenge::OnButtonAccept);

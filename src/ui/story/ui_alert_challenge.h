@@ -8,7 +8,6 @@
 #include "engine/core/object.h"
 #include "ui/framework/locale_text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace input {
 class InputDeviceChangedEvent;
@@ -21,8 +20,6 @@ class UIAlertChallenge : public UIScreenBase {
     engine::Ref<TextZanth> descriptionText;
     engine::Ref<TextZanth> xpText;
     engine::Ref<engine::ui::Button> acceptButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

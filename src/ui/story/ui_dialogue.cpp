@@ -29,13 +29,6 @@ void UIDialogueAnswer::OnAnswerClicked() {
     Events::TriggerEvent(view::ClickedAnswerConversationEvent(answerId));
 }
 
-std::vector<toolkit::ReferenceField> UIDialogueNPC::referenceFields() {
-    using S = UIDialogueNPC;
-    return {toolkit::field("dialoguesHolder", &S::dialoguesHolder),
-            toolkit::field("answerButtonsHolder", &S::answerButtonsHolder),
-            toolkit::field("nextButton", &S::nextButton)};
-}
-
 void UIDialogueNPC::FillData() {
     destroyChildren(dialoguesHolder.get());
     DisableNextButton();

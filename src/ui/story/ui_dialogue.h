@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/story/ui_dialogue_box.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -38,8 +37,6 @@ class UIDialogueNPC : public UIScreenBase {
     engine::Ref<engine::GameObject> answerButtonsHolder;
     // May be absent.
     engine::Ref<engine::GameObject> nextButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Clears the lines and answers of an earlier conversation and hides the next button.
     void FillData() override;

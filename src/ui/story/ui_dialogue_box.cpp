@@ -23,11 +23,6 @@ std::string speakerPrefix(const DialoguePhrase& phrase) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UIDialogueBox::referenceFields() {
-    using B = UIDialogueBox;
-    return {toolkit::field("text", &B::text), toolkit::field("image", &B::image)};
-}
-
 engine::Color UIDialogueBox::speakerColor(int locutorIndex) {
     const std::string key = "dialogue_box" + std::to_string(locutorIndex);
     if (GameMode_GUIManager* manager = UI::Get()) return manager->GetGUIColor(key);

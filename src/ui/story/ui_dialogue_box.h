@@ -8,7 +8,6 @@
 
 #include "engine/core/color.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -24,8 +23,6 @@ class UIDialogueBox : public engine::Component {
     engine::Ref<engine::ui::Text> text;
     engine::Ref<engine::ui::Image> imageBackground;
     engine::Ref<engine::ui::Image> image;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Initialize(const DialoguePhrase& phrase);
 

@@ -18,13 +18,6 @@ void listenOnly(engine::ui::Button* button, UIGameOver* screen, Method method) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UIGameOver::referenceFields() {
-    using S = UIGameOver;
-    return {toolkit::field("loadGameButton", &S::loadGameButton),
-            toolkit::field("mainMenuButton", &S::mainMenuButton),
-            toolkit::field("loadCheckpointButton", &S::loadCheckpointButton)};
-}
-
 void UIGameOver::FillData() {
     listenOnly(loadGameButton.get(), this, &UIGameOver::OnClickLoadGame);
     listenOnly(mainMenuButton.get(), this, &UIGameOver::OnClickMainMenu);

@@ -6,7 +6,6 @@
 
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -15,8 +14,6 @@ class UIGameOver : public UIScreenBase {
     engine::Ref<engine::ui::Button> loadGameButton;
     engine::Ref<engine::ui::Button> mainMenuButton;
     engine::Ref<engine::ui::Button> loadCheckpointButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

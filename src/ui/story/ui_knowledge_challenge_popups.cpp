@@ -6,12 +6,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UIKnowledgeChallengePopup::referenceFields() {
-    using S = UIKnowledgeChallengePopup;
-    return {toolkit::field("knowledgeAmountText", &S::knowledgeAmountText),
-            toolkit::field("knowledgeLimitDateText", &S::knowledgeLimitDateText)};
-}
-
 void UIKnowledgeChallengePopup::Init(int knowledgeAmount, const std::string& limitDate,
                                      std::function<void()> callback) {
     afterPopupCallback = std::move(callback);

@@ -10,7 +10,6 @@
 #include "engine/core/object.h"
 #include "ui/framework/locale_text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -19,8 +18,6 @@ class UIKnowledgeChallengePopup : public UIScreenBase {
     engine::Ref<TextZanth> knowledgeAmountText;
     engine::Ref<TextZanth> knowledgeLimitDateText;
     std::function<void()> afterPopupCallback;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // The amount shows in hundreds, cut toward zero; the date as given.
     void Init(int knowledgeAmount, const std::string& limitDate,

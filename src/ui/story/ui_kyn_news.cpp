@@ -22,12 +22,6 @@ void newestFirst(std::vector<DB::Ckyn_news_dataPtr>& items) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UIKYNNewsItem::referenceFields() {
-    using S = UIKYNNewsItem;
-    return {toolkit::field("newsTitle", &S::newsTitle), toolkit::field("newsText", &S::newsText),
-            toolkit::field("newsIcon", &S::newsIcon)};
-}
-
 void UIKYNNewsItem::Init(const DB::Ckyn_news_dataPtr& item) {
     isActive = true;
     news = item;
@@ -49,12 +43,6 @@ void UIKYNNewsItem::Init(const DB::Ckyn_news_dataPtr& item) {
     } else if (engine::ui::Image* icon = newsIcon.get()) {
         icon->sprite = resourceSprite(item->url_icon.str());
     }
-}
-
-std::vector<toolkit::ReferenceField> UIKYNNews::referenceFields() {
-    using S = UIKYNNews;
-    return {toolkit::field("newsItems", &S::newsItems),
-            toolkit::field("background", &S::background)};
 }
 
 void UIKYNNews::Init() {

@@ -11,7 +11,6 @@
 #include "engine/ui/graphic.h"
 #include "ui/framework/locale_text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -25,8 +24,6 @@ class UIKYNNewsItem : public engine::Component {
     // Switched on and waiting for its portrait.
     bool isActive = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::Ckyn_news_dataPtr& item);
     void onDisable() override { isActive = false; }
 };
@@ -39,8 +36,6 @@ class UIKYNNews : public UIScreenBase {
     std::vector<engine::Ref<UIKYNNewsItem>> newsItems;
     std::vector<std::shared_ptr<const engine::ui::Sprite>> backgroundImages;
     engine::Ref<engine::ui::Image> background;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override { Init(); }

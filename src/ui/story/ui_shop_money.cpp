@@ -16,10 +16,6 @@ using Events = core::GameMode_EventManager;
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UIShopMoney::referenceFields() {
-    return {toolkit::field("moneyText", &UIShopMoney::moneyText)};
-}
-
 void UIShopMoney::FillData() {
     showMoney();
     if (!Events::HasListener<core::DataMoneyChangedEvent>(this, &UIShopMoney::OnMoneyChange))

@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "ui/framework/locale_text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace core {
 class DataMoneyChangedEvent;
@@ -18,8 +17,6 @@ namespace ui {
 class UIShopMoney : public UIScreenBase {
   public:
     engine::Ref<TextZanth> moneyText;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

@@ -5,13 +5,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UIStatsEmpty::referenceFields() {
-    using S = UIStatsEmpty;
-    return {toolkit::field("messageText", &S::messageText),
-            toolkit::field("titleText", &S::titleText),
-            toolkit::field("acceptButton", &S::acceptButton)};
-}
-
 std::string UIStatsEmpty::messageKeyOf(core::PawnStats stat) {
     using S = core::PawnStats;
     switch (stat) {

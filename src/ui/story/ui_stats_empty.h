@@ -10,7 +10,6 @@
 #include "engine/core/object.h"
 #include "ui/framework/locale_text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -23,7 +22,6 @@ class UIStatsEmpty : public UIScreenBase {
     engine::Ref<engine::ui::Button> acceptButton;
     OnButtonPressed _callback;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // The message key of the stat; the empty key for those without one.
     static std::string messageKeyOf(core::PawnStats stat);
 

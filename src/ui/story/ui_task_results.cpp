@@ -5,12 +5,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UITaskResultsRewardItem::referenceFields() {
-    using S = UITaskResultsRewardItem;
-    return {toolkit::field("rewardTitleText", &S::rewardTitleText),
-            toolkit::field("rewardAmountText", &S::rewardAmountText)};
-}
-
 void UITaskResultsRewardItem::SetReward(const std::string& titleKeyLabel, int rewardAmount,
                                         const std::string& suffix) {
     if (TextZanth* title = rewardTitleText.get()) title->SetKeyLabel(titleKeyLabel);
@@ -18,12 +12,6 @@ void UITaskResultsRewardItem::SetReward(const std::string& titleKeyLabel, int re
     if (!amount) return;
     amount->setPlainText(std::to_string(rewardAmount) + suffix);
     amount->color = rewardAmount >= 1 ? positiveColor : negativeColor;
-}
-
-std::vector<toolkit::ReferenceField> UITaskResults::referenceFields() {
-    using S = UITaskResults;
-    return {toolkit::field("loadingSlider", &S::loadingSlider),
-            toolkit::field("rewardItemsHolder", &S::rewardItemsHolder)};
 }
 
 void UITaskResults::SetResults(int energyDiff, int moodDiff, int relationshipDiff, int examDiff,

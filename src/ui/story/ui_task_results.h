@@ -12,7 +12,6 @@
 #include "engine/ui/widget_template.h"
 #include "ui/framework/locale_text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Slider;
@@ -27,8 +26,6 @@ class UITaskResultsRewardItem : public engine::Component {
     engine::Color positiveColor{0.3f, 0.8f, 0.35f, 1};
     engine::Color negativeColor{0.9f, 0.3f, 0.3f, 1};
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // The amount as a whole number with its suffix, coloured positive from 1 up.
     void SetReward(const std::string& titleKeyLabel, int rewardAmount, const std::string& suffix);
 };
@@ -40,8 +37,6 @@ class UITaskResults : public UIScreenBase {
     engine::Ref<engine::ui::Slider> loadingSlider;
     engine::Ref<engine::GameObject> rewardItemsHolder;
     engine::ui::WidgetTemplate rewardsItemPrefab;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetResults(int energyDiff, int moodDiff, int relationshipDiff, int examDiff,
                     int minutesTaken);

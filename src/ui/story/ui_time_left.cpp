@@ -4,10 +4,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UITimeLeft::referenceFields() {
-    return {toolkit::field("gameTimeLeft", &UITimeLeft::gameTimeLeft)};
-}
-
 void UITimeLeft::SetTimeLeft(float timeInDays) {
     if (TextZanth* label = gameTimeLeft.get())
         label->SetKeyLabel(core::LocaleManager::formatTimeLeftCountdown(timeInDays, true));

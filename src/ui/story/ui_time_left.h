@@ -7,15 +7,12 @@
 #include "engine/core/object.h"
 #include "ui/framework/locale_text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
 class UITimeLeft : public UIScreenBase {
   public:
     engine::Ref<TextZanth> gameTimeLeft;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Days when there are any, then hours and minutes.
     void SetTimeLeft(float timeInDays);

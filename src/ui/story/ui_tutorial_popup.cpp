@@ -5,13 +5,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UITutorialPopup::referenceFields() {
-    using S = UITutorialPopup;
-    return {toolkit::field("titleText", &S::titleText),
-            toolkit::field("messageText", &S::messageText),
-            toolkit::field("tooltipTransform", &S::tooltipTransform)};
-}
-
 int UITutorialPopup::getCurrentTooltipIndex() {
     GameMode_GUIManager* manager = UI::Get();
     CanvasLoader* loader = manager ? manager->GetGUI(GUIType::UI_TUTORIAL_POPUP, "") : nullptr;

@@ -9,7 +9,6 @@
 #include "engine/core/object.h"
 #include "ui/framework/locale_text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -33,8 +32,6 @@ class UITutorialPopup : public UIScreenBase {
     std::vector<std::string> talentPointTooltips{"_ui_tutorial_talent_clickui",
                                                  "_ui_tutorial_talent_upgrade_talent",
                                                  "_ui_tutorial_talent_get_more_points"};
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void nextTooltip() { ++currentTooltip; }
     int getCurrentTooltip() const { return currentTooltip; }

@@ -442,7 +442,7 @@ void expandNode(const Node& node, GameObject& object) {
     else if (node.kind != Kind::Tabs)
         expandChildren(node, object);
     for (const Binding& binding : node.bindings)
-        if (!binding(object))
+        if (!binding.apply(object).empty())
             engine::Log::warning("Layout part '" + node.name + "' found nothing to bind");
 }
 

@@ -10,13 +10,15 @@
 // Containers place their children; sizes come from content, a minimum and a flexible weight,
 // never from rectangles. A part binds a reference field of the component that owns it (the
 // nearest one of that type at or above the part) by member pointer; the field's widget type
-// must be one the part makes, or the tree does not compile. `expand` (layout_interpreter.h)
-// turns a tree into the engine's widgets.
+// must be one the part makes, or the tree does not compile; a `BindCheck` (bind_check.h) sees
+// whether each bind found its owner and kept its widget. `expand` (layout_interpreter.h) turns a
+// tree into the engine's widgets.
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -35,7 +37,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/locale_text.h"
-#include "ui/toolkit/reference_fields.h"
+#include "ui/toolkit/bind_check.h"
 #include "ui/toolkit/scroll_list_rows.h"
 
 namespace toolkit {
@@ -86,9 +88,39 @@ struct Insets {
     float left = 0, top = 0, right = 0, bottom = 0;
 };
 
-// Sets one field of the owning component from the widget object made for a part; false when
-// no owner or no widget of the field's type was found.
-using Binding = std::function<bool(engine::GameObject& widget)>;
+// A step that sets a part up; false when it found nothing to act on.
+template <class Action>
+concept PartStep = std::is_invocable_r_v<bool, Action&, engine::GameObject&>;
+
+// What runs on a part's object once its children are made: a step that sets the part up, or a
+// bind that fills a field of the owning component and tells what became of it, so a check can
+// see it landed.
+class Binding {
+  public:
+    using Step = std::function<bool(engine::GameObject& part)>;
+    // Fills the field and says what went wrong, if anything; when a check is alive, `later` takes
+    // what the check asks once the build is done.
+    using Bind = std::function<std::string(engine::GameObject& part, BindOutcome* later)>;
+
+    template <PartStep Action>
+    Binding(Action action) : step_(std::move(action)) {}
+    Binding(BoundField field, Bind bind) : field_(field), bind_(std::move(bind)) {}
+
+    // Runs on the part; empty when it went well, else why not.
+    std::string apply(engine::GameObject& part) const {
+        if (step_) return step_(part) ? std::string() : std::string("found nothing to act on");
+        if (!BindCheck::active()) return bind_(part, nullptr);
+        BindOutcome later;
+        std::string problem = bind_(part, &later);
+        BindCheck::record(part, field_, std::move(later));
+        return problem;
+    }
+
+  private:
+    Step step_;
+    BoundField field_;
+    Bind bind_;
+};
 
 struct Node {
     Kind kind = Kind::Stack;
@@ -149,27 +181,54 @@ Field* widgetOf(engine::GameObject& object) {
 
 }  // namespace detail
 
-// Fills the owner's field with the part's widget of the field's type (bind checks the type).
+// What is wrong with a bind of that owner's field to that widget; empty when the field holds it.
 template <class Owner, class Field>
-Binding bindingTo(engine::Ref<Field> Owner::*field) {
-    return [field](engine::GameObject& widget) {
-        auto* owner = widget.getComponentInParent<Owner>();
-        Field* target = detail::widgetOf<Field>(widget);
-        if (!owner || !target) return false;
-        owner->*field = engine::Ref<Field>(target);
-        return true;
-    };
+std::string bindProblem(const Owner* owner, const Field* target, engine::Ref<Field> Owner::*field) {
+    if (!owner) return "no owner at or above the part";
+    if (!target) return "the part has no such widget";
+    if (!(owner->*field)) return "the field was emptied";
+    if ((owner->*field).get() != target) return "the field holds another widget";
+    return {};
 }
 
 template <class Owner, class Field>
-Binding bindingTo(std::vector<engine::Ref<Field>> Owner::*field) {
-    return [field](engine::GameObject& widget) {
+std::string bindProblem(const Owner* owner, const Field* target,
+                        std::vector<engine::Ref<Field>> Owner::*field) {
+    if (!owner) return "no owner at or above the part";
+    if (!target) return "the part has no such widget";
+    for (const engine::Ref<Field>& held : owner->*field)
+        if (held.get() == target) return {};
+    return "the list lost it";
+}
+
+// Fills the owner's field with the part's widget of the field's type (bind checks the type).
+template <class Owner, class Field>
+Binding bindingTo(engine::Ref<Field> Owner::*field) {
+    return Binding({&typeid(Owner), &typeid(Field), false}, [field](engine::GameObject& widget,
+                                                                    BindOutcome* later) {
         auto* owner = widget.getComponentInParent<Owner>();
         Field* target = detail::widgetOf<Field>(widget);
-        if (!owner || !target) return false;
-        (owner->*field).emplace_back(target);
-        return true;
-    };
+        if (owner && target) owner->*field = engine::Ref<Field>(target);
+        if (later)
+            *later = [kept = engine::Ref<Owner>(owner), widget = engine::Ref<Field>(target),
+                      field] { return bindProblem(kept.get(), widget.get(), field); };
+        return bindProblem(owner, target, field);
+    });
+}
+
+// Adds the part's widget to the owner's list.
+template <class Owner, class Field>
+Binding bindingTo(std::vector<engine::Ref<Field>> Owner::*field) {
+    return Binding({&typeid(Owner), &typeid(Field), true}, [field](engine::GameObject& widget,
+                                                                   BindOutcome* later) {
+        auto* owner = widget.getComponentInParent<Owner>();
+        Field* target = detail::widgetOf<Field>(widget);
+        if (owner && target) (owner->*field).emplace_back(target);
+        if (later)
+            *later = [kept = engine::Ref<Owner>(owner), widget = engine::Ref<Field>(target),
+                      field] { return bindProblem(kept.get(), widget.get(), field); };
+        return bindProblem(owner, target, field);
+    });
 }
 
 void expandOnto(const Node& tree, engine::GameObject& object);
@@ -178,13 +237,22 @@ void expandOnto(const Node& tree, engine::GameObject& object);
 template <class Owner>
 Binding templateTo(engine::ui::WidgetTemplate Owner::*field, Node copy) {
     auto shared = std::make_shared<const Node>(std::move(copy));
-    return [field, shared](engine::GameObject& widget) {
-        auto* owner = widget.getComponentInParent<Owner>();
-        if (!owner) return false;
-        owner->*field = engine::ui::WidgetTemplate(
-            shared->name, [shared](engine::GameObject& object) { expandOnto(*shared, object); });
-        return true;
-    };
+    return Binding({&typeid(Owner), nullptr, false},
+                   [field, shared](engine::GameObject& widget, BindOutcome* later) -> std::string {
+                       auto* owner = widget.getComponentInParent<Owner>();
+                       if (owner)
+                           owner->*field = engine::ui::WidgetTemplate(
+                               shared->name, [shared](engine::GameObject& object) {
+                                   expandOnto(*shared, object);
+                               });
+                       if (later)
+                           *later = [kept = engine::Ref<Owner>(owner), field]() -> std::string {
+                               if (!kept) return "no owner at or above the part";
+                               if (!(kept.get()->*field)) return "the field holds no template";
+                               return {};
+                           };
+                       return owner ? std::string() : std::string("no owner at or above the part");
+                   });
 }
 
 // A part being written: the node and the widget types it makes, which its bindings may name.
@@ -305,7 +373,6 @@ class Part {
     // component above may hold it.
     template <class Component>
     Part<Widgets..., Component> with() && {
-        checkFieldsOf<Component>();
         node_.additions.push_back([](engine::GameObject& o) { o.addComponent<Component>(); });
         return Part<Widgets..., Component>(std::move(node_));
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 #include <string>
 #include <variant>
@@ -8,52 +9,53 @@
 #include "core/scene/scene_loader.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas_pass.h"
+#include "ui/frontend/loading.h"
 #include "ui/layouts/screen_types.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/layout_tree.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace {
 
 using core::LocaleManager;
 using engine::ui::Rect;
 
-// A card inside the screen; the layout fills its caption but forgets its badge.
+// A card inside the screen, with a caption its layout fills.
 class ForgetfulCard : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> caption;
-    engine::Ref<engine::ui::Image> badge;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("caption", &ForgetfulCard::caption),
-                toolkit::field("badge", &ForgetfulCard::badge)};
-    }
 };
 
-// A screen whose layout forgets its portrait.
+// A screen whose layout binds its headline twice and its card's caption outside the card.
 class ForgetfulScreen : public ui::UIGenericScreen {
   public:
     engine::Ref<engine::ui::Text> headline;
     engine::Ref<engine::ui::RawImage> portrait;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("headline", &ForgetfulScreen::headline),
-                toolkit::field("portrait", &ForgetfulScreen::portrait)};
-    }
 };
 
 toolkit::Node forgetfulLayout() {
     return toolkit::Column(
-        "Body", {
-                    toolkit::Label("_ui_accept").name("Headline").bind(&ForgetfulScreen::headline),
-                    toolkit::RawImage("Portrait"),
-                    toolkit::Row("Card",
-                                 {
-                                     toolkit::Label("_ui_cancel").bind(&ForgetfulCard::caption),
-                                     toolkit::Image("Badge"),
-                                 })
-                        .with<ForgetfulCard>(),
-                });
+        "Body",
+        {
+            toolkit::Label("_ui_accept").name("Headline").bind(&ForgetfulScreen::headline),
+            toolkit::Label("_ui_accept").name("Subtitle").bind(&ForgetfulScreen::headline),
+            toolkit::RawImage("Portrait").bind(&ForgetfulScreen::portrait),
+            toolkit::Label("_ui_cancel").name("Caption").bind(&ForgetfulCard::caption),
+            toolkit::Row("Card", {toolkit::Label("_ui_cancel").bind(&ForgetfulCard::caption)})
+                .with<ForgetfulCard>(),
+        });
+}
+
+layout::ScreenType forgetfulType(layout::ScreenFactory factory) {
+    return {ui::GUIType::NONE,
+            "Test/GUI_Forgetful",
+            nullptr,
+            ui::UIScreenBase::ESortingLayer::GUI_Screens,
+            layout::Frame::Full,
+            true,
+            false,
+            factory,
+            forgetfulLayout};
 }
 
 std::vector<std::string> drawnTexts() {
@@ -69,54 +71,56 @@ std::vector<std::string> drawnTexts() {
 
 class ScreenLayoutTreesTest : public ScreenTest {};
 
-TEST_F(ScreenLayoutTreesTest, ACheckNamesEveryDeclaredFieldALayoutLeavesUnbound) {
-    layout::ScreenType forgetful{ui::GUIType::NONE,
-                                 "Test/GUI_Forgetful",
-                                 nullptr,
-                                 ui::UIScreenBase::ESortingLayer::GUI_Screens,
-                                 layout::Frame::Full,
-                                 true,
-                                 false,
-                                 layout::screenOf<ForgetfulScreen>(),
-                                 forgetfulLayout};
-    EXPECT_EQ(layout::unboundReferenceFields(forgetful),
-              (std::vector<std::string>{"GUI_Forgetful: portrait", "GUI_Forgetful: Card.badge"}));
+TEST_F(ScreenLayoutTreesTest, TheBindCheckNamesEachBindThatDidNotLand) {
+    const std::string body = "GUI_Forgetful: Window Area/Window/Body/";
+    // The headline holds the later of its two parts; the caption outside the card finds no card.
+    EXPECT_EQ(layout::unlandedBinds(forgetfulType(layout::screenOf<ForgetfulScreen>())),
+              (std::vector<std::string>{
+                  body + "Headline binds ForgetfulScreen's Text: the field holds another widget",
+                  body + "Caption binds ForgetfulCard's Text: no owner at or above the part",
+              }));
+    // A plain screen is no ForgetfulScreen: none of its binds finds its owner.
+    std::vector<std::string> plain = layout::unlandedBinds(forgetfulType(layout::ScreenFactory{}));
+    EXPECT_EQ(plain.size(), 4u) << ::testing::PrintToString(plain);
+    EXPECT_EQ(plain.at(2),
+              body + "Portrait binds ForgetfulScreen's RawImage: no owner at or above the part");
+}
 
-    // The live match's gamer boxes carry the shared gamer card reduced to its position and
-    // rating on purpose.
-    // The roster's line-up boxes likewise keep the card's portrait, names, position, rating,
-    // captain and ban parts, its tab rows and level-up panel the portrait, nick, position and
-    // rating.
-    auto reducedCard = [](const std::string& field) {
-        if (field.rfind("GUI_CEO_Players: Gamer Box.", 0) == 0) return true;
-        if (field.rfind("GUI_CEO_Players: Panel Card.", 0) == 0) return true;
-        if (field.rfind("GUI_CEO_Players: Row Card.", 0) == 0) return true;
-        // The training screens' rows keep its portrait, nick and rating.
-        if (field.rfind("GUI_CEO_Team_Training: Gamer Card.", 0) == 0) return true;
-        if (field.rfind("GUI_CEO_Team_Training_Result: Gamer Card.", 0) == 0) return true;
-        // The diets rows keep its portrait, nick and rating.
-        if (field.rfind("GUI_CEO_Diets: Gamer Card.", 0) == 0) return true;
-        // The lane presentation's cards keep its portrait, names, origin, position, rating and
-        // skills.
-        if (field.rfind("GUI_CEO_Combat_Lane_Info: Gamer Card.", 0) == 0) return true;
-        // The rival team's gamers keep its portrait, nick and rating.
-        if (field.rfind("GUI_CEO_Rival_Team: Gamer ", 0) == 0) return true;
-        // The club screen's gamer cards keep its portrait, nick, position, rating and captain
-        // mark, its overview's sponsors the logo, name, season money and the empty place.
-        if (field.rfind("GUI_CEO_Team: Gamer Card ", 0) == 0) return true;
-        if (field.rfind("GUI_CEO_Team: Overview Sponsor ", 0) == 0) return true;
-        // The sponsor choices' secondary boxes keep the logo, name, season money and win rate.
-        if (field.rfind("GUI_CEO_Sponsors: Secondary Card.", 0) == 0) return true;
-        if (field.rfind("GUI_CEO_Select_Sponsor: Secondary Card.", 0) == 0) return true;
-        return field.rfind("GUI_CEO_Match_Simulator: Gamer Card.", 0) == 0 &&
-               field != "GUI_CEO_Match_Simulator: Gamer Card.rolImage" &&
-               field != "GUI_CEO_Match_Simulator: Gamer Card.ratingText";
+TEST_F(ScreenLayoutTreesTest, TheBindCheckNamesTheBaseFieldsAScreenLeftEmpty) {
+    layout::ScreenType bare = forgetfulType(layout::screenOf<ForgetfulScreen>());
+    bare.layout = [] {
+        return toolkit::Node(toolkit::Label("_ui_accept").bind(&ForgetfulScreen::headline));
     };
-    std::vector<std::string> unbound;
+    bare.finish = [](engine::GameObject& root) {
+        auto* screen = root.getComponent<ui::UIScreenBase>();
+        screen->defaultFocusRoot = nullptr;
+        screen->closeButton = nullptr;
+    };
+    EXPECT_EQ(layout::unlandedBinds(bare),
+              (std::vector<std::string>{
+                  "GUI_Forgetful: Window Area/Window/Title Bar/Close Button binds "
+                  "UIScreenBase's Button: the field was emptied",
+                  "GUI_Forgetful: Window Area/Window/Body binds UIScreenBase's GameObject: the "
+                  "field was emptied",
+                  "GUI_Forgetful: defaultFocusRoot", "GUI_Forgetful: closeButton"}));
+}
+
+TEST_F(ScreenLayoutTreesTest, EveryScreenAndLayoutPrefabLandsAllItsBinds) {
+    std::vector<std::string> unlanded;
+    // A new loading screen gives way to a live one as it is made: the game's own go first, and
+    // the prefabs are made before the screens, whose builds may leave one.
+    engine::destroyImmediate(&ui::Loading::Instance()->gameObject());
+    engine::destroyImmediate(&ui::LoadingPhotocall::Instance()->gameObject());
+    const std::vector<std::string> prefabs = toolkit::layoutPrefabs();
+    EXPECT_TRUE(std::count(prefabs.begin(), prefabs.end(), "GUI_CEO_Calendar_GridBox"));
+    for (const std::string& prefab : prefabs)
+        if (engine::Runtime::get().hasPrefab(prefab))
+            for (std::string& bind : layout::unlandedBindsOfPrefab(prefab))
+                unlanded.push_back(std::move(bind));
     for (const layout::ScreenType& type : layout::screenTypes())
-        for (const std::string& field : layout::unboundReferenceFields(type))
-            if (!reducedCard(field)) unbound.push_back(field);
-    EXPECT_TRUE(unbound.empty()) << ::testing::PrintToString(unbound);
+        for (std::string& bind : layout::unlandedBinds(type))
+            unlanded.push_back(std::move(bind));
+    EXPECT_EQ(unlanded, std::vector<std::string>{});
 }
 
 TEST_F(ScreenLayoutTreesTest, FrameTitlesAreLocalisedInEnglishAndSpanish) {

@@ -5,13 +5,14 @@
 #include "../framework/screen_fixture.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/layouts/league/league_layouts.h"
+#include "ui/toolkit/bind_check.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 using engine::GameObject;
 
 class WidgetLayoutsTest : public ScreenTest {};
 
-TEST_F(WidgetLayoutsTest, EveryWidgetLayoutFillsTheFieldsOfItsComponents) {
+TEST_F(WidgetLayoutsTest, EveryWidgetLayoutLandsItsBinds) {
     const std::pair<const char*, std::function<toolkit::Node()>> cases[] = {
         {"tooltip", [] { return layout::tooltipLayout(); }},
         {"club dropdown", [] { return layout::clubDropdownLayout(); }},
@@ -20,8 +21,10 @@ TEST_F(WidgetLayoutsTest, EveryWidgetLayoutFillsTheFieldsOfItsComponents) {
     };
     for (const auto& [what, tree] : cases) {
         SCOPED_TRACE(what);
-        GameObject& root = toolkit::expand(tree(), *GameObject::create("Parent"));
-        EXPECT_EQ(toolkit::unboundFieldsBelow(root), std::vector<std::string>{});
+        toolkit::BindCheck check;
+        toolkit::expand(tree(), *GameObject::create("Parent"));
+        EXPECT_NE(check.size(), 0u);
+        EXPECT_EQ(check.unlanded(), std::vector<std::string>{});
     }
 }
 

@@ -33,10 +33,9 @@ struct Heard {
 
 class StoryPopupsTest : public StoryScreenTest {};
 
-TEST_F(StoryPopupsTest, EveryStoryLayoutBindsAllItsFields) {
+TEST_F(StoryPopupsTest, EveryStoryLayoutLandsAllItsBinds) {
     for (const layout::ScreenType& type : layout::storyScreenTypes())
-        EXPECT_EQ(layout::unboundReferenceFields(type), std::vector<std::string>{})
-            << enumName(type.type);
+        EXPECT_EQ(layout::unlandedBinds(type), std::vector<std::string>{}) << enumName(type.type);
     // The registry keeps them without an asset: the screen manager alone opens none.
     manager->ShowGUI(GUIType::WEB_NEWS);
     EXPECT_FALSE(manager->IsGUILoaded(GUIType::WEB_NEWS));

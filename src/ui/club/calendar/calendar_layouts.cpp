@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "ui/club/calendar/ui_ceo_calendar.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -238,9 +239,9 @@ Node calendarLayout() {
 }
 
 void registerCalendarPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab("GUI_CEO_Calendar_GridBox", [](engine::GameObject& root) {
-        expandOnto(calendarGridBoxLayout(), root);
-    });
+    toolkit::registerLayoutPrefab(
+        runtime, "GUI_CEO_Calendar_GridBox",
+        [](engine::GameObject& root) { expandOnto(calendarGridBoxLayout(), root); });
 }
 
 }  // namespace layout

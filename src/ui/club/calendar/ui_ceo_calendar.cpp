@@ -146,27 +146,6 @@ void showRound(int round, const engine::Ref<engine::ui::Text>& state,
 
 // --- Day box ---
 
-std::vector<toolkit::ReferenceField> UICEOCalendarGridBox::referenceFields() {
-    using B = UICEOCalendarGridBox;
-    return {toolkit::field("actualDayGo", &B::actualDayGo),
-            toolkit::field("dayText", &B::dayText),
-            toolkit::field("thisButton", &B::thisButton),
-            toolkit::field("matchPanel", &B::matchPanel),
-            toolkit::field("glowImage", &B::glowImage),
-            toolkit::field("competitionNameText", &B::competitionNameText),
-            toolkit::field("competitionImage", &B::competitionImage),
-            toolkit::field("stateText", &B::stateText),
-            toolkit::field("rightTeamImage", &B::rightTeamImage),
-            toolkit::field("rightTeamName", &B::rightTeamName),
-            toolkit::field("eventPanel", &B::eventPanel),
-            toolkit::field("hourText", &B::hourText),
-            toolkit::field("eventNameText", &B::eventNameText),
-            toolkit::field("descriptionText", &B::descriptionText),
-            toolkit::field("assistText", &B::assistText),
-            toolkit::field("tooltipAnchorLeft", &B::tooltipAnchorLeft),
-            toolkit::field("tooltipAnchorRight", &B::tooltipAnchorRight)};
-}
-
 void UICEOCalendarGridBox::Init(UICEOCalendar* screen, const CalendarDataGroup& group,
                                 bool fromThisMonth) {
     parent = engine::Ref<UICEOCalendar>(screen);
@@ -281,25 +260,6 @@ void UICEOCalendarGridBox::onPointerExit(engine::ui::PointerEventData&) {
 
 // --- Tooltip ---
 
-std::vector<toolkit::ReferenceField> UICEOCalendarGridBoxTooltip::referenceFields() {
-    using T = UICEOCalendarGridBoxTooltip;
-    return {toolkit::field("competitionName", &T::competitionName),
-            toolkit::field("competitionImage", &T::competitionImage),
-            toolkit::field("positionTitle", &T::positionTitle),
-            toolkit::field("positionText", &T::positionText),
-            toolkit::field("typeText", &T::typeText),
-            toolkit::field("glowImage", &T::glowImage),
-            toolkit::field("stateText", &T::stateText),
-            toolkit::field("timeLeftText", &T::timeLeftText),
-            toolkit::field("dateText", &T::dateText),
-            toolkit::field("leftTeamImage", &T::leftTeamImage),
-            toolkit::field("leftTeamName", &T::leftTeamName),
-            toolkit::field("leftLevelText", &T::leftLevelText),
-            toolkit::field("rightTeamImage", &T::rightTeamImage),
-            toolkit::field("rightTeamName", &T::rightTeamName),
-            toolkit::field("rightLevelText", &T::rightLevelText)};
-}
-
 void UICEOCalendarGridBoxTooltip::Show(UICEOCalendarGridBox* box, float pointerX) {
     now = gameNow();
     origin = engine::Ref<UICEOCalendarGridBox>(box);
@@ -359,13 +319,6 @@ void UICEOCalendarGridBoxTooltip::InitDataMatch() {
 }
 
 // --- Friendly proposal panel ---
-
-std::vector<toolkit::ReferenceField> UICEOCalendarFriendlyPanel::referenceFields() {
-    using P = UICEOCalendarFriendlyPanel;
-    return {toolkit::field("panelGO", &P::panelGO), toolkit::field("closeButton", &P::closeButton),
-            toolkit::field("sendProposalButton", &P::sendProposalButton),
-            toolkit::field("listContent", &P::listContent)};
-}
 
 void UICEOCalendarFriendlyPanel::Init(int day, UICEOCalendarGridBox* box) {
     time = day;
@@ -434,16 +387,6 @@ void UICEOCalendarFriendlyPanel::onClosePanel() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOCalendar::referenceFields() {
-    using S = UICEOCalendar;
-    return {toolkit::field("dateText", &S::dateText),
-            toolkit::field("prevButton", &S::prevButton),
-            toolkit::field("nextButton", &S::nextButton),
-            toolkit::field("gridParent", &S::gridParent),
-            toolkit::field("friendlyPanel", &S::friendlyPanel),
-            toolkit::field("closeButton", &S::closeButton)};
-}
 
 void UICEOCalendar::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {

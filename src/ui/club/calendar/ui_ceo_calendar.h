@@ -13,7 +13,6 @@
 #include "engine/ui/widget_template.h"
 #include "ui/club/calendar/ui_ceo_calendar_team_relation.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -58,8 +57,6 @@ class UICEOCalendarGridBox : public engine::Component,
     core::GameDate now;
     CalendarDataGroup dataGroup;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEOCalendar* screen, const CalendarDataGroup& group, bool fromThisMonth);
     void InitMatch();
     void InitEvent();
@@ -91,8 +88,6 @@ class UICEOCalendarGridBoxTooltip : public engine::Component {
     engine::Ref<UICEOCalendarGridBox> origin;
     core::GameDate now;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // `pointerX` is the pointer's horizontal position in pixels.
     void Show(UICEOCalendarGridBox* box, float pointerX);
     void Hide();
@@ -112,8 +107,6 @@ class UICEOCalendarFriendlyPanel : public engine::Component {
     DB::Ckyn_team_dataPtr teamSelected;
     std::vector<DB::Ckyn_team_dataPtr> teams;
     engine::Ref<UICEOCalendarGridBox> calendarGridBox;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(int day, UICEOCalendarGridBox* box);
     void fillRows();
@@ -135,8 +128,6 @@ class UICEOCalendar : public UIScreenBase {
     core::GameDate watchingMonthDate;
     std::vector<DB::Ckyn_league_match_dataPtr> matches;
     std::vector<DB::CCeo_Sponsor_EventPtr> sponsorEvents;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

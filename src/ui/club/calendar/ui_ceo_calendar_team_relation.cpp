@@ -18,17 +18,6 @@ namespace ui {
 
 using Row = UICEOCalendarTeamRelation;
 
-std::vector<toolkit::ReferenceField> Row::referenceFields() {
-    return {toolkit::field("teamIcon", &Row::teamIcon),
-            toolkit::field("countryIcon", &Row::countryIcon),
-            toolkit::field("teamName", &Row::teamName),
-            toolkit::field("levelText", &Row::levelText),
-            toolkit::field("relationSlider", &Row::relationSlider),
-            toolkit::field("relationText", &Row::relationText),
-            toolkit::field("selectedGO", &Row::selectedGO),
-            toolkit::field("selectButton", &Row::selectButton)};
-}
-
 void Row::Init(const std::shared_ptr<DB::Ckyn_team_data>& _team,
                UICEOCalendarFriendlyPanel* parent) {
     team = _team;

@@ -8,7 +8,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -36,8 +35,6 @@ class UICEOCalendarTeamRelation : public engine::Component {
     engine::Ref<UICEOCalendarFriendlyPanel> uiParentCalendar;
     engine::Ref<UICEOPlayerInfo_PanelSell> uiParentSell;
     float sellingChance = -1;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const std::shared_ptr<DB::Ckyn_team_data>& team, UICEOCalendarFriendlyPanel* parent);
     void Init(const std::shared_ptr<DB::Ckyn_team_data>& team, UICEOPlayerInfo_PanelSell* parent,

@@ -10,10 +10,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UICEOCreditScreen::referenceFields() {
-    return {toolkit::field("continueButton", &UICEOCreditScreen::continueButton)};
-}
-
 void UICEOCreditScreen::Open() {
     opened_ = true;
     UIScreenBase::Open();

@@ -7,7 +7,6 @@
 
 #include "engine/core/routine.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -16,8 +15,6 @@ class UICEOCreditScreen : public UIScreenBase {
     static constexpr float WAIT_TIME = 20.0f;
 
     engine::Ref<engine::ui::Button> continueButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override {}

@@ -33,16 +33,6 @@ void bind(const engine::Ref<engine::ui::Button>& button, UICEOGameOver* screen,
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOGameOver::referenceFields() {
-    using S = UICEOGameOver;
-    return {toolkit::field("descriptionText", &S::descriptionText),
-            toolkit::field("teamName", &S::teamName),
-            toolkit::field("teamLogo", &S::teamLogo),
-            toolkit::field("teamOffersButton", &S::teamOffersButton),
-            toolkit::field("reloadGameButton", &S::reloadGameButton),
-            toolkit::field("mainMenuButton", &S::mainMenuButton)};
-}
-
 void UICEOGameOver::FillData() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     // The club's name is typed by the player: shown as plain text.

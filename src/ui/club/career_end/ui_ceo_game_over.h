@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -20,8 +19,6 @@ class UICEOGameOver : public UIScreenBase {
     engine::Ref<engine::ui::Text> descriptionText, teamName;
     engine::Ref<engine::ui::Image> teamLogo;
     engine::Ref<engine::ui::Button> teamOffersButton, reloadGameButton, mainMenuButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

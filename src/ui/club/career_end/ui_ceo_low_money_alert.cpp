@@ -39,18 +39,6 @@ constexpr AdviceTexts kAdviceTexts[] = {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOLowMoneyAlert::referenceFields() {
-    using S = UICEOLowMoneyAlert;
-    return {toolkit::field("teamImage", &S::teamImage),
-            toolkit::field("teamNameText", &S::teamNameText),
-            toolkit::field("subjectText", &S::subjectText),
-            toolkit::field("messageText", &S::messageText),
-            toolkit::field("echelonsMoneyText", &S::echelonsMoneyText),
-            toolkit::field("availableMoneyText", &S::availableMoneyText),
-            toolkit::field("echelonsMoneyBox", &S::echelonsMoneyBox),
-            toolkit::field("continueButton", &S::continueButton)};
-}
-
 void UICEOLowMoneyAlert::ShowData() {
     club::GameMode_Finances* finances = club::GameMode_Finances::Get();
     adviseType = finances ? finances->GetCurrentAdviseType() : club::LowMoneyAdvise::None;

@@ -7,7 +7,6 @@
 
 #include "club/game_mode_finances.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -25,8 +24,6 @@ class UICEOLowMoneyAlert : public UIScreenBase {
     engine::Ref<engine::ui::Button> continueButton;
     club::LowMoneyAdvise adviseType = club::LowMoneyAdvise::None;
     float _moneyAmount = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override;

@@ -75,13 +75,6 @@ LeaguePtr firstOfType(const std::vector<LeaguePtr>& leagues,
 
 // --- Team row ---
 
-std::vector<toolkit::ReferenceField> UICEOStartSeasonCompetitionsTeamBox::referenceFields() {
-    using T = UICEOStartSeasonCompetitionsTeamBox;
-    return {toolkit::field("myTeamImage", &T::myTeamImage),
-            toolkit::field("teamNameText", &T::teamNameText),
-            toolkit::field("teamLevelText", &T::teamLevelText)};
-}
-
 void UICEOStartSeasonCompetitionsTeamBox::Init(const std::shared_ptr<DB::Ckyn_team_data>& shown,
                                                bool isMyTeam) {
     team = shown;
@@ -103,16 +96,6 @@ void UICEOStartSeasonCompetitionsTeamBox::Init(const std::shared_ptr<DB::Ckyn_te
 }
 
 // --- Details panel ---
-
-std::vector<toolkit::ReferenceField> UICEOStartSeasonCompetitionsInfoBox::referenceFields() {
-    using I = UICEOStartSeasonCompetitionsInfoBox;
-    return {toolkit::field("competitionImage", &I::competitionImage),
-            toolkit::field("competitionNameText", &I::competitionNameText),
-            toolkit::field("competitionsRewardsText", &I::competitionsRewardsText),
-            toolkit::field("descriptionText", &I::descriptionText),
-            toolkit::field("closePanelButton", &I::closePanelButton),
-            toolkit::field("parentTrans", &I::parentTrans)};
-}
 
 void UICEOStartSeasonCompetitionsInfoBox::Init(const std::shared_ptr<DB::Ckyn_league_data>& shown) {
     league = shown;
@@ -161,14 +144,6 @@ void UICEOStartSeasonCompetitionsInfoBox::Hide() {
 
 // --- Competition box ---
 
-std::vector<toolkit::ReferenceField> UICEOStartSeasonCompetitionsBox::referenceFields() {
-    using B = UICEOStartSeasonCompetitionsBox;
-    return {toolkit::field("competitionImage", &B::competitionImage),
-            toolkit::field("competitionNameText", &B::competitionNameText),
-            toolkit::field("competitionsRewardsText", &B::competitionsRewardsText),
-            toolkit::field("detailsButton", &B::detailsButton)};
-}
-
 void UICEOStartSeasonCompetitionsBox::Init(const std::shared_ptr<DB::Ckyn_league_data>& shown,
                                            UICEOStartSeasonCompetitions* page) {
     uiParent = engine::Ref<UICEOStartSeasonCompetitions>(page);
@@ -188,14 +163,6 @@ void UICEOStartSeasonCompetitionsBox::onClickDetails() {
 }
 
 // --- Page ---
-
-std::vector<toolkit::ReferenceField> UICEOStartSeasonCompetitions::referenceFields() {
-    using P = UICEOStartSeasonCompetitions;
-    return {toolkit::field("backButton", &P::backButton),
-            toolkit::field("nextButton", &P::nextButton),
-            toolkit::field("competitionsBox", &P::competitionsBox),
-            toolkit::field("infoCompetitionsPanel", &P::infoCompetitionsPanel)};
-}
 
 void UICEOStartSeasonCompetitions::FillData() {
     const auto leagues = DB::Ckyn_league_dataDAO::getMyCurrentLeagues();

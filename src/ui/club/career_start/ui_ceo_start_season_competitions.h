@@ -13,7 +13,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class Ckyn_league_data;
@@ -32,7 +31,6 @@ class UICEOStartSeasonCompetitionsTeamBox : public engine::Component {
     engine::Ref<engine::ui::Slider> ceoLevelSlider;
     std::shared_ptr<DB::Ckyn_team_data> team;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const std::shared_ptr<DB::Ckyn_team_data>& shown, bool isMyTeam);
 };
 
@@ -51,7 +49,6 @@ class UICEOStartSeasonCompetitionsInfoBox : public engine::Component {
     DB::KYNLeagueType type = DB::KYNLeagueType::ProLeague1stDivision;
     std::vector<engine::Ref<UICEOStartSeasonCompetitionsTeamBox>> teamBoxesList;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const std::shared_ptr<DB::Ckyn_league_data>& shown);
     void Hide();
 };
@@ -67,7 +64,6 @@ class UICEOStartSeasonCompetitionsBox : public engine::Component {
     DB::KYNLeagueType type = DB::KYNLeagueType::ProLeague1stDivision;
     engine::Ref<UICEOStartSeasonCompetitions> uiParent;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const std::shared_ptr<DB::Ckyn_league_data>& shown,
               UICEOStartSeasonCompetitions* page);
     void onClickDetails();
@@ -79,7 +75,6 @@ class UICEOStartSeasonCompetitions : public UIScreenBase {
     std::vector<engine::Ref<UICEOStartSeasonCompetitionsBox>> competitionsBox;
     engine::Ref<UICEOStartSeasonCompetitionsInfoBox> infoCompetitionsPanel;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override;
     void ShowData() override;
     void onShowDetails(const std::shared_ptr<DB::Ckyn_league_data>& shown);

@@ -35,15 +35,6 @@ void bind(const engine::Ref<engine::ui::Button>& button, UICEOStartSeasonObjecti
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOStartSeasonObjectives::referenceFields() {
-    using S = UICEOStartSeasonObjectives;
-    return {toolkit::field("backButton", &S::backButton),
-            toolkit::field("continueButton", &S::continueButton),
-            toolkit::field("nameTeamText", &S::nameTeamText),
-            toolkit::field("competitionsBox", &S::competitionsBox),
-            toolkit::field("budgetText", &S::budgetText)};
-}
-
 void UICEOStartSeasonObjectives::FillData() {
     bind(backButton, this, &UICEOStartSeasonObjectives::onClickBack);
     bind(continueButton, this, &UICEOStartSeasonObjectives::onClickContinue);

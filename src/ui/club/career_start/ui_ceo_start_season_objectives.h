@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "ui/club/season_end/ui_ceo_end_season.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -23,7 +22,6 @@ class UICEOStartSeasonObjectives : public UIScreenBase {
     std::vector<engine::Ref<UICEOEndSeasonCompetition>> competitionsBox;
     engine::Ref<engine::ui::Text> budgetText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override;
     void ShowData() override {}
     void onClickBack();

@@ -16,14 +16,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UICEOAlertStartCompetition::referenceFields() {
-    using S = UICEOAlertStartCompetition;
-    return {toolkit::field("trophyImage", &S::trophyImage),
-            toolkit::field("logoImage", &S::logoImage), toolkit::field("nameText", &S::nameText),
-            toolkit::field("descriptionText", &S::descriptionText),
-            toolkit::field("viewButton", &S::viewButton)};
-}
-
 void UICEOAlertStartCompetition::Init(const club::GameMode_CEO::MessageInfo& message) {
     answered_ = false;
     setPlainText(nameText.get(), message.competitionName);

@@ -7,7 +7,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -25,8 +24,6 @@ class UICEOAlertStartCompetition : public UIScreenBase {
     std::string description_key_1 = "_ui_alert_start_competition_description_1";
     std::string description_key_2 = "_ui_alert_start_competition_description_2";
     std::string description_key_3 = "_ui_alert_start_competition_description_3";
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const club::GameMode_CEO::MessageInfo& message);
     void FillData() override {}

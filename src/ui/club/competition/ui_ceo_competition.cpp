@@ -60,11 +60,6 @@ std::vector<DB::Ckyn_league_dataPtr> latestLeagues(DB::KYNLeagueType type,
 
 // --- Overview ---
 
-std::vector<toolkit::ReferenceField> UICEOCompetitionOverview::referenceFields() {
-    return {toolkit::field("imageParent", &UICEOCompetitionOverview::imageParent),
-            toolkit::field("rewardTexts", &UICEOCompetitionOverview::rewardTexts)};
-}
-
 void UICEOCompetitionOverview::Init(DB::KYNLeagueType leagueType, DB::KYNConferences conference) {
     type = leagueType;
     teamIcons.clear();
@@ -90,14 +85,6 @@ void UICEOCompetitionOverview::Init(DB::KYNLeagueType leagueType, DB::KYNConfere
 }
 
 // --- Groups ---
-
-std::vector<toolkit::ReferenceField> UICEOCompetitionGroups::referenceFields() {
-    using G = UICEOCompetitionGroups;
-    return {toolkit::field("parentGroup1", &G::parentGroup1),
-            toolkit::field("parentGroup2", &G::parentGroup2),
-            toolkit::field("groupBTitle", &G::groupBTitle),
-            toolkit::field("groupBListV", &G::groupBListV)};
-}
 
 void UICEOCompetitionGroups::Init(DB::KYNLeagueType leagueType,
                                   DB::KYNConferences leagueConference) {
@@ -140,10 +127,6 @@ void UICEOCompetitionGroups::FillGroup(const DB::Ckyn_league_data& league,
 
 // --- Finish ---
 
-std::vector<toolkit::ReferenceField> UICEOCompetitionFinish::referenceFields() {
-    return {toolkit::field("goHomeButton", &UICEOCompetitionFinish::goHomeButton)};
-}
-
 void UICEOCompetitionFinish::Init() {
     auto last = DB::Ckyn_league_dataDAO::getMyLastPlayedMatch();
     league = last ? DB::DAO::kyn_league_data->getByid(last->idLeague) : nullptr;
@@ -159,29 +142,6 @@ void UICEOCompetitionFinish::onClickGoHome() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOCompetition::referenceFields() {
-    using S = UICEOCompetition;
-    return {toolkit::field("nextMatchGO", &S::nextMatchGO),
-            toolkit::field("overviewButton", &S::overviewButton),
-            toolkit::field("tournamentButton", &S::tournamentButton),
-            toolkit::field("resultsButton", &S::resultsButton),
-            toolkit::field("finishButton", &S::finishButton),
-            toolkit::field("overviewSelected", &S::overviewSelected),
-            toolkit::field("tournamentSelected", &S::tournamentSelected),
-            toolkit::field("resultsSelected", &S::resultsSelected),
-            toolkit::field("finishSelected", &S::finishSelected),
-            toolkit::field("dateText", &S::dateText),
-            toolkit::field("rivalTeamImage", &S::rivalTeamImage),
-            toolkit::field("rivalnameText", &S::rivalnameText),
-            toolkit::field("rivalLevelText", &S::rivalLevelText),
-            toolkit::field("playButton", &S::playButton),
-            toolkit::field("overviewPanel", &S::overviewPanel),
-            toolkit::field("playoffPanel", &S::playoffPanel),
-            toolkit::field("resultsPanel", &S::resultsPanel),
-            toolkit::field("groupsPanel", &S::groupsPanel),
-            toolkit::field("finishPanel", &S::finishPanel)};
-}
 
 void UICEOCompetition::Init(CompetitionTabType tabType) {
     match = stageOver() ? DB::Ckyn_league_dataDAO::getMyLastPlayedMatch()

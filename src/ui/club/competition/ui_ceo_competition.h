@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -30,7 +29,6 @@ class UICEOCompetitionOverview : public engine::Component {
     std::vector<engine::ui::Image*> teamIcons;
     bool isActive = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(DB::KYNLeagueType leagueType, DB::KYNConferences conference);
     void onEnable() override { isActive = true; }
     void onDisable() override { isActive = false; }
@@ -47,7 +45,6 @@ class UICEOCompetitionGroups : public engine::Component {
     DB::KYNLeagueType type{};
     DB::KYNConferences conference{};
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(DB::KYNLeagueType leagueType, DB::KYNConferences leagueConference);
     void FillGroup(const DB::Ckyn_league_data& league,
                    std::vector<UICEOWebCompetitionsStandingTeam*>& rows,
@@ -62,7 +59,6 @@ class UICEOCompetitionFinish : public engine::Component {
     DB::KYNLeagueType type{};
     bool isActive = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init();
     void onClickGoHome();
 };
@@ -92,8 +88,6 @@ class UICEOCompetition : public UIScreenBase {
     DB::KYNLeagueType type{};
     DB::KYNConferences conference{};
     bool isActive = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(CompetitionTabType tabType);
     void FillData() override {}

@@ -99,19 +99,6 @@ void UIContextOptionButton::SetInfo(const std::string& info) {
 
 // ---------------------------------------------------------------- menu
 
-std::vector<toolkit::ReferenceField> UIContextMenu::referenceFields() {
-    using toolkit::field;
-    using M = UIContextMenu;
-    return {field("menuBoxTransform", &M::menuBoxTransform),
-            field("avatarImage", &M::avatarImage),
-            field("contextMenuImage", &M::contextMenuImage),
-            field("contextNPCRelationImage", &M::contextNPCRelationImage),
-            field("contextNPCRomanceImage", &M::contextNPCRomanceImage),
-            field("contextObjectText", &M::contextObjectText),
-            field("parentObject", &M::parentObject),
-            field("navigationPad", &M::navigationPad)};
-}
-
 void UIContextMenu::SetData(view::ContextMenuBuilder& builder, engine::Transform* objTransform,
                             engine::Vec3 pointerPosition, int npcId) {
     idNpc = npcId;

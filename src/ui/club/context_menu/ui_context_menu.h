@@ -13,7 +13,6 @@
 #include "engine/core/routine.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -79,8 +78,6 @@ class UIContextMenu : public UIScreenBase {
     bool wasCountingTime = false;
     // The box's place in canvas units from the screen's centre, y up.
     engine::Vec3 menuBoxVector;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetData(view::ContextMenuBuilder& builder, engine::Transform* objTransform,
                  engine::Vec3 pointerPosition, int npcId);

@@ -16,6 +16,7 @@
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -411,11 +412,12 @@ const std::vector<std::string>& tutorialTipTemplates() {
 
 void registerTutorialTipPrefabs(engine::Runtime& runtime) {
     for (const std::string& name : tutorialTipTemplates())
-        runtime.registerPrefab("GUI_CEO_Tutorial_" + name, [](engine::GameObject& root) {
-            // Placed on an element of a laid-out screen, it never takes a place in its layout.
-            root.addComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
-            expandOnto(tutorialTipLayout(), root);
-        });
+        toolkit::registerLayoutPrefab(
+            runtime, "GUI_CEO_Tutorial_" + name, [](engine::GameObject& root) {
+                // Placed on an element of a laid-out screen, it never takes a place in its layout.
+                root.addComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
+                expandOnto(tutorialTipLayout(), root);
+            });
 }
 
 }  // namespace layout

@@ -87,19 +87,6 @@ void setSlider(engine::ui::Slider* slider, float maximum, float value) {
 
 // --- Member box ---
 
-std::vector<toolkit::ReferenceField> UICEODaySummaryMemberBox::referenceFields() {
-    using B = UICEODaySummaryMemberBox;
-    return {toolkit::field("skill_currentPoints", &B::skill_currentPoints),
-            toolkit::field("skill_avg", &B::skill_avg),
-            toolkit::field("skill_slider", &B::skill_slider),
-            toolkit::field("hero_currentPoints", &B::hero_currentPoints),
-            toolkit::field("hero_slider", &B::hero_slider),
-            toolkit::field("mood_text", &B::mood_text),
-            toolkit::field("mood_image", &B::mood_image),
-            toolkit::field("mood_upImage", &B::mood_upImage),
-            toolkit::field("mood_downImage", &B::mood_downImage)};
-}
-
 void UICEODaySummaryMemberBox::Init(const DB::CGamer_Data_CeoPtr& _gamerDataCEO) {
     gamerDataCEO = _gamerDataCEO;
     if (!gamerDataCEO) return;
@@ -147,24 +134,6 @@ void UICEODaySummaryMemberBox::Init(const DB::CGamer_Data_CeoPtr& _gamerDataCEO)
 }
 
 // --- Match box ---
-
-std::vector<toolkit::ReferenceField> UICEODaySummaryMatchBox::referenceFields() {
-    using B = UICEODaySummaryMatchBox;
-    return {toolkit::field("eventImage", &B::eventImage),
-            toolkit::field("nameEventText", &B::nameEventText),
-            toolkit::field("timeEventText", &B::timeEventText),
-            toolkit::field("leftTeamImage", &B::leftTeamImage),
-            toolkit::field("rightTeamImage", &B::rightTeamImage),
-            toolkit::field("leftTeamNameText", &B::leftTeamNameText),
-            toolkit::field("rightTeamNameText", &B::rightTeamNameText),
-            toolkit::field("leftTeamLevelText", &B::leftTeamLevelText),
-            toolkit::field("rightTeamLevelText", &B::rightTeamLevelText),
-            toolkit::field("leftTeamPositionText", &B::leftTeamPositionText),
-            toolkit::field("rightTeamPositionText", &B::rightTeamPositionText),
-            toolkit::field("resultText", &B::resultText),
-            toolkit::field("fameBox", &B::fameBox),
-            toolkit::field("famePointsText", &B::famePointsText)};
-}
 
 void UICEODaySummaryMatchBox::Init(const DB::Ckyn_league_match_dataPtr& _match) {
     match = _match;
@@ -225,21 +194,6 @@ void UICEODaySummaryMatchBox::Init(const DB::Ckyn_league_match_dataPtr& _match) 
 
 // --- Event box ---
 
-std::vector<toolkit::ReferenceField> UICEODaySummaryEventBox::referenceFields() {
-    using B = UICEODaySummaryEventBox;
-    return {toolkit::field("eventImage", &B::eventImage),
-            toolkit::field("nameEventText", &B::nameEventText),
-            toolkit::field("timeEventText", &B::timeEventText),
-            toolkit::field("nameSponsorText", &B::nameSponsorText),
-            toolkit::field("sponsorImage", &B::sponsorImage),
-            toolkit::field("pointsRelationText", &B::pointsRelationText),
-            toolkit::field("relationSponsorSlider", &B::relationSponsorSlider),
-            toolkit::field("fameBox", &B::fameBox),
-            toolkit::field("famePointsText", &B::famePointsText),
-            toolkit::field("fameSlider", &B::fameSlider),
-            toolkit::field("fameStatusText", &B::fameStatusText)};
-}
-
 void UICEODaySummaryEventBox::Init(const DB::CCeo_Sponsor_EventPtr& _sponsorEventState) {
     sponsorEventState = _sponsorEventState;
     if (!sponsorEventState) return;
@@ -281,12 +235,6 @@ void UICEODaySummaryEventBox::Init(const DB::CCeo_Sponsor_EventPtr& _sponsorEven
 
 // --- Finance box ---
 
-std::vector<toolkit::ReferenceField> UICEODaySummaryFinanceBox::referenceFields() {
-    using B = UICEODaySummaryFinanceBox;
-    return {toolkit::field("conceptText", &B::conceptText),
-            toolkit::field("amountText", &B::amountText)};
-}
-
 void UICEODaySummaryFinanceBox::Init(club::FinancesType financeType, float amount) {
     if (conceptText)
         conceptText->setText(LocaleManager::getLiteral(
@@ -300,17 +248,6 @@ void UICEODaySummaryFinanceBox::Init(club::FinancesType financeType, float amoun
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEODaySummary::referenceFields() {
-    using S = UICEODaySummary;
-    return {toolkit::field("yesterdayContainer", &S::yesterdayContainer),
-            toolkit::field("tomorrowContainer", &S::tomorrowContainer),
-            toolkit::field("yesterday_emptyText", &S::yesterday_emptyText),
-            toolkit::field("tomorrow_emptyText", &S::tomorrow_emptyText),
-            toolkit::field("yesterdayRoot", &S::yesterdayRoot),
-            toolkit::field("tomorrowRoot", &S::tomorrowRoot),
-            toolkit::field("schedulebutton", &S::schedulebutton)};
-}
 
 void UICEODaySummary::FillData() {
     InitializePlayers();

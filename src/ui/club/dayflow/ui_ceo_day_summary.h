@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -29,7 +28,6 @@ class UICEODaySummaryMemberBox : public engine::Component {
     engine::Ref<engine::ui::Image> mood_image, mood_upImage, mood_downImage;
     DB::CGamer_Data_CeoPtr gamerDataCEO;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::CGamer_Data_CeoPtr& _gamerDataCEO);
 };
 
@@ -47,7 +45,6 @@ class UICEODaySummaryMatchBox : public engine::Component {
     engine::Ref<engine::ui::Slider> fameSlider;
     DB::Ckyn_league_match_dataPtr match;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::Ckyn_league_match_dataPtr& _match);
 };
 
@@ -66,7 +63,6 @@ class UICEODaySummaryEventBox : public engine::Component {
     DB::CCeo_List_SponsorsPtr sponsor;
     DB::CCeo_Sponsor_StatePtr mysponsor;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::CCeo_Sponsor_EventPtr& _sponsorEventState);
 };
 
@@ -74,7 +70,6 @@ class UICEODaySummaryFinanceBox : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> conceptText, amountText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(club::FinancesType financeType, float amount);
 };
 
@@ -89,8 +84,6 @@ class UICEODaySummary : public UIScreenBase {
     engine::Ref<engine::ui::Button> schedulebutton;
     // The boxes the sections place under their containers.
     engine::ui::WidgetTemplate matchBoxTemplate, eventBoxTemplate;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

@@ -7,7 +7,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -26,12 +25,6 @@ class UICEOTimeLapse : public UIScreenBase {
     float timeLapseDuration = 3.0f;
     DB::CCeo_List_Team_TasksPtr teamTask;
     core::GameDate dateHelper;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("titleText", &UICEOTimeLapse::titleText),
-                toolkit::field("timeText", &UICEOTimeLapse::timeText),
-                toolkit::field("sponsorIcon", &UICEOTimeLapse::sponsorIcon)};
-    }
 
     void SetSponsorData(const DB::CCeo_List_SponsorsPtr& sponsor,
                         const DB::CCeo_List_Sponsors_EventsPtr& eventInfo, float _startTime,

@@ -72,15 +72,6 @@ void resumeClockOnPad() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOTutorial::referenceFields() {
-    using S = UICEOTutorial;
-    return {toolkit::field("titleText", &S::titleText),
-            toolkit::field("descriptionText", &S::descriptionText),
-            toolkit::field("nextButton", &S::nextButton),
-            toolkit::field("nextButtonForTips", &S::nextButtonForTips),
-            toolkit::field("contentGO", &S::contentGO)};
-}
-
 void UICEOTutorial::Init(DB::CEOMissionTutorial _tutorial, bool _hasToStopTask) {
     playGuiSound("marvek_audio_fx_popup_info");
     tutorial = _tutorial;

@@ -8,7 +8,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -31,8 +30,6 @@ class UICEOTutorial : public UIScreenBase {
     bool hasToStopTask = false;
     int tipsAmount = 0;
     DB::CCeo_List_MissionsPtr currentMission;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CEOMissionTutorial _tutorial, bool _hasToStopTask);
     void onNextButton();

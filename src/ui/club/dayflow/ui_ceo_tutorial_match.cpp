@@ -41,19 +41,6 @@ void takeFocusIfLost(const engine::Ref<engine::ui::Button>& button) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOTutorialMatch::referenceFields() {
-    using S = UICEOTutorialMatch;
-    return {toolkit::field("anim", &S::anim),
-            toolkit::field("nextStepButton", &S::nextStepButton),
-            toolkit::field("skipButton", &S::skipButton),
-            toolkit::field("talkingContinueButton", &S::talkingContinueButton),
-            toolkit::field("finishButton", &S::finishButton),
-            toolkit::field("talkingText", &S::talkingText),
-            toolkit::field("coreAnim", &S::coreAnim),
-            toolkit::field("leftTopCanvas", &S::leftTopCanvas),
-            toolkit::field("rightTopCanvas", &S::rightTopCanvas)};
-}
-
 void UICEOTutorialMatch::Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers,
                               std::vector<match::HeroPick> _myHeroes,
                               std::vector<DB::CGamer_Data_CeoPtr> _rivalGamers,

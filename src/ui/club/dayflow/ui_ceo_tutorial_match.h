@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "match/match_records.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -35,8 +34,6 @@ class UICEOTutorialMatch : public UIScreenBase {
     int rivalWP = 0;
     std::vector<DB::CGamer_Data_CeoPtr> myGamers, rivalGamers;
     std::vector<match::HeroPick> myHeroes, rivalHeroes;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers, std::vector<match::HeroPick> _myHeroes,
               std::vector<DB::CGamer_Data_CeoPtr> _rivalGamers,

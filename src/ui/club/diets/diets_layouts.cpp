@@ -11,6 +11,7 @@
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/club/mission_triggers.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -184,7 +185,7 @@ Node dietsLayout() {
 }
 
 void registerDietsPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab("GUI_CEO_Diets_Box", [](engine::GameObject& root) {
+    toolkit::registerLayoutPrefab(runtime, "GUI_CEO_Diets_Box", [](engine::GameObject& root) {
         expandOnto(dietsFoodBoxLayout(), root);
     });
 }

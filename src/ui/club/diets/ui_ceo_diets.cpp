@@ -66,14 +66,6 @@ house::CEOTeamMember* memberAt(int position) {
 
 // --- Food box ---
 
-std::vector<toolkit::ReferenceField> UICEODietsFoodBox::referenceFields() {
-    using B = UICEODietsFoodBox;
-    return {toolkit::field("selectbutton", &B::selectbutton),
-            toolkit::field("foodImage", &B::foodImage), toolkit::field("foodName", &B::foodName),
-            toolkit::field("foodPrice", &B::foodPrice),
-            toolkit::field("selectedMark", &B::selectedMark)};
-}
-
 void UICEODietsFoodBox::Init(UICEODiets* screen, const CCeo_List_Team_FoodPtr& _food) {
     parent = engine::Ref<UICEODiets>(screen);
     food = _food;
@@ -93,25 +85,6 @@ void UICEODietsFoodBox::OnSelected() {
 }
 
 // --- Gamer row ---
-
-std::vector<toolkit::ReferenceField> UICEODietsGamer::referenceFields() {
-    using G = UICEODietsGamer;
-    return {toolkit::field("selectoranchor", &G::selectoranchor),
-            toolkit::field("avatarBox", &G::avatarBox),
-            toolkit::field("morningbutton", &G::morningbutton),
-            toolkit::field("middaybutton", &G::middaybutton),
-            toolkit::field("eveningbutton", &G::eveningbutton),
-            toolkit::field("morningSelectedImage", &G::morningSelectedImage),
-            toolkit::field("morningSelectedtext", &G::morningSelectedtext),
-            toolkit::field("morningSelectedPrice", &G::morningSelectedPrice),
-            toolkit::field("middaySelectedImage", &G::middaySelectedImage),
-            toolkit::field("middaySelectedtext", &G::middaySelectedtext),
-            toolkit::field("middaySelectedPrice", &G::middaySelectedPrice),
-            toolkit::field("eveningSelectedImage", &G::eveningSelectedImage),
-            toolkit::field("eveningSelectedtext", &G::eveningSelectedtext),
-            toolkit::field("eveningSelectedPrice", &G::eveningSelectedPrice),
-            toolkit::field("balanceSlider", &G::balanceSlider)};
-}
 
 int UICEODietsGamer::gamerId() const {
     return gamer ? gamer->id.get() : 0;
@@ -234,16 +207,6 @@ void UICEODietsGamer::OnEveningCallback(const CCeo_List_Team_FoodPtr& food) {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEODiets::referenceFields() {
-    using S = UICEODiets;
-    return {toolkit::field("selectorObject", &S::selectorObject),
-            toolkit::field("selectorBoxcontainer", &S::selectorBoxcontainer),
-            toolkit::field("selectorClosebutton", &S::selectorClosebutton),
-            toolkit::field("dayExpensesText", &S::dayExpensesText),
-            toolkit::field("weekExpensesText", &S::weekExpensesText),
-            toolkit::field("closeButton", &S::closeButton)};
-}
 
 void UICEODiets::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {

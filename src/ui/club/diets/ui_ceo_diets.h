@@ -10,7 +10,6 @@
 
 #include "data/catalogs/food_talents.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -41,8 +40,6 @@ class UICEODietsFoodBox : public engine::Component {
     engine::Ref<UICEODiets> parent;
     DB::CCeo_List_Team_FoodPtr food;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEODiets* screen, const DB::CCeo_List_Team_FoodPtr& _food);
     void OnOpen(const std::string& currentFoodId);
     void OnSelected();
@@ -63,8 +60,6 @@ class UICEODietsGamer : public engine::Component {
     engine::Ref<engine::ui::Slider> balanceSlider;
     engine::Ref<UICEODiets> parent;
     std::shared_ptr<DB::CGamer_Data_Ceo> gamer;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEODiets* screen, const std::shared_ptr<DB::CGamer_Data_Ceo>& _gamer);
     void OpenMorningSelector();
@@ -103,8 +98,6 @@ class UICEODiets : public UIScreenBase {
     FoodCallback currentCallback;
     // Row i lists the gamer at line-up position i + 1.
     std::vector<engine::Ref<UICEODietsGamer>> dietGamers;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void CloseScreen() override { CloseScreen(true); }

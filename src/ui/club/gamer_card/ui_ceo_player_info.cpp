@@ -61,41 +61,6 @@ void bind(engine::ui::Button* button, std::function<void()> click) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Card::referenceFields() {
-    // The layout holds no toggle for `Contractbutton`: the card gives it no action.
-    return {toolkit::field("skills", &Card::skills),
-            toolkit::field("heroes", &Card::heroes),
-            toolkit::field("stats", &Card::stats),
-            toolkit::field("history", &Card::history),
-            toolkit::field("sellPanel", &Card::sellPanel),
-            toolkit::field("contractPanel", &Card::contractPanel),
-            toolkit::field("tabsParent", &Card::tabsParent),
-            toolkit::field("skillsButton", &Card::skillsButton),
-            toolkit::field("heroesButton", &Card::heroesButton),
-            toolkit::field("statsButton", &Card::statsButton),
-            toolkit::field("myPlayerPanel", &Card::myPlayerPanel),
-            toolkit::field("externalPlayerPanel", &Card::externalPlayerPanel),
-            toolkit::field("notEnoughFamePanel", &Card::notEnoughFamePanel),
-            toolkit::field("notEnoughFameText", &Card::notEnoughFameText),
-            toolkit::field("unknownProgressionGO", &Card::unknownProgressionGO),
-            toolkit::field("discoverProgressionPriceText", &Card::discoverProgressionPriceText),
-            toolkit::field("discoverProgressionButton", &Card::discoverProgressionButton),
-            toolkit::field("discoveredProgressionGO", &Card::discoveredProgressionGO),
-            toolkit::field("finalAverageText", &Card::finalAverageText),
-            toolkit::field("sellButton", &Card::sellButton),
-            toolkit::field("fireButton", &Card::fireButton),
-            toolkit::field("renewButton", &Card::renewButton),
-            toolkit::field("hireButton", &Card::hireButton),
-            toolkit::field("avatarBox", &Card::avatarBox),
-            toolkit::field("contractBox", &Card::contractBox),
-            toolkit::field("teamName", &Card::teamName),
-            toolkit::field("teamLogo", &Card::teamLogo),
-            toolkit::field("countryName", &Card::countryName),
-            toolkit::field("countryLogo", &Card::countryLogo),
-            toolkit::field("teamPadShortcut", &Card::teamPadShortcut),
-            toolkit::field("padNavigation", &Card::padNavigation)};
-}
-
 void Card::SetData(DB::CGamer_Data_CeoPtr gamer, engine::Component* row) {
     gamerDataCeo = std::move(gamer);
     if (row) gamerBox = engine::Ref<engine::Component>(row);

@@ -9,7 +9,6 @@
 #include "data/catalogs/gamer_data.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panels.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -55,8 +54,6 @@ class UICEOPlayerInfo : public UIStackableScreenBase {
     // The market row the card was opened from, or none; it refreshes itself on the discovery
     // event.
     engine::Ref<engine::Component> gamerBox;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // A missing row keeps the stored one.
     void SetData(DB::CGamer_Data_CeoPtr gamer, engine::Component* row = nullptr);

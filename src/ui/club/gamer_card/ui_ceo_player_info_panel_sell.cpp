@@ -37,13 +37,6 @@ std::string gamerName(const DB::CGamer_Data_CeoPtr& gamer) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    return {toolkit::field("panelGO", &Panel::panelGO),
-            toolkit::field("closeButton", &Panel::closeButton),
-            toolkit::field("sendProposalButton", &Panel::sendProposalButton),
-            toolkit::field("listContent", &Panel::listContent)};
-}
-
 void Panel::Init(const DB::CGamer_Data_CeoPtr& gamer, std::function<void()> onClose) {
     onCloseCallback = std::move(onClose);
     gamerDataCeo = gamer;

@@ -14,7 +14,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
 #include "ui/club/calendar/ui_ceo_calendar_team_relation.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -35,8 +34,6 @@ class UICEOPlayerInfo_PanelSell : public engine::Component {
     std::vector<std::shared_ptr<DB::Ckyn_team_data>> teams;
     std::function<void()> onCloseCallback;
     DB::CGamer_Data_CeoPtr gamerDataCeo;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const DB::CGamer_Data_CeoPtr& gamer, std::function<void()> onClose);
     void fillRows();

@@ -17,14 +17,6 @@ using core::LocaleManager;
 
 using Popup = UICEOProgressionAlertPopup;
 
-std::vector<toolkit::ReferenceField> Popup::referenceFields() {
-    return {toolkit::field("levelText", &Popup::levelText),
-            toolkit::field("progressionIcon", &Popup::progressionIcon),
-            toolkit::field("progressionTitle", &Popup::progressionTitle),
-            toolkit::field("progressionDesc", &Popup::progressionDesc),
-            toolkit::field("continueButton", &Popup::continueButton)};
-}
-
 void Popup::Init(const DB::CGamer_Data_Ceo& gamer) {
     auto parsed = parseEnum<league::GamerProgressionType>(gamer.gamer_progression.str());
     // A name outside the three types reads as the first one, as the gamer boxes show it.

@@ -7,7 +7,6 @@
 
 #include "data/catalogs/gamer_data.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -22,8 +21,6 @@ class UICEOProgressionAlertPopup : public UIScreenBase {
     engine::Ref<engine::ui::Image> progressionIcon;
     engine::Ref<engine::ui::Text> progressionTitle, progressionDesc;
     engine::Ref<engine::ui::Button> continueButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const DB::CGamer_Data_Ceo& gamer);
     // Becomes the active gamepad screen, with no focus actions of its own.

@@ -47,12 +47,6 @@ void showExperience(engine::ui::Slider* slider, const DB::CGamer_Data_Ceo& gamer
 
 // --- Hero card ---
 
-std::vector<toolkit::ReferenceField> Item::referenceFields() {
-    return {toolkit::field("toggle", &Item::toggle),
-            toolkit::field("toggleExtension", &Item::toggleExtension),
-            toolkit::field("moreInfoButton", &Item::moreInfoButton)};
-}
-
 DB::CCeo_List_HeroesPtr Item::hero() const {
     return DB::DAO::Ceo_List_Heroes->getByid(HeroId);
 }
@@ -83,42 +77,6 @@ void Item::onToggleChanged(bool on) {
 }
 
 // --- Heroes ---
-
-std::vector<toolkit::ReferenceField> Heroes::referenceFields() {
-    using H = Heroes;
-    return {toolkit::field("gamerXPSlider", &H::gamerXPSlider),
-            toolkit::field("gamerXPText", &H::gamerXPText),
-            toolkit::field("unusedPointsText", &H::unusedPointsText),
-            toolkit::field("attackTotalText", &H::attackTotalText),
-            toolkit::field("defenseTotalText", &H::defenseTotalText),
-            toolkit::field("buildingDamageTotalText", &H::buildingDamageTotalText),
-            toolkit::field("buildingDefenseTotalText", &H::buildingDefenseTotalText),
-            toolkit::field("attackHeroText", &H::attackHeroText),
-            toolkit::field("defenseHeroText", &H::defenseHeroText),
-            toolkit::field("buildingDamageHeroText", &H::buildingDamageHeroText),
-            toolkit::field("buildingDefenseHeroText", &H::buildingDefenseHeroText),
-            toolkit::field("heroSelectedName", &H::heroSelectedName),
-            toolkit::field("heroesSelectedImage", &H::heroesSelectedImage),
-            toolkit::field("heroSelectedSkill1Icon", &H::heroSelectedSkill1Icon),
-            toolkit::field("heroSelectedSkill2Icon", &H::heroSelectedSkill2Icon),
-            toolkit::field("heroSelectedSkill1Name", &H::heroSelectedSkill1Name),
-            toolkit::field("heroSelectedSkill2Name", &H::heroSelectedSkill2Name),
-            toolkit::field("heroSelectedSkill1Desc", &H::heroSelectedSkill1Desc),
-            toolkit::field("heroSelectedSkill2Desc", &H::heroSelectedSkill2Desc),
-            toolkit::field("topToggle", &H::topToggle),
-            toolkit::field("jungleToggle", &H::jungleToggle),
-            toolkit::field("midToggle", &H::midToggle),
-            toolkit::field("supportToggle", &H::supportToggle),
-            toolkit::field("botToggle", &H::botToggle),
-            toolkit::field("selectedTopGO", &H::selectedTopGO),
-            toolkit::field("selectedJungleGO", &H::selectedJungleGO),
-            toolkit::field("selectedMidGO", &H::selectedMidGO),
-            toolkit::field("selectedSupportGO", &H::selectedSupportGO),
-            toolkit::field("selectedBotGO", &H::selectedBotGO),
-            toolkit::field("heroBoxList", &H::heroBoxList),
-            toolkit::field("heroItems", &H::heroItems),
-            toolkit::field("navigationPad", &H::navigationPad)};
-}
 
 void Heroes::Init(DB::CGamer_Data_CeoPtr gamer) {
     UICEOPlayerInfo_PanelBase::Init(std::move(gamer));

@@ -105,53 +105,6 @@ engine::Color baseColor() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Overview::referenceFields() {
-    using O = Overview;
-    // The sheet shows the avatar; the overview's own box is optional and not laid out.
-    return {toolkit::field("skill1Text", &O::skill1Text),
-            toolkit::field("skill2Text", &O::skill2Text),
-            toolkit::field("skill3Text", &O::skill3Text),
-            toolkit::field("skill4Text", &O::skill4Text),
-            toolkit::field("skillAmount1Text", &O::skillAmount1Text),
-            toolkit::field("skillAmount2Text", &O::skillAmount2Text),
-            toolkit::field("skillAmount3Text", &O::skillAmount3Text),
-            toolkit::field("skillAmount4Text", &O::skillAmount4Text),
-            toolkit::field("noBansGO", &O::noBansGO),
-            toolkit::field("bannedGO", &O::bannedGO),
-            toolkit::field("banIconImage", &O::banIconImage),
-            toolkit::field("banNameText", &O::banNameText),
-            toolkit::field("banDescriptionText", &O::banDescriptionText),
-            toolkit::field("banDurationText", &O::banDurationText),
-            toolkit::field("healBanButton", &O::healBanButton),
-            toolkit::field("healBanButtonText", &O::healBanButtonText),
-            toolkit::field("statusOKGO", &O::statusOKGO),
-            toolkit::field("statusBadGO", &O::statusBadGO),
-            toolkit::field("moodImage", &O::moodImage),
-            toolkit::field("moodStatusName", &O::moodStatusName),
-            toolkit::field("moodDescriptionText", &O::moodDescriptionText),
-            toolkit::field("statusDebuffValue", &O::statusDebuffValue),
-            toolkit::field("healMoodButton", &O::healMoodButton),
-            toolkit::field("healMoodButtonText", &O::healMoodButtonText),
-            toolkit::field("noInjuriesGO", &O::noInjuriesGO),
-            toolkit::field("injuredGO", &O::injuredGO),
-            toolkit::field("injuryIconImage", &O::injuryIconImage),
-            toolkit::field("injuryNameText", &O::injuryNameText),
-            toolkit::field("injuryDescriptionText", &O::injuryDescriptionText),
-            toolkit::field("injuryDurationText", &O::injuryDurationText),
-            toolkit::field("injuryDebuffText", &O::injuryDebuffText),
-            toolkit::field("healInjuryButton", &O::healInjuryButton),
-            toolkit::field("positionOKGO", &O::positionOKGO),
-            toolkit::field("positionBadGO", &O::positionBadGO),
-            toolkit::field("currentPositionImage", &O::currentPositionImage),
-            toolkit::field("positionDebuffText", &O::positionDebuffText),
-            toolkit::field("healPositionButton", &O::healPositionButton),
-            toolkit::field("_panelBan", &O::_panelBan),
-            toolkit::field("_panelStatus", &O::_panelStatus),
-            toolkit::field("_panelInjuries", &O::_panelInjuries),
-            toolkit::field("_panelPosition", &O::_panelPosition),
-            toolkit::field("navigationPad", &O::navigationPad)};
-}
-
 PenalisedSkill Overview::penalise(float skill, float multiplier) {
     return {static_cast<int>(std::lround(skill * multiplier)),
             -static_cast<int>(std::trunc((1.0f - multiplier) * skill))};
@@ -443,17 +396,6 @@ void Overview::onHealMood(bool goToMeeting) {
 }
 
 // --- Contract ---
-
-std::vector<toolkit::ReferenceField> Contract::referenceFields() {
-    return {toolkit::field("contractInfo", &Contract::contractInfo),
-            toolkit::field("sellPanel", &Contract::sellPanel),
-            toolkit::field("sellButton", &Contract::sellButton),
-            toolkit::field("fireButton", &Contract::fireButton),
-            toolkit::field("renewButton", &Contract::renewButton),
-            toolkit::field("myPlayerPanel", &Contract::myPlayerPanel),
-            toolkit::field("externalPlayerPanel", &Contract::externalPlayerPanel),
-            toolkit::field("navigationPad", &Contract::navigationPad)};
-}
 
 void Contract::Open() {
     UICEOPlayerInfo_PanelBase::Open();

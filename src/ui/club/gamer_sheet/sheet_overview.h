@@ -8,7 +8,6 @@
 
 #include "data/club/member_state.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panels.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -66,7 +65,6 @@ class UICEOPlayerInfo_Overview : public UICEOPlayerInfo_PanelBase {
     engine::Ref<house::CEOTeamMember> teamMember;
     DB::CCeo_My_TeamMembers_StatePtr state;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // Skill × m, and -trunc((1 - m) × skill).
     static PenalisedSkill penalise(float skill, float multiplier);
 
@@ -99,8 +97,6 @@ class UICEOPlayerInfo_PanelContract : public UICEOPlayerInfo_PanelBase {
     engine::Ref<engine::ui::Button> sellButton, fireButton, renewButton;
     engine::Ref<engine::GameObject> myPlayerPanel, externalPlayerPanel;
     engine::Ref<ConsolePadNavigation> navigationPad;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr gamer) override;
     void Open() override;

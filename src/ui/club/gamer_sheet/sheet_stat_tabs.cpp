@@ -54,14 +54,6 @@ void showExperience(engine::ui::Slider* slider, const DB::CGamer_Data_Ceo& gamer
 
 // --- Skill popup ---
 
-std::vector<toolkit::ReferenceField> Popup::referenceFields() {
-    return {toolkit::field("popup", &Popup::popup),
-            toolkit::field("closeButton", &Popup::closeButton),
-            toolkit::field("skillNameText", &Popup::skillNameText),
-            toolkit::field("skillDescriptionText", &Popup::skillDescriptionText),
-            toolkit::field("skillIcon", &Popup::skillIcon)};
-}
-
 void Popup::Init(match::CEOSkillType type) {
     engine::GameObject* window = popup ? popup.get() : &gameObject();
     window->setActive(true);
@@ -88,36 +80,6 @@ void Popup::onClose() {
 }
 
 // --- Statistics ---
-
-std::vector<toolkit::ReferenceField> Skills::referenceFields() {
-    using S = Skills;
-    return {toolkit::field("gamerXPSlider", &S::gamerXPSlider),
-            toolkit::field("unusedPointsText", &S::unusedPointsText),
-            toolkit::field("notMaxedPanel", &S::notMaxedPanel),
-            toolkit::field("maxedPanel", &S::maxedPanel),
-            toolkit::field("attackBaseText", &S::attackBaseText),
-            toolkit::field("defenseBaseText", &S::defenseBaseText),
-            toolkit::field("buildingDamageBaseText", &S::buildingDamageBaseText),
-            toolkit::field("buildingDefenseBaseText", &S::buildingDefenseBaseText),
-            toolkit::field("attackUpButton", &S::attackUpButton),
-            toolkit::field("defenseUpButton", &S::defenseUpButton),
-            toolkit::field("buildingDamageUpButton", &S::buildingDamageUpButton),
-            toolkit::field("buildingDefenseUpButton", &S::buildingDefenseUpButton),
-            toolkit::field("attackInfoButton", &S::attackInfoButton),
-            toolkit::field("defenseInfoButton", &S::defenseInfoButton),
-            toolkit::field("buildingDamageInfoButton", &S::buildingDamageInfoButton),
-            toolkit::field("buildingDefenseInfoButton", &S::buildingDefenseInfoButton),
-            toolkit::field("popup", &S::popup),
-            toolkit::field("personality1Text", &S::personality1Text),
-            toolkit::field("personality2Text", &S::personality2Text),
-            toolkit::field("captainSkillTitle", &S::captainSkillTitle),
-            toolkit::field("captainSkillDesciption", &S::captainSkillDesciption),
-            toolkit::field("ceoRelationSlider", &S::ceoRelationSlider),
-            toolkit::field("naturalPositionIcon", &S::naturalPositionIcon),
-            toolkit::field("naturalPositionNameShort", &S::naturalPositionNameShort),
-            toolkit::field("naturalPositionName", &S::naturalPositionName),
-            toolkit::field("navigationPad", &S::navigationPad)};
-}
 
 void Skills::Init(DB::CGamer_Data_CeoPtr gamer) {
     UICEOPlayerInfo_PanelBase::Init(std::move(gamer));

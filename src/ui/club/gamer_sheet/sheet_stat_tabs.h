@@ -11,7 +11,6 @@
 #include "data/hub/table_fwd.h"
 #include "match/ceo_game_info.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panels.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -34,8 +33,6 @@ class UICEOPlayerInfoFullScreen_PanelSkillsPopup : public engine::Component {
     engine::Ref<engine::ui::Button> closeButton;
     engine::Ref<engine::ui::Text> skillNameText, skillDescriptionText;
     engine::Ref<engine::ui::Image> skillIcon;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(match::CEOSkillType type);
     void onClose();
@@ -62,8 +59,6 @@ class UICEOPlayerInfoFullScreen_PanelSkills : public UICEOPlayerInfo_PanelBase {
     engine::Ref<engine::ui::Text> naturalPositionNameShort, naturalPositionName;
     engine::Ref<ConsolePadNavigation> navigationPad;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(DB::CGamer_Data_CeoPtr gamer) override;
     void Open() override;
     void FillGamerInfo();
@@ -88,8 +83,6 @@ class UICEOPlayerInfoFullScreen_PanelHeroesItem : public engine::Component {
     int HeroId = 0;
     DB::CGamer_Data_CeoPtr gamerDataCEO;
     HeroAction onClickedToggleCallback, onClickedButtonCallback;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr gamer, int heroId, HeroAction onToggle, HeroAction onButton);
 
@@ -121,8 +114,6 @@ class UICEOPlayerInfoFullScreen_PanelHeroes : public UICEOPlayerInfo_PanelBase {
     std::vector<DB::CCeo_List_HeroesPtr> filteredHeroList;
     bool hasLaneList = false;
     engine::Ref<ConsolePadNavigation> navigationPad;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr gamer) override;
     void Open() override;

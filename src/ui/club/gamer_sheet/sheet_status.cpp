@@ -53,15 +53,6 @@ house::CEOTeamMember* memberOf(const DB::CGamer_Data_CeoPtr& gamer) {
 
 // --- One option ---
 
-std::vector<toolkit::ReferenceField> Item::referenceFields() {
-    return {toolkit::field("timeText", &Item::timeText),
-            toolkit::field("costText", &Item::costText),
-            toolkit::field("healNameText", &Item::healNameText),
-            toolkit::field("useButton", &Item::useButton),
-            toolkit::field("alertImage", &Item::alertImage),
-            toolkit::field("healPointsGOList", &Item::healPointsGOList)};
-}
-
 CEOStaffType Item::CalculateStaffType(CEOTimerTask task) {
     if (task == CEOTimerTask::INDIVIDUAL_SpeechPsycologist) return CEOStaffType::Shrink;
     if (task == CEOTimerTask::INDIVIDUAL_TalkCEO) return CEOStaffType::CEO;
@@ -204,14 +195,6 @@ void Item::OnClickHeal() {
 }
 
 // --- The tab ---
-
-std::vector<toolkit::ReferenceField> Status::referenceFields() {
-    return {toolkit::field("statusText", &Status::statusText),
-            toolkit::field("statusImage", &Status::statusImage),
-            toolkit::field("currentStatusPoints", &Status::currentStatusPoints),
-            toolkit::field("itemList", &Status::itemList),
-            toolkit::field("navigationPad", &Status::navigationPad)};
-}
 
 void Status::Open() {
     UICEOPlayerInfo_PanelBase::Open();

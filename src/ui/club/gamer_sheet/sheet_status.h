@@ -11,7 +11,6 @@
 #include "data/catalogs/gamer_states.h"
 #include "data/club/member_state.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panels.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -42,7 +41,6 @@ class UICEOPlayerInfo_StatusHealItem : public engine::Component {
          isHealing = false;
     club::CEOStaffType staffType = club::CEOStaffType::None;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // The first failing test's alert message, none when the option may be used.
     std::optional<std::string> refusal() const;
     static std::string staffNameKey(club::CEOStaffType type);
@@ -64,7 +62,6 @@ class UICEOPlayerInfo_Status : public UICEOPlayerInfo_PanelBase {
     DB::CCeo_My_TeamMembers_StatePtr state;
     engine::Ref<ConsolePadNavigation> navigationPad;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // v div 20, one more for a remainder: 1 to 20 give 1, 81 to 100 give 5.
     static int moodPoints(float value);
 

@@ -43,24 +43,6 @@ constexpr Tabs kTabs[] = {Tabs::Stats, Tabs::Overview, Tabs::Heroes, Tabs::Statu
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Sheet::referenceFields() {
-    return {toolkit::field("overviewPanel", &Sheet::overviewPanel),
-            toolkit::field("statusPanel", &Sheet::statusPanel),
-            toolkit::field("heroesPanel", &Sheet::heroesPanel),
-            toolkit::field("contractPanel", &Sheet::contractPanel),
-            toolkit::field("skillsPanel", &Sheet::skillsPanel),
-            toolkit::field("teamPlayers", &Sheet::teamPlayers),
-            toolkit::field("tabsParent", &Sheet::tabsParent),
-            toolkit::field("statsToggle", &Sheet::statsToggle),
-            toolkit::field("overviewToggle", &Sheet::overviewToggle),
-            toolkit::field("heroesToggle", &Sheet::heroesToggle),
-            toolkit::field("contractToggle", &Sheet::contractToggle),
-            toolkit::field("statusToggle", &Sheet::statusToggle),
-            toolkit::field("avatarBox", &Sheet::avatarBox),
-            toolkit::field("countryName", &Sheet::countryName),
-            toolkit::field("countryLogo", &Sheet::countryLogo)};
-}
-
 void Sheet::SetData(DB::CGamer_Data_CeoPtr gamer) {
     gamerDataCeo = std::move(gamer);
 }

@@ -10,7 +10,6 @@
 #include "data/catalogs/gamer_data.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -50,8 +49,6 @@ class UICEOPlayerInfoFullScreen : public UIScreenBase {
     DB::CGamer_Data_CeoPtr gamerDataCeo;
     bool isSpecialState = false;
     Tabs currentTab = Tabs::Stats;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // The tab to open with, shared by every sheet; back to `Stats` on every close.
     static Tabs& initialTab() { return ClubScreenTabs::playerInfoFullScreen; }

@@ -31,22 +31,6 @@ float clubMoney() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOChangeHouseBox::referenceFields() {
-    using B = UICEOChangeHouseBox;
-    return {toolkit::field("houseName", &B::houseName),
-            toolkit::field("alquilerText", &B::alquilerText),
-            toolkit::field("internetText", &B::internetText),
-            toolkit::field("levelComponentsText", &B::levelComponentsText),
-            toolkit::field("initiativeIncreaseText", &B::initiativeIncreaseText),
-            toolkit::field("costeMudanzaText", &B::costeMudanzaText),
-            toolkit::field("maxfollowersText", &B::maxfollowersText),
-            toolkit::field("casaAntiguaAlpha", &B::casaAntiguaAlpha),
-            toolkit::field("casaActualGo", &B::casaActualGo),
-            toolkit::field("casaPhoto", &B::casaPhoto),
-            toolkit::field("upgradeButton", &B::upgradeButton),
-            toolkit::field("statusText", &B::statusText)};
-}
-
 void UICEOChangeHouseBox::Init(int level,
                                const std::shared_ptr<DB::CCeo_List_HousesTeams>& current) {
     houseLevel = level;

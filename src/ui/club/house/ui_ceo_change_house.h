@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class CanvasGroup;
@@ -35,7 +34,6 @@ class UICEOChangeHouseBox : public engine::Component {
     int houseLevel = 0;
     std::shared_ptr<DB::CCeo_List_HousesTeams> thisHouse, currentHouse;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(int level, const std::shared_ptr<DB::CCeo_List_HousesTeams>& current);
     void OnUpgradeButton();
 };

@@ -147,12 +147,6 @@ void setInteractable(const engine::Ref<engine::ui::Button>& button, bool on) {
 
 // --- Stars ---
 
-std::vector<toolkit::ReferenceField> UICEOInfoHouseStars::referenceFields() {
-    using S = UICEOInfoHouseStars;
-    return {toolkit::field("maxValue", &S::maxValue),
-            toolkit::field("currentValue", &S::currentValue)};
-}
-
 void UICEOInfoHouseStars::Init(int current, int max) {
     const float top = static_cast<float>(std::max(max, 0));
     for (auto* slider : {maxValue.get(), currentValue.get()})
@@ -170,23 +164,6 @@ void UICEOInfoHousePanel::Show() {
 
 void UICEOInfoHousePanel::Close() {
     gameObject().setActive(false);
-}
-
-std::vector<toolkit::ReferenceField> UICEOInfoHouseInfoPanel::referenceFields() {
-    using P = UICEOInfoHouseInfoPanel;
-    return {toolkit::field("coachLevel", &P::coachLevel),
-            toolkit::field("psicLevel", &P::psicLevel),
-            toolkit::field("publicRelLevel", &P::publicRelLevel),
-            toolkit::field("bedroomLevel", &P::bedroomLevel),
-            toolkit::field("relaxLevel", &P::relaxLevel),
-            toolkit::field("computerLevel", &P::computerLevel),
-            toolkit::field("boardLevel", &P::boardLevel),
-            toolkit::field("marketingLevel", &P::marketingLevel),
-            toolkit::field("scoutingLevel", &P::scoutingLevel),
-            toolkit::field("sponsorLevel", &P::sponsorLevel),
-            toolkit::field("weeklyRent", &P::weeklyRent),
-            toolkit::field("maxFollowers", &P::maxFollowers),
-            toolkit::field("houseIcon", &P::houseIcon)};
 }
 
 void UICEOInfoHouseInfoPanel::Init() {
@@ -218,26 +195,6 @@ void UICEOInfoHouseInfoPanel::Init() {
 }
 
 // --- Next houses ---
-
-std::vector<toolkit::ReferenceField> UICEOInfoHouseNextHousePanelItem::referenceFields() {
-    using I = UICEOInfoHouseNextHousePanelItem;
-    return {toolkit::field("houseNameText", &I::houseNameText),
-            toolkit::field("maxFollowersText", &I::maxFollowersText),
-            toolkit::field("rentText", &I::rentText),
-            toolkit::field("movingCostText", &I::movingCostText),
-            toolkit::field("ceoLevelRequiredText", &I::ceoLevelRequiredText),
-            toolkit::field("houseImage", &I::houseImage),
-            toolkit::field("currentHouseTextGO", &I::currentHouseTextGO),
-            toolkit::field("currentHouseFrameGO", &I::currentHouseFrameGO),
-            toolkit::field("movingCostGO", &I::movingCostGO),
-            toolkit::field("ceoLevelRequiredGO", &I::ceoLevelRequiredGO),
-            toolkit::field("generalCanvasGroup", &I::generalCanvasGroup),
-            toolkit::field("coachLevel", &I::coachLevel),
-            toolkit::field("pyscLevel", &I::pyscLevel),
-            toolkit::field("publicRelLevel", &I::publicRelLevel),
-            toolkit::field("structLevel", &I::structLevel),
-            toolkit::field("sponsorLevel", &I::sponsorLevel)};
-}
 
 void UICEOInfoHouseNextHousePanelItem::Init(
     const std::shared_ptr<DB::CCeo_List_HousesTeams>& house) {
@@ -292,10 +249,6 @@ void UICEOInfoHouseNextHousePanelItem::SetMode(HouseModes newMode) {
     if (generalCanvasGroup) generalCanvasGroup->alpha = current ? 1.0f : 0.4f;
 }
 
-std::vector<toolkit::ReferenceField> UICEOInfoHouseNextHousePanel::referenceFields() {
-    return {toolkit::field("houseItems", &UICEOInfoHouseNextHousePanel::houseItems)};
-}
-
 void UICEOInfoHouseNextHousePanel::Init() {
     for (size_t i = 0; i < houseItems.size(); ++i)
         if (houseItems[i])
@@ -310,28 +263,6 @@ void UICEOInfoHouseNextHousePanel::Show() {
 }
 
 // --- Upgrades ---
-
-std::vector<toolkit::ReferenceField> UICEOInfoHouseUpgradesPanelItem::referenceFields() {
-    using I = UICEOInfoHouseUpgradesPanelItem;
-    return {toolkit::field("title", &I::title),
-            toolkit::field("totalBonusText", &I::totalBonusText),
-            toolkit::field("currentLevelText", &I::currentLevelText),
-            toolkit::field("priceText", &I::priceText),
-            toolkit::field("upgradeButtonText", &I::upgradeButtonText),
-            toolkit::field("evolvePriceText", &I::evolvePriceText),
-            toolkit::field("evolveButtonText", &I::evolveButtonText),
-            toolkit::field("repairPriceText", &I::repairPriceText),
-            toolkit::field("iconImage", &I::iconImage),
-            toolkit::field("tooltipButton", &I::tooltipButton),
-            toolkit::field("upgradeButton", &I::upgradeButton),
-            toolkit::field("evolveButton", &I::evolveButton),
-            toolkit::field("repairButton", &I::repairButton),
-            toolkit::field("upgradedMaxGO", &I::upgradedMaxGO),
-            toolkit::field("upgradeBoxGO", &I::upgradeBoxGO),
-            toolkit::field("evolveGO", &I::evolveGO),
-            toolkit::field("brokenGO", &I::brokenGO),
-            toolkit::field("upgradeSlider", &I::upgradeSlider)};
-}
 
 void UICEOInfoHouseUpgradesPanelItem::Init(const std::string& _teamTaskId, UICEOInfoHouse* _parent,
                                            UICEOInfoHouseUpgradesPanel* _upgradesPanel) {
@@ -484,17 +415,6 @@ void UICEOInfoHouseUpgradesPanelItem::showTooltip() {
         upgradesPanel->ShowPopupInfo(teamTaskId, title ? title->text() : std::string(), desc);
 }
 
-std::vector<toolkit::ReferenceField> UICEOInfoHouseUpgradesPanel::referenceFields() {
-    using P = UICEOInfoHouseUpgradesPanel;
-    return {toolkit::field("relaxItem", &P::relaxItem),
-            toolkit::field("trainingItem", &P::trainingItem),
-            toolkit::field("initiativeItem", &P::initiativeItem),
-            toolkit::field("hypeItem", &P::hypeItem),
-            toolkit::field("scoutingItem", &P::scoutingItem),
-            toolkit::field("bedsItem", &P::bedsItem),
-            toolkit::field("uiPopupInfo", &P::uiPopupInfo)};
-}
-
 void UICEOInfoHouseUpgradesPanel::Init() {
     for (const Area& area : kAreas)
         if (UICEOInfoHouseUpgradesPanelItem* item = (this->*area.item).get())
@@ -544,17 +464,6 @@ void UICEOInfoHouseUpgradesPanel::ShowPopupInfo(const std::string& teamTaskId,
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOInfoHouse::referenceFields() {
-    using S = UICEOInfoHouse;
-    return {toolkit::field("infoPanel", &S::infoPanel),
-            toolkit::field("upgradesPanel", &S::upgradesPanel),
-            toolkit::field("nextHousePanel", &S::nextHousePanel),
-            toolkit::field("infoHouseToggle", &S::infoHouseToggle),
-            toolkit::field("upgradesToggle", &S::upgradesToggle),
-            toolkit::field("nextHouseToggle", &S::nextHouseToggle),
-            toolkit::field("closeButton", &S::closeButton)};
-}
 
 void UICEOInfoHouse::awake() {
     UIScreenBase::awake();

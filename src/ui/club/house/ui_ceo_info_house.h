@@ -10,7 +10,6 @@
 #include "data/hub/table_fwd.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -47,7 +46,6 @@ class UICEOInfoHouseStars : public engine::Component {
   public:
     engine::Ref<engine::ui::Slider> maxValue, currentValue;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(int current, int max);
 };
 
@@ -66,7 +64,6 @@ class UICEOInfoHouseInfoPanel : public UICEOInfoHousePanel {
     engine::Ref<engine::ui::Text> weeklyRent, maxFollowers;
     engine::Ref<engine::ui::Image> houseIcon;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init() override;
 };
 
@@ -85,7 +82,6 @@ class UICEOInfoHouseNextHousePanelItem : public engine::Component {
     std::shared_ptr<DB::CCeo_List_HousesTeams> houseInfo;
     HouseModes mode = HouseModes::UNAVAILABLE;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const std::shared_ptr<DB::CCeo_List_HousesTeams>& house);
     void SetMode(HouseModes newMode);
 };
@@ -95,7 +91,6 @@ class UICEOInfoHouseNextHousePanel : public UICEOInfoHousePanel {
     // Item i shows house i + 2: the first house is never listed.
     std::vector<engine::Ref<UICEOInfoHouseNextHousePanelItem>> houseItems;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init() override;
     void Show() override;
 };
@@ -122,7 +117,6 @@ class UICEOInfoHouseUpgradesPanelItem : public engine::Component {
     core::CameraAnchor* cameraAnchor = nullptr;
     std::string desc;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const std::string& _teamTaskId, UICEOInfoHouse* _parent,
               UICEOInfoHouseUpgradesPanel* _upgradesPanel);
     void UpdateDescription();
@@ -146,7 +140,6 @@ class UICEOInfoHouseUpgradesPanel : public UICEOInfoHousePanel {
     engine::Ref<UICEOCommonPopupInfo> uiPopupInfo;
     std::string relaxIcon, trainingIcon, iniciativeIcon, hypeIcon, scoutingIcon, bedsIcon;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init() override;
     void Show() override;
     void Close() override;
@@ -169,8 +162,6 @@ class UICEOInfoHouse : public UIScreenBase {
 
     // The tab to open on, kept between openings.
     static InfoHouseTabType& directTab() { return ClubScreenTabs::infoHouse; }
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void awake() override;
     void Open() override;

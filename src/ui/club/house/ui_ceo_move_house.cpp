@@ -60,24 +60,6 @@ float ceoLevel() {
 
 // --- House box ---
 
-std::vector<toolkit::ReferenceField> UICEOMoveHouseBox::referenceFields() {
-    using B = UICEOMoveHouseBox;
-    return {toolkit::field("houseName", &B::houseName),
-            toolkit::field("maxfollowers", &B::maxfollowers),
-            toolkit::field("rentText", &B::rentText),
-            toolkit::field("houseImage", &B::houseImage),
-            toolkit::field("coachSlider", &B::coachSlider),
-            toolkit::field("relationsSlider", &B::relationsSlider),
-            toolkit::field("psychologistSlider", &B::psychologistSlider),
-            toolkit::field("structuresSlider", &B::structuresSlider),
-            toolkit::field("sponsorsSlider", &B::sponsorsSlider),
-            toolkit::field("currentCoachSlider", &B::currentCoachSlider),
-            toolkit::field("currentRelationsSlider", &B::currentRelationsSlider),
-            toolkit::field("currentPsychologistSlider", &B::currentPsychologistSlider),
-            toolkit::field("currentStructuresSlider", &B::currentStructuresSlider),
-            toolkit::field("currentSponsorsSlider", &B::currentSponsorsSlider)};
-}
-
 void UICEOMoveHouseBox::Init(const std::shared_ptr<DB::CCeo_List_HousesTeams>& house) {
     if (!house) return;
     setText(houseName, LocaleManager::getLiteral(house->Locale.str()));
@@ -98,20 +80,6 @@ void UICEOMoveHouseBox::Init(const std::shared_ptr<DB::CCeo_List_HousesTeams>& h
 }
 
 // --- Move-house screen ---
-
-std::vector<toolkit::ReferenceField> UICEOMoveHouse::referenceFields() {
-    using S = UICEOMoveHouse;
-    return {toolkit::field("currentMoney", &S::currentMoney),
-            toolkit::field("price", &S::price),
-            toolkit::field("requiredLevel", &S::requiredLevel),
-            toolkit::field("requiredLevelTitle", &S::requiredLevelTitle),
-            toolkit::field("currentLevel", &S::currentLevel),
-            toolkit::field("noMoneyText", &S::noMoneyText),
-            toolkit::field("moveHouseButton", &S::moveHouseButton),
-            toolkit::field("continueButton", &S::continueButton),
-            toolkit::field("currentHouse", &S::currentHouse),
-            toolkit::field("nextHouse", &S::nextHouse)};
-}
 
 void UICEOMoveHouse::FillData() {
     auto current = house_screens::clubHouse();
@@ -169,15 +137,6 @@ void UICEOMoveHouse::onClickContinue() {
 }
 
 // --- Structure-break alert ---
-
-std::vector<toolkit::ReferenceField> UICEOStructureBreak::referenceFields() {
-    using S = UICEOStructureBreak;
-    return {toolkit::field("structureIcon", &S::structureIcon),
-            toolkit::field("eventTitleText", &S::eventTitleText),
-            toolkit::field("eventDescriptionText", &S::eventDescriptionText),
-            toolkit::field("okButton", &S::okButton),
-            toolkit::field("openStructureButton", &S::openStructureButton)};
-}
 
 void UICEOStructureBreak::Init(const std::shared_ptr<DB::CCeo_List_Structures>& _structure) {
     structure = _structure;

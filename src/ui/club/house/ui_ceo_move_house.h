@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -31,7 +30,6 @@ class UICEOMoveHouseBox : public engine::Component {
         structuresSlider, sponsorsSlider, currentCoachSlider, currentRelationsSlider,
         currentPsychologistSlider, currentStructuresSlider, currentSponsorsSlider;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const std::shared_ptr<DB::CCeo_List_HousesTeams>& house);
 };
 
@@ -41,8 +39,6 @@ class UICEOMoveHouse : public UIScreenBase {
         currentLevel, noMoneyText;
     engine::Ref<engine::ui::Button> moveHouseButton, continueButton;
     engine::Ref<UICEOMoveHouseBox> currentHouse, nextHouse;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}
@@ -57,8 +53,6 @@ class UICEOStructureBreak : public UIScreenBase {
     engine::Ref<engine::ui::Text> eventTitleText, eventDescriptionText;
     engine::Ref<engine::ui::Button> okButton, openStructureButton;
     std::shared_ptr<DB::CCeo_List_Structures> structure;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

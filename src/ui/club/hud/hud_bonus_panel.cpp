@@ -14,17 +14,6 @@ namespace ui {
 using DB::SpecialCharacterEffectType;
 using Events = core::GameMode_EventManager;
 
-std::vector<toolkit::ReferenceField> UICEOHUD_BonusPanel_Box::referenceFields() {
-    using B = UICEOHUD_BonusPanel_Box;
-    return {toolkit::field("icon", &B::icon),
-            toolkit::field("title", &B::title),
-            toolkit::field("description", &B::description),
-            toolkit::field("timeRemainingText", &B::timeRemainingText),
-            toolkit::field("timeRemainingSlider", &B::timeRemainingSlider),
-            toolkit::field("positiveEffectGO", &B::positiveEffectGO),
-            toolkit::field("negativeEffectGO", &B::negativeEffectGO)};
-}
-
 void UICEOHUD_BonusPanel_Box::awake() {
     restSprite = namedSprite("HudBonusIcons/bonus_rest");
     trainSprite = namedSprite("HudBonusIcons/bonus_train");
@@ -109,10 +98,6 @@ void UICEOHUD_BonusPanel_Box::OnTimeTick(core::TimeTickEvent&) {
 
 void UICEOHUD_BonusPanel_Box::onDestroy() {
     Events::RemoveListener<core::TimeTickEvent>(this, &UICEOHUD_BonusPanel_Box::OnTimeTick);
-}
-
-std::vector<toolkit::ReferenceField> UICEOHUD_BonusPanel::referenceFields() {
-    return {toolkit::field("bonusBase", &UICEOHUD_BonusPanel::bonusBase)};
 }
 
 void UICEOHUD_BonusPanel::Init(const std::vector<DB::SpecialCharacterEffect>& currentEffects) {

@@ -12,7 +12,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace core {
 class TimeTickEvent;
@@ -31,7 +30,6 @@ class UICEOHUD_BonusPanel_Box : public engine::Component {
     engine::Ref<engine::ui::Slider> timeRemainingSlider;
     engine::Ref<engine::GameObject> positiveEffectGO;
     engine::Ref<engine::GameObject> negativeEffectGO;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     engine::Color greenColor{0.36f, 0.85f, 0.42f, 1};
     engine::Color redColor{0.93f, 0.33f, 0.29f, 1};
@@ -60,7 +58,6 @@ class UICEOHUD_BonusPanel : public engine::Component {
     // Copies of the template box.
     engine::ui::WidgetTemplate boxTemplate;
     std::vector<engine::Ref<UICEOHUD_BonusPanel_Box>> bonusBoxes;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const std::vector<DB::SpecialCharacterEffect>& currentEffects);
 };

@@ -62,21 +62,10 @@ std::string teamName(int teamId) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOHUD_CookiesPanel_Basic::referenceFields() {
-    using P = UICEOHUD_CookiesPanel_Basic;
-    return {toolkit::field("title", &P::title), toolkit::field("icon", &P::icon)};
-}
-
 void UICEOHUD_CookiesPanel_Basic::Init(int id) {
     auto mail = DB::DAO::kyn_mail_data->getByid(id);
     if (title) title->setText(LocaleManager::getLiteral("_ui_cookies_new_mail"));
     if (mail && icon) requestPortrait(mail->id_gamer, icon.get());
-}
-
-std::vector<toolkit::ReferenceField> UICEOHUD_CookiesPanel_Match::referenceFields() {
-    using P = UICEOHUD_CookiesPanel_Match;
-    return {toolkit::field("title", &P::title), toolkit::field("leftIcon", &P::leftIcon),
-            toolkit::field("rightIcon", &P::rightIcon)};
 }
 
 void UICEOHUD_CookiesPanel_Match::Init(int id) {
@@ -88,12 +77,6 @@ void UICEOHUD_CookiesPanel_Match::Init(int id) {
     int rival = match->idTeam2 == club ? match->idTeam1 : match->idTeam2;
     requestEmblem(club, leftIcon.get());
     requestEmblem(rival, rightIcon.get());
-}
-
-std::vector<toolkit::ReferenceField> UICEOHUD_CookiesPanel_Event::referenceFields() {
-    using P = UICEOHUD_CookiesPanel_Event;
-    return {toolkit::field("title", &P::title), toolkit::field("typeText", &P::typeText),
-            toolkit::field("icon", &P::icon), toolkit::field("timer", &P::timer)};
 }
 
 bool UICEOHUD_CookiesPanel_Event::Init(int id) {
@@ -114,14 +97,6 @@ bool UICEOHUD_CookiesPanel_Event::Init(int id) {
         title->setText(LocaleManager::getLiteral("_ui_cookies_next_event", {{"event", kindText}}));
     if (typeText) typeText->setText(kindText);
     return true;
-}
-
-std::vector<toolkit::ReferenceField> UICEOHUD_CookiesPanel_Gamer::referenceFields() {
-    using P = UICEOHUD_CookiesPanel_Gamer;
-    return {toolkit::field("title", &P::title), toolkit::field("icon", &P::icon),
-            toolkit::field("gamerRestCompleted", &P::gamerRestCompleted),
-            toolkit::field("statusIcon", &P::statusIcon),
-            toolkit::field("statusPoints", &P::statusPoints)};
 }
 
 void UICEOHUD_CookiesPanel_Gamer::Init(int id) {
@@ -146,14 +121,6 @@ void UICEOHUD_CookiesPanel_Gamer::Init(int id) {
     for (size_t i = 0; i < statusPoints.size(); ++i)
         if (statusPoints[i]) statusPoints[i]->setActive(special && i < marks);
     if (gamerRestCompleted) gamerRestCompleted->setActive(!special);
-}
-
-std::vector<toolkit::ReferenceField> UICEOHUD_CookiesPanel_CEO::referenceFields() {
-    using P = UICEOHUD_CookiesPanel_CEO;
-    return {toolkit::field("title", &P::title), toolkit::field("icon", &P::icon),
-            toolkit::field("relationSlider", &P::relationSlider),
-            toolkit::field("pointsText", &P::pointsText),
-            toolkit::field("valueChangeText", &P::valueChangeText)};
 }
 
 void UICEOHUD_CookiesPanel_CEO::showRelation(int teamId) {
@@ -193,14 +160,6 @@ void UICEOHUD_CookiesPanel_CEO::InitAsRelationDown(int id, const std::string& va
             LocaleManager::getLiteral("_ui_cookies_team_relacionship",
                                       {{"team_name", engine::ui::escapeRichText(teamName(id))},
                                        {"team_relation_type", relationName}}));
-}
-
-std::vector<toolkit::ReferenceField> UICEOHUD_CookiesPanel::referenceFields() {
-    using P = UICEOHUD_CookiesPanel;
-    return {toolkit::field("basicPanel", &P::basicPanel),
-            toolkit::field("matchPanel", &P::matchPanel),
-            toolkit::field("eventPanel", &P::eventPanel),
-            toolkit::field("gamerPanel", &P::gamerPanel), toolkit::field("ceoPanel", &P::ceoPanel)};
 }
 
 void UICEOHUD_CookiesPanel::Init() {

@@ -10,7 +10,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace core {
 class CalendarEvent;
@@ -25,7 +24,6 @@ class UICEOHUD_CookiesPanel_Basic : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::ui::Image> icon;
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(int id);
 };
 
@@ -35,7 +33,6 @@ class UICEOHUD_CookiesPanel_Match : public engine::Component {
     engine::Ref<engine::ui::Text> title;
     engine::Ref<engine::ui::Image> leftIcon;
     engine::Ref<engine::ui::Image> rightIcon;
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(int id);
 };
 
@@ -46,7 +43,6 @@ class UICEOHUD_CookiesPanel_Event : public engine::Component {
     engine::Ref<engine::ui::Text> typeText;
     engine::Ref<engine::ui::Image> icon;
     engine::Ref<engine::ui::Text> timer;
-    static std::vector<toolkit::ReferenceField> referenceFields();
     bool Init(int id);
 };
 
@@ -58,7 +54,6 @@ class UICEOHUD_CookiesPanel_Gamer : public engine::Component {
     engine::Ref<engine::GameObject> gamerRestCompleted;
     engine::Ref<engine::ui::Image> statusIcon;
     std::vector<engine::Ref<engine::GameObject>> statusPoints;
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(int id);
 };
 
@@ -70,7 +65,6 @@ class UICEOHUD_CookiesPanel_CEO : public engine::Component {
     engine::Ref<engine::ui::Slider> relationSlider;
     engine::Ref<engine::ui::Text> pointsText;
     engine::Ref<engine::ui::Text> valueChangeText;
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void InitAsMeetingEnd(int id);
     void InitAsRelationDown(int id, const std::string& value);
 
@@ -93,7 +87,6 @@ class UICEOHUD_CookiesPanel : public engine::Component {
     engine::Ref<UICEOHUD_CookiesPanel_Event> eventPanel;
     engine::Ref<UICEOHUD_CookiesPanel_Gamer> gamerPanel;
     engine::Ref<UICEOHUD_CookiesPanel_CEO> ceoPanel;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     std::deque<CookieItem> pendingCookies;
     engine::RoutineHandle showCoroutine = 0;

@@ -108,14 +108,6 @@ club::PlayerControllerCEO* managerController() {
 
 // --- End of day ---
 
-std::vector<toolkit::ReferenceField> UICEOHUD_PressetsEndDay::referenceFields() {
-    using P = UICEOHUD_PressetsEndDay;
-    using toolkit::field;
-    return {field("currentTaskText", &P::currentTaskText), field("timeSlider", &P::timeSlider),
-            field("finalEnergySlider", &P::finalEnergySlider),
-            field("endDayAnimator", &P::endDayAnimator)};
-}
-
 void UICEOHUD_PressetsEndDay::setLabelKey(const char* key) {
     if (currentTaskText) currentTaskText->setText(LocaleManager::getLiteral(key));
 }
@@ -226,16 +218,6 @@ void UICEOHUD_PressetsEndDay::onDestroy() {
 }
 
 // --- Play match ---
-
-std::vector<toolkit::ReferenceField> UICEOHUD_PressetsPlayMatch::referenceFields() {
-    using P = UICEOHUD_PressetsPlayMatch;
-    using toolkit::field;
-    return {
-        field("playMatchButton", &P::playMatchButton), field("myTeamIcon", &P::myTeamIcon),
-        field("rivalTeamIcon", &P::rivalTeamIcon),     field("leagueIcon", &P::leagueIcon),
-        field("leagueName", &P::leagueName),           field("jornadaText", &P::jornadaText),
-        field("myTeamName", &P::myTeamName),           field("rivalTeamName", &P::rivalTeamName)};
-}
 
 void UICEOHUD_PressetsPlayMatch::showFriendlyTitle() {
     if (leagueIcon) leagueIcon->gameObject().setActive(false);
@@ -348,16 +330,6 @@ void UICEOHUD_PressetsPlayMatch::onPlayMatch() {
 }
 
 // --- Holder ---
-
-std::vector<toolkit::ReferenceField> UICEOHUD_PressetsParent::referenceFields() {
-    using P = UICEOHUD_PressetsParent;
-    using toolkit::field;
-    return {field("EndDayPressetGO", &P::EndDayPressetGO),
-            field("PlayMatchPressetGO", &P::PlayMatchPressetGO),
-            field("startEventPanel", &P::startEventPanel),
-            field("pressetPlayMatch", &P::pressetPlayMatch),
-            field("pressetEndDay", &P::pressetEndDay)};
-}
 
 bool UICEOHUD_PressetsParent::IsOpenedAnyPresset() const {
     return activeInHierarchy(EndDayPressetGO) || activeInHierarchy(PlayMatchPressetGO) ||

@@ -12,7 +12,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/ui_event.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -51,7 +50,6 @@ class UICEOHUD_PressetsEndDay : public engine::Component {
     float ENERGY_PER_SECOND = 0;
     bool counting = false;
     engine::RoutineHandle stopAnim;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(club::CEOTimerTask newTask);
     void VisualMaxBarChange();
@@ -78,7 +76,6 @@ class UICEOHUD_PressetsPlayMatch : public engine::Component {
     engine::Ref<engine::ui::Text> leagueName, jornadaText, myTeamName, rivalTeamName;
     DB::Ckyn_league_match_dataPtr match;
     DB::Ckyn_friendly_match_dataPtr friendlyMatch;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void onPlayMatchUnloader();
@@ -102,7 +99,6 @@ class UICEOHUD_PressetsParent : public engine::Component {
         club::CEOTimerTask::TeamTraining, club::CEOTimerTask::TeamHype,
         club::CEOTimerTask::TeamIniciative};
     engine::ui::UIEvent<bool> OnOpenedPresset;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     bool IsOpenedAnyPresset() const;
     void Init();

@@ -57,33 +57,6 @@ bool isSpecial(MoodState mood) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOHUD_GamerInfoRowAction::referenceFields() {
-    using R = UICEOHUD_GamerInfoRowAction;
-    using toolkit::field;
-    return {field("buttonTitle", &R::buttonTitle), field("timeText", &R::timeText),
-            field("priceText", &R::priceText), field("valueText", &R::valueText),
-            field("button", &R::button)};
-}
-
-std::vector<toolkit::ReferenceField> UICEOHUD_GamerInfo::referenceFields() {
-    using S = UICEOHUD_GamerInfo;
-    using toolkit::field;
-    return {field("panelGO", &S::panelGO),
-            field("anchors", &S::anchors),
-            field("avatarBox", &S::avatarBox),
-            field("skillPoints", &S::skillPoints),
-            field("heroPoints", &S::heroPoints),
-            field("localeText", &S::localeText),
-            field("valueSlider", &S::valueSlider),
-            field("normalIcon", &S::normalIcon),
-            field("normalState", &S::normalState),
-            field("specialIcon", &S::specialIcon),
-            field("specialState", &S::specialState),
-            field("infoGamerButton", &S::infoGamerButton),
-            field("buttonsParent", &S::buttonsParent),
-            field("rowButtons", &S::rowButtons)};
-}
-
 void UICEOHUD_GamerInfo::Init(int gamerId) {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     member = team ? team->GetTeamMemberById(gamerId) : nullptr;

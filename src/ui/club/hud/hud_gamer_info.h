@@ -9,7 +9,6 @@
 #include "base/club/ceo_types.h"
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Transform;
@@ -34,7 +33,6 @@ class UICEOHUD_GamerInfoRowAction : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> buttonTitle, timeText, priceText, valueText;
     engine::Ref<engine::ui::Button> button;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 };
 
 class UICEOHUD_GamerInfo : public UIScreenBase {
@@ -51,7 +49,6 @@ class UICEOHUD_GamerInfo : public UIScreenBase {
     engine::Ref<engine::ui::Button> infoGamerButton;
     engine::Ref<engine::GameObject> buttonsParent;
     std::vector<engine::Ref<UICEOHUD_GamerInfoRowAction>> rowButtons;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

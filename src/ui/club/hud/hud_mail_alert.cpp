@@ -70,17 +70,6 @@ void UICEOHUD_MailAlert::resetForTesting() {
     showMailcounter = 0;
 }
 
-std::vector<toolkit::ReferenceField> UICEOHUD_MailAlert::referenceFields() {
-    using Toast = UICEOHUD_MailAlert;
-    return {toolkit::field("senderName", &Toast::senderName),
-            toolkit::field("subject", &Toast::subject),
-            toolkit::field("buttonText", &Toast::buttonText),
-            toolkit::field("senderImage", &Toast::senderImage),
-            toolkit::field("closeNow", &Toast::closeNow),
-            toolkit::field("action1", &Toast::action1),
-            toolkit::field("action2", &Toast::action2)};
-}
-
 void UICEOHUD_MailAlert::onEnable() {
     // The first enabling sets the toast up; later ones are its own showing.
     if (initialised_) return;

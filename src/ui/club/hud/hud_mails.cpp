@@ -36,18 +36,6 @@ void openClubScreen(GUIType screen, int extraId) {
             std::make_shared<club::CEOShowGenericGUIEvent>(screen, GUIType::NONE, extraId));
 }
 
-std::vector<toolkit::ReferenceField> UICEOHUD_CEOMails::referenceFields() {
-    using Box = UICEOHUD_CEOMails;
-    return {toolkit::field("ceoLnameText", &Box::ceoLnameText),
-            toolkit::field("ceoLevelText", &Box::ceoLevelText),
-            toolkit::field("ceoExperienceSlider", &Box::ceoExperienceSlider),
-            toolkit::field("mailsButton", &Box::mailsButton),
-            toolkit::field("mailNotificationImage", &Box::mailNotificationImage),
-            toolkit::field("mailNotificationAmount", &Box::mailNotificationAmount),
-            toolkit::field("ceoInfoButton", &Box::ceoInfoButton),
-            toolkit::field("ceoAvatarImage", &Box::ceoAvatarImage)};
-}
-
 void UICEOHUD_CEOMails::Init() {
     core::GameMode_Base* mode = core::GM::Get();
     core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;

@@ -9,7 +9,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class Ckyn_mail_data;
@@ -34,8 +33,6 @@ class UICEOHUD_CEOMails : public engine::Component {
     engine::Ref<engine::ui::Button> ceoInfoButton;
     engine::Ref<engine::ui::Image> ceoAvatarImage;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init();
     void OnCEOLevelChange(club::CEOLevelChangeEvent* e);
     void initMails();
@@ -59,8 +56,6 @@ class UICEOHUD_MailAlert : public engine::Component {
     engine::Ref<engine::ui::Button> closeNow;
     engine::Ref<engine::ui::Button> action1;
     engine::Ref<engine::ui::Button> action2;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // The announcement, shared by every toast and kept while none exists.
     static float showMailcounter;

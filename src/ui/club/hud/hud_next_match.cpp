@@ -95,19 +95,6 @@ void showNextMatchInformation() {
 
 // --- Scouting panel ---
 
-std::vector<toolkit::ReferenceField> UICEOHUDNextMatchScoutingInfo::referenceFields() {
-    using P = UICEOHUDNextMatchScoutingInfo;
-    using toolkit::field;
-    return {field("iniciativeEmpty", &P::iniciativeEmpty),
-            field("iniciativeFilled", &P::iniciativeFilled),
-            field("trainingEmpty", &P::trainingEmpty),
-            field("trainingFilled", &P::trainingFilled),
-            field("tacticEmpty", &P::tacticEmpty),
-            field("tacticFilled", &P::tacticFilled),
-            field("iniciativeLevel", &P::iniciativeLevel),
-            field("trainingLevel", &P::trainingLevel)};
-}
-
 const std::vector<UICEOHUDNextMatchScoutingInfo::Fact>& UICEOHUDNextMatchScoutingInfo::facts() {
     using P = UICEOHUDNextMatchScoutingInfo;
     static const std::vector<Fact> all = {
@@ -208,10 +195,6 @@ void UICEOHUDNextMatchScoutingInfo::onDestroy() {
 
 // --- Training panel ---
 
-std::vector<toolkit::ReferenceField> UICEOHUDNextMatchTrainingInfo::referenceFields() {
-    return {toolkit::field("trainingLevelText", &UICEOHUDNextMatchTrainingInfo::trainingLevelText)};
-}
-
 void UICEOHUDNextMatchTrainingInfo::Init() {
     match::KYNNextMatchInfo* info = match::KYNNextMatchInfo::Instance();
     setLabel(trainingLevelText, std::to_string(info ? info->getRivalTrainingLevel() : 1));
@@ -272,20 +255,6 @@ void UICEOHUDNextMatchTrainingInfo::onDestroy() {
 }
 
 // --- Next-match box ---
-
-std::vector<toolkit::ReferenceField> UICEOHUDNextMatchInfo::referenceFields() {
-    using B = UICEOHUDNextMatchInfo;
-    using toolkit::field;
-    return {field("leagueInfoGO", &B::leagueInfoGO),
-            field("rivalPosInLeague", &B::rivalPosInLeague),
-            field("rivalPointsInLeague", &B::rivalPointsInLeague),
-            field("seasonText", &B::seasonText),
-            field("jornadaText", &B::jornadaText),
-            field("remainingTimeNumber", &B::remainingTimeNumber),
-            field("matchPreparationText", &B::matchPreparationText),
-            field("matchPreparationNoScoutingGO", &B::matchPreparationNoScoutingGO),
-            field("scoutingInfo", &B::scoutingInfo)};
-}
 
 void UICEOHUDNextMatchInfo::Init() {
     match = DB::Ckyn_league_dataDAO::getMyNextMatch();

@@ -10,7 +10,6 @@
 #include "data/league/scout_reveal_type.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -52,7 +51,6 @@ class UICEOHUDNextMatchScoutingInfo : public engine::Component {
     bool canSeeTraining = false;
     bool canSeeTactic = false;
     static constexpr float kRevealSeconds = 2.3f;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void onShowMatchInfo();
@@ -83,7 +81,6 @@ class UICEOHUDNextMatchTrainingInfo : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> trainingLevelText;
     engine::Ref<engine::ui::Button> matchInfoButton;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void onShowMatchInfo();
@@ -114,7 +111,6 @@ class UICEOHUDNextMatchInfo : public engine::Component {
     engine::Ref<engine::ui::Text> matchPreparationText;
     engine::Ref<engine::GameObject> matchPreparationNoScoutingGO;
     engine::Ref<UICEOHUDNextMatchScoutingInfo> scoutingInfo;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void UpdateNextMatch();

@@ -89,10 +89,6 @@ void UICEOHUD_Notifications::resetForTesting() {
     s_colors.reset();
 }
 
-std::vector<toolkit::ReferenceField> UICEOHUD_Notifications::referenceFields() {
-    return {toolkit::field("notificationsGO", &UICEOHUD_Notifications::notificationsGO)};
-}
-
 const std::map<CEONotificationType, std::string>& UICEOHUD_Notifications::NotificationIcons() {
     if (!s_icons) {
         s_icons = std::map<CEONotificationType, std::string>{

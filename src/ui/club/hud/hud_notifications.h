@@ -13,7 +13,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class CanvasGroup;
@@ -45,8 +44,6 @@ class UICEOHUD_NotificationItem : public engine::Component {
     engine::Ref<engine::ui::Image> titleBackground;
     engine::Ref<UIAddTooltip> tooltip;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     club::CEONotificationType type = club::CEONotificationType::GAMER_INJURY;
     float currentProgress = -1;
     float maxProgress = -1;
@@ -73,8 +70,6 @@ class UICEOHUD_Notifications : public engine::Component {
     // The twelve cards in type order, GAMER_INJURY first.
     std::vector<engine::Ref<UICEOHUD_NotificationItem>> notificationsGO;
     std::map<club::CEONotificationType, engine::Ref<UICEOHUD_NotificationItem>> notifications;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     static const std::map<club::CEONotificationType, std::string>& NotificationIcons();
     static const std::map<club::CEONotificationType, engine::Color>& NotificationColors();

@@ -4,7 +4,6 @@
 
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace core {
 enum class CEOPeopleWaitingType : int;
@@ -16,10 +15,6 @@ namespace ui {
 class UICEOHUD_PeopleWaiting : public UIScreenBase {
   public:
     engine::Ref<engine::ui::Text> titleText;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("titleText", &UICEOHUD_PeopleWaiting::titleText)};
-    }
 
     // Titles the banner for the kind of visit; NONE leaves the title as it is.
     void Init(core::CEOPeopleWaitingType type);

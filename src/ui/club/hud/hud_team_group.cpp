@@ -80,25 +80,6 @@ bool isIndividualTaskState(const std::string& name) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOHUD_TeamMember::referenceFields() {
-    using B = UICEOHUD_TeamMember;
-    using toolkit::field;
-    return {field("avatarImage", &B::avatarImage),
-            field("relationshipImage", &B::relationshipImage),
-            field("moodParent", &B::moodParent),
-            field("moodStateTooltip", &B::moodStateTooltip),
-            field("individualTaskBox", &B::individualTaskBox),
-            field("individualTaskImage", &B::individualTaskImage),
-            field("animator", &B::animator),
-            field("heroUpButton", &B::heroUpButton),
-            field("skillUpButton", &B::skillUpButton),
-            field("talkCEOButton", &B::talkCEOButton),
-            field("renewButton", &B::renewButton),
-            field("retireButton", &B::retireButton),
-            field("gamerButton", &B::gamerButton),
-            field("moodButton", &B::moodButton)};
-}
-
 int UICEOHUD_TeamMember::gamerId() const {
     return teamMember && teamMember->GamerDataCEO ? teamMember->GamerDataCEO->id.get() : -1;
 }
@@ -439,12 +420,6 @@ void UICEOHUD_TeamMember::OnRefreshNotification(club::CEORefreshNotificationEven
 }
 
 // --- Group ---
-
-std::vector<toolkit::ReferenceField> UICEOHUD_TeamGroup::referenceFields() {
-    return {
-        toolkit::field("teamMembers", &UICEOHUD_TeamGroup::teamMembers),
-        toolkit::field("teamMemberAvatarBoxList", &UICEOHUD_TeamGroup::teamMemberAvatarBoxList)};
-}
 
 void UICEOHUD_TeamGroup::Init() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();

@@ -9,7 +9,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/event_handlers.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -58,7 +57,6 @@ class UICEOHUD_TeamMember : public engine::Component, public engine::ui::Pointer
     // The mood icon's button: opens the gamer's mood pop-up at his slot.
     ButtonRef moodButton;
     std::string lastStateName;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Binds the box to the member (none: only the group is kept) and fills it.
     void Init(UICEOHUD_TeamGroup* group, house::CEOTeamMember* member);
@@ -130,7 +128,6 @@ class UICEOHUD_TeamGroup : public engine::Component {
   public:
     std::vector<engine::Ref<UICEOHUD_TeamMember>> teamMembers;
     std::vector<engine::Ref<UICEOCommonGamerAvatarBox>> teamMemberAvatarBoxList;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Binds box k to the member at line-up position k + 1.
     void Init();

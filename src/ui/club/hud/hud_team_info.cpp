@@ -40,14 +40,6 @@ constexpr const char* kUnknown = "???";
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOHUD_TeamInfo::referenceFields() {
-    using B = UICEOHUD_TeamInfo;
-    using toolkit::field;
-    // The initiative parts are the rival's box's alone.
-    return {field("teamImage", &B::teamImage), field("nameText", &B::nameText),
-            field("levelText", &B::levelText)};
-}
-
 bool UICEOHUD_TeamInfo::showsMyTeam() const {
     return team && DB::Ckyn_team_dataDAO::isMyTeam(*team);
 }

@@ -8,7 +8,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -39,7 +38,6 @@ class UICEOHUD_TeamInfo : public engine::Component {
     // Only the rival's box has the slider.
     engine::Ref<engine::ui::Slider> iniciativeSlider;
     engine::Ref<engine::ui::Text> iniciativeValue;
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const std::shared_ptr<DB::Ckyn_team_data>& shownTeam);
     // The level, or "???" while the club may not see skills.

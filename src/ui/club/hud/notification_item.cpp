@@ -27,20 +27,6 @@ namespace ui {
 
 using club::CEONotificationType;
 
-std::vector<toolkit::ReferenceField> UICEOHUD_NotificationItem::referenceFields() {
-    using Item = UICEOHUD_NotificationItem;
-    return {toolkit::field("notificationIcon", &Item::notificationIcon),
-            toolkit::field("notificationTitle", &Item::notificationTitle),
-            toolkit::field("progressText", &Item::progressText),
-            toolkit::field("progressSlider", &Item::progressSlider),
-            toolkit::field("canvasGroup", &Item::canvasGroup),
-            toolkit::field("sliderImg", &Item::sliderImg),
-            toolkit::field("notificationButton", &Item::notificationButton),
-            toolkit::field("iconBackground", &Item::iconBackground),
-            toolkit::field("titleBackground", &Item::titleBackground),
-            toolkit::field("tooltip", &Item::tooltip)};
-}
-
 void UICEOHUD_NotificationItem::Init(CEONotificationType notificationType) {
     type = notificationType;
     const auto& icons = UICEOHUD_Notifications::NotificationIcons();

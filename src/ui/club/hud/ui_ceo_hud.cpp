@@ -135,27 +135,6 @@ std::vector<UICEOHUD::MenuButton> UICEOHUD::menuButtons() const {
     };
 }
 
-std::vector<toolkit::ReferenceField> UICEOHUD::referenceFields() {
-    using H = UICEOHUD;
-    using toolkit::field;
-    return {field("dateText", &H::dateText),
-            field("hourText", &H::hourText),
-            field("timeControlPlayButton", &H::timeControlPlayButton),
-            field("timeControlPauseButton", &H::timeControlPauseButton),
-            field("timeControlFastButton", &H::timeControlFastButton),
-            field("moneyBox", &H::moneyBox),
-            field("followersBox", &H::followersBox),
-            field("leaguePanel", &H::leaguePanel),
-            field("sponsorPanel", &H::sponsorPanel),
-            field("teamInfoBox", &H::teamInfoBox),
-            field("bonusPanel", &H::bonusPanel),
-            field("nextMatchBox", &H::nextMatchBox),
-            field("rivalTeamBox", &H::rivalTeamBox),
-            field("notifications", &H::notifications),
-            field("cookies", &H::cookies),
-            field("pressetsParent", &H::pressetsParent)};
-}
-
 void UICEOHUD::Open() {
     UIScreenBase::Open();
     if (input::InputEventManager::IsGamePadControlled()) {

@@ -10,7 +10,6 @@
 #include "club/game_mode_ceo_timer.h"
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -105,8 +104,6 @@ class UICEOHUD : public UIScreenBase {
 
     core::GameDate dateLastTickStart;
     core::GameDate currentCountingdate;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

@@ -160,12 +160,6 @@ void UIRepair::onDisable() {
 
 // --- Menu ---
 
-std::vector<toolkit::ReferenceField> UICommonRadialMenu::referenceFields() {
-    using M = UICommonRadialMenu;
-    return {toolkit::field("_directionalSignal", &M::_directionalSignal),
-            toolkit::field("anchorTrans", &M::anchorTrans), toolkit::field("_repair", &M::_repair)};
-}
-
 void UICommonRadialMenu::FillData() {
     if (_repair) {
         _repair->SetActive(false, {});

@@ -12,7 +12,6 @@
 #include "engine/ui/geometry.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -83,8 +82,6 @@ class UICommonRadialMenu : public UIScreenBase {
     std::vector<UIRadialItem> _list;
     engine::Ref<UICommonRadialMenuItem> _lastItem;
     bool _isRepairing = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

@@ -73,20 +73,6 @@ void withText(engine::ui::Button* button, std::vector<engine::Ref<engine::ui::Te
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOMail::referenceFields() {
-    using S = UICEOMail;
-    return {toolkit::field("descriptionText", &S::descriptionText),
-            toolkit::field("remitentName", &S::remitentName),
-            toolkit::field("remitentImage", &S::remitentImage),
-            toolkit::field("date", &S::date),
-            toolkit::field("dontMessageGo", &S::dontMessageGo),
-            toolkit::field("mailContent", &S::mailContent),
-            toolkit::field("mailParent", &S::mailParent),
-            toolkit::field("responseText", &S::responseText),
-            toolkit::field("responseButton", &S::responseButton),
-            toolkit::field("answerButtons", &S::answerButtons)};
-}
-
 void UICEOMail::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
         engine::Ref<UICEOMail> self(this);

@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -38,8 +37,6 @@ class UICEOMail : public UIScreenBase {
     std::vector<engine::Ref<UICEOMailBox>> mailBoxes;
     std::vector<DB::Ckyn_mail_dataPtr> mails;
     bool isActive = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

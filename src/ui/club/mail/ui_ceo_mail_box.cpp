@@ -9,15 +9,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UICEOMailBox::referenceFields() {
-    using S = UICEOMailBox;
-    return {toolkit::field("subjectText", &S::subjectText),
-            toolkit::field("thisButton", &S::thisButton),
-            toolkit::field("canvasGroup", &S::canvasGroup),
-            toolkit::field("statusIcon", &S::statusIcon),
-            toolkit::field("animNewMessage", &S::animNewMessage)};
-}
-
 void UICEOMailBox::onEnable() {
     GameMode_GUIManager* manager = UI::Get();
     if (selected && manager && thisButton && input::InputEventManager::IsGamePadControlled())

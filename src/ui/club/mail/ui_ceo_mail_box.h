@@ -15,7 +15,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -40,8 +39,6 @@ class UICEOMailBox : public engine::Component,
     engine::Ref<UICEOMail> uiParent;
     int index = 0;
     bool selected = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void onEnable() override;
     void Init(DB::Ckyn_mail_dataPtr _mail, UICEOMail* parent, int _index);

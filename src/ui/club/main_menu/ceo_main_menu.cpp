@@ -23,7 +23,6 @@ namespace ui {
 
 using engine::GameObject;
 using engine::Ref;
-using toolkit::field;
 
 namespace {
 
@@ -94,22 +93,6 @@ bool UICEOMainMenuMain::receiveAnimationEvent(const std::string& operation) {
 }
 
 // --- The menu ---
-
-std::vector<toolkit::ReferenceField> UICEOMainMenu::referenceFields() {
-    using M = UICEOMainMenu;
-    return {field("mainPanel", &M::mainPanel),
-            field("continueBox", &M::continueBox),
-            field("newGamePanel", &M::newGamePanel),
-            field("optionsPanel", &M::optionsPanel),
-            field("loadingPanel", &M::loadingPanel),
-            field("continueButton", &M::continueButton),
-            field("newGameButton", &M::newGameButton),
-            field("loadGameButton", &M::loadGameButton),
-            field("optionsButton", &M::optionsButton),
-            field("exitGameButton", &M::exitGameButton),
-            field("openPatchNotesButton", &M::openPatchNotesButton),
-            field("alertPopup", &M::alertPopup)};
-}
 
 void UICEOMainMenu::FillData() {
     for (UICEOMainMenuBase* side : std::initializer_list<UICEOMainMenuBase*>{

@@ -8,7 +8,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -93,8 +92,6 @@ class UICEOMainMenu : public UIScreenBase {
     engine::Ref<engine::ui::Button> exitGameButton;
     engine::Ref<engine::ui::Button> openPatchNotesButton;
     engine::Ref<UICEOMainMenuAlertPopup> alertPopup;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

@@ -21,6 +21,7 @@
 #include "ui/layouts/framework/small_widget_layouts.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -310,9 +311,9 @@ Node marketLayout() {
 }
 
 void registerMarketPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab("GUI_CEO_Market_Player_Row", [](engine::GameObject& root) {
-        expandOnto(marketPlayerRowLayout(), root);
-    });
+    toolkit::registerLayoutPrefab(
+        runtime, "GUI_CEO_Market_Player_Row",
+        [](engine::GameObject& root) { expandOnto(marketPlayerRowLayout(), root); });
 }
 
 }  // namespace layout

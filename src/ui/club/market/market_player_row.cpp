@@ -37,29 +37,6 @@ bool drawable(const std::shared_ptr<const engine::ui::Sprite>& sprite) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOMarket_PlayersBox::referenceFields() {
-    using B = UICEOMarket_PlayersBox;
-    using toolkit::field;
-    return {field("playerbutton", &B::playerbutton),
-            field("shortcut", &B::shortcut),
-            field("countryImage", &B::countryImage),
-            field("faceImage", &B::faceImage),
-            field("nameText", &B::nameText),
-            field("ageText", &B::ageText),
-            field("ratingText", &B::ratingText),
-            field("progressionImage", &B::progressionImage),
-            field("rolImage", &B::rolImage),
-            field("rolText", &B::rolText),
-            field("injuriesImage", &B::injuriesImage),
-            field("teamCountryImage", &B::teamCountryImage),
-            field("teamLogoImage", &B::teamLogoImage),
-            field("teamName", &B::teamName),
-            field("relationshipImage", &B::relationshipImage),
-            field("salaryText", &B::salaryText),
-            field("clausuleText", &B::clausuleText),
-            field("contractYearsText", &B::contractYearsText)};
-}
-
 bool UICEOMarket_PlayersBox::Init(const DB::Ckyn_team_memberPtr& contract,
                                   const DB::CCharacter_BioPtr& _bio,
                                   const DB::CGamer_Data_CeoPtr& gamer) {

@@ -10,7 +10,6 @@
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -42,8 +41,6 @@ class UICEOMarket_PlayersBox : public engine::Component {
     DB::CCharacter_BioPtr bio;
     DB::Ckyn_team_memberPtr teamMembership;
     DB::Ckyn_team_dataPtr team;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // False (the row destroyed) without a contract or a gamer record.
     bool Init(const DB::Ckyn_team_memberPtr& contract, const DB::CCharacter_BioPtr& _bio,

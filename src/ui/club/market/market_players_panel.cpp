@@ -93,18 +93,6 @@ Filters& UICEOMarket_Players::filters() {
     return state;
 }
 
-std::vector<toolkit::ReferenceField> UICEOMarket_Players::referenceFields() {
-    using P = UICEOMarket_Players;
-    return {toolkit::field("positionFilter", &P::positionFilter),
-            toolkit::field("averageFilter", &P::averageFilter),
-            toolkit::field("contractFilter", &P::contractFilter),
-            toolkit::field("progressionFilter", &P::progressionFilter),
-            toolkit::field("countryFilter", &P::countryFilter),
-            toolkit::field("scroll", &P::scroll),
-            toolkit::field("listParent", &P::listParent),
-            toolkit::field("navigationPad", &P::navigationPad)};
-}
-
 void UICEOMarket_Players::Init() {
     // Without a club no team is the club's: the free agents (team 0) stay listed.
     myTeamId = kNoTeam;

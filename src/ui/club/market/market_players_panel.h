@@ -64,8 +64,6 @@ class UICEOMarket_Players : public UICEOMarket_BasePanel {
     engine::RoutineHandle generateRowsRoutine = 0;
     int myTeamId = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init() override;
     void Refresh() override {}
     void Open() override;

@@ -5,14 +5,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UICEOMarket_Staff::referenceFields() {
-    using S = UICEOMarket_Staff;
-    return {toolkit::field("listParent", &S::listParent),
-            toolkit::field("positionFilter", &S::positionFilter),
-            toolkit::field("averageFilter", &S::averageFilter),
-            toolkit::field("countryFilter", &S::countryFilter)};
-}
-
 void UICEOMarket_Staff::Init() {
     struct Filter {
         UICEODropdown* dropdown;

@@ -16,8 +16,6 @@ class UICEOMarket_Staff : public UICEOMarket_BasePanel {
     engine::Ref<engine::GameObject> listParent;
     engine::Ref<UICEODropdown> positionFilter, averageFilter, countryFilter;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init() override;
     void Refresh() override {}
     void OnPositionsChanged(const std::string& value);

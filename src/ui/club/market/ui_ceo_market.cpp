@@ -26,22 +26,6 @@ void UICEOMarket_BasePanel::Close() {
 
 // --- Screen ---
 
-std::vector<toolkit::ReferenceField> UICEOMarket::referenceFields() {
-    using S = UICEOMarket;
-    return {toolkit::field("tabsToggle", &S::tabsToggle),
-            toolkit::field("playersButton", &S::playersButton),
-            toolkit::field("staffButton", &S::staffButton),
-            toolkit::field("negotiationsButton", &S::negotiationsButton),
-            toolkit::field("favoritesButton", &S::favoritesButton),
-            toolkit::field("playersPanel", &S::playersPanel),
-            toolkit::field("staffPanel", &S::staffPanel),
-            toolkit::field("negotiationPanel", &S::negotiationPanel),
-            toolkit::field("favoritesPanel", &S::favoritesPanel),
-            toolkit::field("CountryDropBox", &S::CountryDropBox),
-            toolkit::field("CountryText", &S::CountryText),
-            toolkit::field("closeButton", &S::closeButton)};
-}
-
 void UICEOMarket::Open() {
     UIScreenBase::Open();
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {

@@ -7,7 +7,6 @@
 
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Text;
@@ -59,8 +58,6 @@ class UICEOMarket : public UIScreenBase {
     engine::Ref<UICEOMarket_BasePanel> staffPanel, negotiationPanel, favoritesPanel;
     engine::Ref<engine::GameObject> CountryDropBox;
     engine::Ref<engine::ui::Text> CountryText;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

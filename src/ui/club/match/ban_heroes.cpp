@@ -85,41 +85,6 @@ void raiseMission(DB::CEOMissions mission) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    return {toolkit::field("parentHeroesTrans", &Screen::parentHeroesTrans),
-            toolkit::field("laneHoverImages", &Screen::laneHoverImages),
-            toolkit::field("playerTeamIconImage", &Screen::playerTeamIconImage),
-            toolkit::field("playerTeamNameText", &Screen::playerTeamNameText),
-            toolkit::field("rivalTeamIconImage", &Screen::rivalTeamIconImage),
-            toolkit::field("rivalTeamNameText", &Screen::rivalTeamNameText),
-            toolkit::field("playerBanPanel", &Screen::playerBanPanel),
-            toolkit::field("rivalBanPanel", &Screen::rivalBanPanel),
-            toolkit::field("playerGamerAvatarBoxes", &Screen::playerGamerAvatarBoxes),
-            toolkit::field("rivalGamerAvatarBoxes", &Screen::rivalGamerAvatarBoxes),
-            toolkit::field("playerGamerHeroImages", &Screen::playerGamerHeroImages),
-            toolkit::field("rivalGamerHeroImages", &Screen::rivalGamerHeroImages),
-            toolkit::field("playerTurnEffect", &Screen::playerTurnEffect),
-            toolkit::field("playerTurnText", &Screen::playerTurnText),
-            toolkit::field("playerTurnTextEffect", &Screen::playerTurnTextEffect),
-            toolkit::field("rivalTurnEffect", &Screen::rivalTurnEffect),
-            toolkit::field("rivalTurnText", &Screen::rivalTurnText),
-            toolkit::field("rivalTurnTextEffect", &Screen::rivalTurnTextEffect),
-            toolkit::field("rivalFormationOK", &Screen::rivalFormationOK),
-            toolkit::field("rivalFormationHidden", &Screen::rivalFormationHidden),
-            toolkit::field("myHeroPreviewBox", &Screen::myHeroPreviewBox),
-            toolkit::field("rivalHeroPreviewBox", &Screen::rivalHeroPreviewBox),
-            toolkit::field("heroesPreview", &Screen::heroesPreview),
-            toolkit::field("mapPanel", &Screen::mapPanel),
-            toolkit::field("automaticButton", &Screen::automaticButton),
-            toolkit::field("backButton", &Screen::backButton),
-            toolkit::field("playerTactic", &Screen::playerTactic),
-            toolkit::field("rivalTactic", &Screen::rivalTactic),
-            toolkit::field("changeTacticButton", &Screen::changeTacticButton),
-            toolkit::field("changeTacticPopup", &Screen::changeTacticPopup),
-            toolkit::field("bansTitle", &Screen::bansTitle),
-            toolkit::field("picksTitle", &Screen::picksTitle)};
-}
-
 void Screen::Open() {
     if (auto* console = ConsoleUIManager::Instance()) {
         activateConsoleFocus(*console, *this, &Screen::RestoreFocus, &Screen::FocusOut);

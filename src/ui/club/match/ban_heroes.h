@@ -15,7 +15,6 @@
 #include "match/match_records.h"
 #include "ui/club/match/map_phase.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -107,8 +106,6 @@ class UICEOBanHeroes : public UIScreenBase {
     std::string previewState = "Hide";
     // The screen went on into the live match or back to the pre-match screen.
     bool left = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

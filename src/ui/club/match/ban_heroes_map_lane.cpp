@@ -61,10 +61,6 @@ void logMissing(const DB::CCeo_List_HeroesPtr& hero, const char* list,
 
 // --- Map hero ---
 
-std::vector<toolkit::ReferenceField> MapHero::referenceFields() {
-    return {};
-}
-
 void MapHero::Init(DB::CCeo_List_HeroesPtr hero, bool _myTeam) {
     myTeam = _myTeam;
     baseHero = std::move(hero);
@@ -95,12 +91,6 @@ void MapHero::onPointerExit(engine::ui::PointerEventData&) {
 }
 
 // --- Map lane ---
-
-std::vector<toolkit::ReferenceField> Lane::referenceFields() {
-    return {toolkit::field("heroChance", &Lane::heroChance),
-            toolkit::field("heroBoxes", &Lane::heroBoxes),
-            toolkit::field("rivalHeroBoxes", &Lane::rivalHeroBoxes)};
-}
 
 void Lane::Init(std::vector<DB::CGamer_Data_CeoPtr> _attackingGamers,
                 match::HeroList _attackingHeroes,

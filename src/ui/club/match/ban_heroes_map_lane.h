@@ -12,7 +12,6 @@
 #include "match/match_enums.h"
 #include "match/match_records.h"
 #include "ui/club/match/map_phase.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace match {
 class CEOMatchHeroSelectedEvent;
@@ -34,8 +33,6 @@ class UICEOBanHeroesMapHero : public engine::Component,
     bool blocked = false;
     bool myTeam = true;
     bool canSeeHero = true;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CCeo_List_HeroesPtr hero, bool _myTeam);
     void InitBlock() { blocked = true; }
@@ -62,8 +59,6 @@ class UICEOBanHeroesMapLane : public engine::Component {
     DB::CCeo_List_HeroesPtr selectedHero1;
     DB::CCeo_List_HeroesPtr selectedHero2;
     MapPhase phase = MapPhase::Ban;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(std::vector<DB::CGamer_Data_CeoPtr> _attackingGamers,
               match::HeroList _attackingHeroes,

@@ -50,17 +50,6 @@ bool scoutedTactic() {
 
 // --- Grid item ---
 
-std::vector<toolkit::ReferenceField> Item::referenceFields() {
-    return {toolkit::field("nameText", &Item::nameText),
-            toolkit::field("iconImage", &Item::iconImage),
-            toolkit::field("heroImage", &Item::heroImage),
-            toolkit::field("thisButton", &Item::thisButton),
-            toolkit::field("blockGo", &Item::blockGo),
-            toolkit::field("playerBestGO", &Item::playerBestGO),
-            toolkit::field("rivalBestGO", &Item::rivalBestGO),
-            toolkit::field("mapHoverGO", &Item::mapHoverGO)};
-}
-
 void Item::bindClick(void (Item::*handler)()) {
     if (!thisButton) return;
     thisButton->onClick.removeAllListeners();
@@ -156,13 +145,6 @@ void Item::onDestroy() {
 
 // --- Ban panel ---
 
-std::vector<toolkit::ReferenceField> UICEOBanHeroesBanPanelHero::referenceFields() {
-    using Slot = UICEOBanHeroesBanPanelHero;
-    return {toolkit::field("heroImage", &Slot::heroImage),
-            toolkit::field("turnEffectGo", &Slot::turnEffectGo),
-            toolkit::field("filledEffectGo", &Slot::filledEffectGo)};
-}
-
 void UICEOBanHeroesBanPanelHero::InitEmpty() {
     setShown(turnEffectGo, false);
     setShown(filledEffectGo, false);
@@ -180,10 +162,6 @@ void UICEOBanHeroesBanPanelHero::InitHero(const DB::CCeo_List_HeroesPtr& hero) {
         heroImage->sprite = portraitOf(*hero);
         heroImage->gameObject().setActive(true);
     }
-}
-
-std::vector<toolkit::ReferenceField> UICEOBanHeroesBanPanel::referenceFields() {
-    return {toolkit::field("heroesBox", &UICEOBanHeroesBanPanel::heroesBox)};
 }
 
 void UICEOBanHeroesBanPanel::Init() {
@@ -207,15 +185,6 @@ void UICEOBanHeroesBanPanel::setHero(const DB::CCeo_List_HeroesPtr& hero) {
 }
 
 // --- Hero preview ---
-
-std::vector<toolkit::ReferenceField> Preview::referenceFields() {
-    return {toolkit::field("heroBox", &Preview::heroBox),
-            toolkit::field("borderImage", &Preview::borderImage),
-            toolkit::field("BackgroundImage", &Preview::BackgroundImage),
-            toolkit::field("hiddenGO", &Preview::hiddenGO),
-            toolkit::field("visibleGO", &Preview::visibleGO),
-            toolkit::field("starsGO", &Preview::starsGO)};
-}
 
 void Preview::prepare(bool _myTeam, bool _banPhase, match::HeroList _recommendedHeroes,
                       std::vector<DB::CGamer_Data_CeoPtr> gamers) {
@@ -307,14 +276,6 @@ void Preview::onDestroy() {
 }
 
 // --- Map panel ---
-
-std::vector<toolkit::ReferenceField> UICEOBanHeroesMapPanel::referenceFields() {
-    using Map = UICEOBanHeroesMapPanel;
-    return {toolkit::field("playerGamerHeroImages", &Map::playerGamerHeroImages),
-            toolkit::field("playerSelectedHeroGO", &Map::playerSelectedHeroGO),
-            toolkit::field("rivalGamerHeroImages", &Map::rivalGamerHeroImages),
-            toolkit::field("rivalSelectedHeroGO", &Map::rivalSelectedHeroGO)};
-}
 
 void UICEOBanHeroesMapPanel::HighlightPosition(int index) {
     for (auto* list : {&playerSelectedHeroGO, &rivalSelectedHeroGO})

@@ -10,7 +10,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/event_handlers.h"
 #include "match/match_records.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -50,8 +49,6 @@ class UICEOBanHeroesHero : public engine::Component,
     bool disabled = false;
     engine::Ref<engine::GameObject> mapHoverGO;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(DB::CCeo_List_HeroesPtr shownHero, UICEOBanHeroes* parent, bool blocked);
     void SetBest(bool playerBest, bool rivalBest);
     void DisableHeroEffect(bool activateBanImage);
@@ -78,8 +75,6 @@ class UICEOBanHeroesBanPanelHero : public engine::Component {
     engine::Ref<engine::GameObject> turnEffectGo;
     engine::Ref<engine::GameObject> filledEffectGo;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void InitEmpty();
     void InitCurrent();
     void InitHero(const DB::CCeo_List_HeroesPtr& hero);
@@ -89,8 +84,6 @@ class UICEOBanHeroesBanPanel : public engine::Component {
   public:
     std::vector<engine::Ref<UICEOBanHeroesBanPanelHero>> heroesBox;
     int currentIndex = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void setCurrentTurn();
@@ -116,8 +109,6 @@ class UICEOBanHeroesHeroPreview : public engine::Component {
     bool banPhase = true;
     bool canSeeHero = true;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void prepare(bool _myTeam, bool _banPhase, match::HeroList _recommendedHeroes,
                  std::vector<DB::CGamer_Data_CeoPtr> gamers);
     void changePhase();
@@ -135,8 +126,6 @@ class UICEOBanHeroesMapPanel : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> playerSelectedHeroGO;
     std::vector<engine::Ref<engine::ui::Image>> rivalGamerHeroImages;
     std::vector<engine::Ref<engine::GameObject>> rivalSelectedHeroGO;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void HighlightPosition(int index);
     void DisableHighlights();

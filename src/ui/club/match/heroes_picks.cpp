@@ -60,26 +60,6 @@ size_t largestPositionCount() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    return {toolkit::field("nextButton", &Screen::nextButton),
-            toolkit::field("skipButton", &Screen::skipButton),
-            toolkit::field("myTurnEffect", &Screen::myTurnEffect),
-            toolkit::field("rivalTurnEffect", &Screen::rivalTurnEffect),
-            toolkit::field("playerTurnText", &Screen::playerTurnText),
-            toolkit::field("rivalTurnText", &Screen::rivalTurnText),
-            toolkit::field("playerTurnTextEffect", &Screen::playerTurnTextEffect),
-            toolkit::field("rivalTurnTextEffect", &Screen::rivalTurnTextEffect),
-            toolkit::field("playerTeamStats", &Screen::playerTeamStats),
-            toolkit::field("rivalTeamStats", &Screen::rivalTeamStats),
-            toolkit::field("playerTeamPositions", &Screen::playerTeamPositions),
-            toolkit::field("rivalTeamPositions", &Screen::rivalTeamPositions),
-            toolkit::field("playerGamerAvatarBoxes", &Screen::playerGamerAvatarBoxes),
-            toolkit::field("rivalGamerAvatarBoxes", &Screen::rivalGamerAvatarBoxes),
-            toolkit::field("heroesPanel", &Screen::heroesPanel),
-            toolkit::field("heroesPanelBackground", &Screen::heroesPanelBackground),
-            toolkit::field("heroBoxesParent", &Screen::heroBoxesParent)};
-}
-
 void Screen::Open() {
     if (auto* console = ConsoleUIManager::Instance()) {
         activateConsoleFocus(*console, *this, &Screen::RestoreFocus, &Screen::FocusOut);

@@ -14,7 +14,6 @@
 #include "match/ceo_match_data.h"
 #include "match/match_records.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -73,8 +72,6 @@ class UICEOHeroesPicks : public UIScreenBase {
     int rivalWP = 0;
     // The screen went on into the live match.
     bool left = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

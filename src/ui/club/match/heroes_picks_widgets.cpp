@@ -41,15 +41,6 @@ void writeValue(const engine::Ref<engine::ui::Text>& text, int value) {
 
 // --- Position slot ---
 
-std::vector<toolkit::ReferenceField> Position::referenceFields() {
-    return {toolkit::field("heroImage", &Position::heroImage),
-            toolkit::field("skillsText", &Position::skillsText),
-            toolkit::field("nameText", &Position::nameText),
-            toolkit::field("thisButton", &Position::thisButton),
-            toolkit::field("imageGo", &Position::imageGo),
-            toolkit::field("selectedGo", &Position::selectedGo)};
-}
-
 void Position::InitEmpty(DB::CGamer_Data_CeoPtr slotGamer, UICEOHeroesPicks* uiParent,
                          bool forceDisabled) {
     gamer = std::move(slotGamer);
@@ -101,16 +92,6 @@ void Position::onClickSelect() {
 }
 
 // --- Hero panel item ---
-
-std::vector<toolkit::ReferenceField> Item::referenceFields() {
-    return {toolkit::field("nameText", &Item::nameText),
-            toolkit::field("iconImage", &Item::iconImage),
-            toolkit::field("heroImage", &Item::heroImage),
-            toolkit::field("levelSlider", &Item::levelSlider),
-            toolkit::field("thisButton", &Item::thisButton),
-            toolkit::field("bannedImg", &Item::bannedImg),
-            toolkit::field("selectedImg", &Item::selectedImg)};
-}
 
 void Item::initBase(DB::CCeo_List_HeroesPtr shownHero, DB::CGamer_Data_CeoPtr forGamer) {
     hero = std::move(shownHero);
@@ -176,18 +157,6 @@ void Item::onPointerExit(engine::ui::PointerEventData&) {
 }
 
 // --- Statistics panel ---
-
-std::vector<toolkit::ReferenceField> Stats::referenceFields() {
-    return {toolkit::field("teamImage", &Stats::teamImage),
-            toolkit::field("nameText", &Stats::nameText),
-            toolkit::field("attackHeroText", &Stats::attackHeroText),
-            toolkit::field("defenseHeroText", &Stats::defenseHeroText),
-            toolkit::field("attackCoreText", &Stats::attackCoreText),
-            toolkit::field("defenseCoreText", &Stats::defenseCoreText),
-            toolkit::field("iniciativaSlider", &Stats::iniciativaSlider),
-            toolkit::field("myIniciativa", &Stats::myIniciativa),
-            toolkit::field("rivalIniciativa", &Stats::rivalIniciativa)};
-}
 
 void Stats::Init(const match::TeamGlobalStats& stats, const DB::Ckyn_team_dataPtr& team, int myWP,
                  int rivalWP) {

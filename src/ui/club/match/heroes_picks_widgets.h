@@ -11,7 +11,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/event_handlers.h"
 #include "match/match_records.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -36,8 +35,6 @@ class UICEOHeroesPicksPosition : public engine::Component {
     DB::CGamer_Data_CeoPtr gamer;
     engine::Ref<UICEOHeroesPicks> uiPicks;
     bool heroSelected = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void InitEmpty(DB::CGamer_Data_CeoPtr slotGamer, UICEOHeroesPicks* uiParent,
                    bool forceDisabled);
@@ -64,8 +61,6 @@ class UICEOHeroesPicksHero : public engine::Component,
     DB::CGamer_Data_CeoPtr gamer;
     bool isAvailable = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void InitAsBanned(DB::CCeo_List_HeroesPtr shownHero, DB::CGamer_Data_CeoPtr forGamer);
     void InitAsPicked(DB::CCeo_List_HeroesPtr shownHero, DB::CGamer_Data_CeoPtr forGamer);
     void InitAvailable(DB::CCeo_List_HeroesPtr shownHero, DB::CGamer_Data_CeoPtr forGamer,
@@ -91,8 +86,6 @@ class UICEOHeroesPicksStats : public engine::Component {
     engine::Ref<engine::ui::Text> myIniciativa;
     engine::Ref<engine::ui::Text> rivalIniciativa;
     match::TeamGlobalStats baseStats;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const match::TeamGlobalStats& stats, const DB::Ckyn_team_dataPtr& team, int myWP,
               int rivalWP);

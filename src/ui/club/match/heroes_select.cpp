@@ -28,12 +28,6 @@ bool flaggedFor(const DB::CCeo_List_Heroes& hero, DB::CEOPosition position) {
 
 // --- Hero box ---
 
-std::vector<toolkit::ReferenceField> Box::referenceFields() {
-    return {toolkit::field("infoAnchorLeft", &Box::infoAnchorLeft),
-            toolkit::field("infoAnchorRight", &Box::infoAnchorRight),
-            toolkit::field("selectButton", &Box::selectButton)};
-}
-
 void Box::Init(UICEOHeroesSelect* _parent, DB::CCeo_List_HeroesPtr _hero,
                DB::CGamer_Data_CeoPtr gamer) {
     parent = engine::Ref<UICEOHeroesSelect>(_parent);
@@ -76,17 +70,6 @@ void Box::onPointerExit(engine::ui::PointerEventData&) {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    return {toolkit::field("boxesParentContainer", &Screen::boxesParentContainer),
-            toolkit::field("toggleAll", &Screen::toggleAll),
-            toolkit::field("togglePosition1", &Screen::togglePosition1),
-            toolkit::field("togglePosition2", &Screen::togglePosition2),
-            toolkit::field("togglePosition3", &Screen::togglePosition3),
-            toolkit::field("togglePosition4", &Screen::togglePosition4),
-            toolkit::field("togglePosition5", &Screen::togglePosition5),
-            toolkit::field("backButton", &Screen::backButton)};
-}
 
 void Screen::SetData(DB::CGamer_Data_CeoPtr gamer, DB::CEOPosition _showPositions,
                      OnHeroSelected callback) {

@@ -14,7 +14,6 @@
 #include "engine/ui/widget_template.h"
 #include "match/match_enums.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -38,8 +37,6 @@ class UICEOHeroesSelect_HeroBox : public engine::Component,
     engine::Ref<UICEOHeroesSelect> parent;
     DB::CCeo_List_HeroesPtr hero;
     DB::CGamer_Data_CeoPtr gamerDataCeo;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEOHeroesSelect* _parent, DB::CCeo_List_HeroesPtr _hero,
               DB::CGamer_Data_CeoPtr gamer);
@@ -71,8 +68,6 @@ class UICEOHeroesSelect : public UIScreenBase {
     DB::CGamer_Data_CeoPtr gamerDataCeo;
     OnHeroSelected onHeroSelected;
     DB::CEOPosition showPositions = DB::CEOPosition::None;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetData(DB::CGamer_Data_CeoPtr gamer, DB::CEOPosition _showPositions,
                  OnHeroSelected callback);

@@ -92,23 +92,6 @@ void showSprite(const engine::Ref<engine::ui::Image>& image, const std::string& 
 
 // --- Gamer box ---
 
-std::vector<toolkit::ReferenceField> Gamer::referenceFields() {
-    return {toolkit::field("nameText", &Gamer::nameText),
-            toolkit::field("levelText", &Gamer::levelText),
-            toolkit::field("portraitImage", &Gamer::portraitImage),
-            toolkit::field("mapCenterPortraitImage", &Gamer::mapCenterPortraitImage),
-            toolkit::field("attack_heroe", &Gamer::attack_heroe),
-            toolkit::field("defense_heroe", &Gamer::defense_heroe),
-            toolkit::field("nexus_damage", &Gamer::nexus_damage),
-            toolkit::field("nexus_defense", &Gamer::nexus_defense),
-            toolkit::field("heroSkill1Image", &Gamer::heroSkill1Image),
-            toolkit::field("heroSkill2Image", &Gamer::heroSkill2Image),
-            toolkit::field("heroSkill1BorderImage", &Gamer::heroSkill1BorderImage),
-            toolkit::field("heroSkill2BorderImage", &Gamer::heroSkill2BorderImage),
-            toolkit::field("rolNameText", &Gamer::rolNameText),
-            toolkit::field("rolImage", &Gamer::rolImage)};
-}
-
 int Gamer::GetAverageFromStats(const match::TeamGlobalStats& stats) {
     return (stats.HeroAttack + stats.CoreAttack + stats.HeroDefense + stats.CoreDefense) / 4;
 }
@@ -238,17 +221,6 @@ void Gamer::step(bool next) {
 
 // --- Lane zoom ---
 
-std::vector<toolkit::ReferenceField> Zoom::referenceFields() {
-    return {toolkit::field("titleText", &Zoom::titleText),
-            toolkit::field("topLaneGO", &Zoom::topLaneGO),
-            toolkit::field("midLaneGO", &Zoom::midLaneGO),
-            toolkit::field("botLane1GO", &Zoom::botLane1GO),
-            toolkit::field("botLane2GO", &Zoom::botLane2GO),
-            toolkit::field("laneDomainSlider", &Zoom::laneDomainSlider),
-            toolkit::field("laneDomainSliderHolder", &Zoom::laneDomainSliderHolder),
-            toolkit::field("closeButton", &Zoom::closeButton)};
-}
-
 void Zoom::start() {
     if (!closeButton) return;
     engine::Ref<Zoom> self(this);
@@ -289,14 +261,6 @@ void Zoom::Close() {
 
 // --- Club stat box ---
 
-std::vector<toolkit::ReferenceField> TeamBox::referenceFields() {
-    return {toolkit::field("attack_heroe", &TeamBox::attack_heroe),
-            toolkit::field("defense_heroe", &TeamBox::defense_heroe),
-            toolkit::field("nexus_damage", &TeamBox::nexus_damage),
-            toolkit::field("nexus_defense", &TeamBox::nexus_defense),
-            toolkit::field("iniciative", &TeamBox::iniciative)};
-}
-
 void TeamBox::Refresh() {
     auto team = base::port<match::MatchClubPort>().kynTeam();
     auto totals =
@@ -309,31 +273,6 @@ void TeamBox::Refresh() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    return {toolkit::field("topBarsHolder", &Screen::topBarsHolder),
-            toolkit::field("midBarsHolder", &Screen::midBarsHolder),
-            toolkit::field("botBarsHolder", &Screen::botBarsHolder),
-            toolkit::field("topBarSlider", &Screen::topBarSlider),
-            toolkit::field("midBarSlider", &Screen::midBarSlider),
-            toolkit::field("botBarSlider", &Screen::botBarSlider),
-            toolkit::field("topZoomButton", &Screen::topZoomButton),
-            toolkit::field("midZoomButton", &Screen::midZoomButton),
-            toolkit::field("botZoomButton", &Screen::botZoomButton),
-            toolkit::field("zoomPopup", &Screen::zoomPopup),
-            toolkit::field("leftTeamImage", &Screen::leftTeamImage),
-            toolkit::field("leftNameText", &Screen::leftNameText),
-            toolkit::field("leftGamersBox", &Screen::leftGamersBox),
-            toolkit::field("leftTeamAverageText", &Screen::leftTeamAverageText),
-            toolkit::field("leftTactic", &Screen::leftTactic),
-            toolkit::field("leftTrainingStatsBonusText", &Screen::leftTrainingStatsBonusText),
-            toolkit::field("rightTeamImage", &Screen::rightTeamImage),
-            toolkit::field("rightNameText", &Screen::rightNameText),
-            toolkit::field("rightGamersBox", &Screen::rightGamersBox),
-            toolkit::field("rightTeamAverageText", &Screen::rightTeamAverageText),
-            toolkit::field("rightTactic", &Screen::rightTactic),
-            toolkit::field("rightTrainingStatsBonusText", &Screen::rightTrainingStatsBonusText)};
-}
 
 void Screen::CloseScreen() {
     UIScreenBase::CloseScreen();

@@ -14,7 +14,6 @@
 #include "match/match_enums.h"
 #include "match/match_records.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -59,8 +58,6 @@ class UICEOInfoMatchGamer : public engine::Component {
     match::TeamGlobalStats totalStats;
     bool active = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEOInfoMatch* _parent, DB::CGamer_Data_CeoPtr _gamer,
               DB::CCeo_List_HeroesPtr heroChoice, bool _canSeeStats, bool _canSeeHeroAndSkills,
               bool storePreselectedHero);
@@ -87,8 +84,6 @@ class UICEOInfoMatchLaneZoom : public engine::Component {
     engine::Ref<engine::GameObject> laneDomainSliderHolder;
     engine::Ref<engine::ui::Button> closeButton;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void start() override;
     void ShowLane(match::LaneFight lane, const engine::Ref<engine::ui::Slider>& slider);
     void Close();
@@ -103,8 +98,6 @@ class UICEOInfoMatchTeam : public engine::Component {
     engine::Ref<engine::ui::Text> nexus_defense;
     engine::Ref<engine::ui::Text> iniciative;
     bool active = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void onEnable() override { active = true; }
     void onDisable() override { active = false; }
@@ -147,8 +140,6 @@ class UICEOInfoMatch : public UIScreenBase {
     match::CEOMatchDataPtr matchData;
     DB::Ckyn_team_dataPtr myTeam;
     DB::Ckyn_team_dataPtr rivalTeam;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

@@ -13,13 +13,6 @@ namespace ui {
 using Row = UICEOInfoMatchAssignPointsCategory;
 using Points = UICEOInfoMatchAssignPoints;
 
-std::vector<toolkit::ReferenceField> Row::referenceFields() {
-    return {toolkit::field("bonusText", &Row::bonusText),
-            toolkit::field("levelText", &Row::levelText), toolkit::field("icon", &Row::icon),
-            toolkit::field("lessButton", &Row::lessButton),
-            toolkit::field("addButton", &Row::addButton)};
-}
-
 void Row::Init(int _maxLevel, Points* _uiParent, MatchBonusPointCategory _category) {
     engine::Ref<Row> self(this);
     if (lessButton) {
@@ -70,11 +63,6 @@ void Row::onLess() {
 
 void Row::setAddInteractable(bool interactable) {
     if (addButton) addButton->setInteractable(interactable && currentLevel < maxLevel);
-}
-
-std::vector<toolkit::ReferenceField> Points::referenceFields() {
-    return {toolkit::field("categories", &Points::categories),
-            toolkit::field("remainingPointsText", &Points::remainingPointsText)};
 }
 
 void Points::Init() {

@@ -7,7 +7,6 @@
 
 #include "engine/core/object.h"
 #include "match/match_records.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -41,8 +40,6 @@ class UICEOInfoMatchAssignPointsCategory : public engine::Component {
     UICEOInfoMatchAssignPoints* uiParent = nullptr;
     MatchBonusPointCategory category = MatchBonusPointCategory::Attack;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(int _maxLevel, UICEOInfoMatchAssignPoints* _uiParent,
               MatchBonusPointCategory _category);
     void setAddInteractable(bool interactable);
@@ -61,8 +58,6 @@ class UICEOInfoMatchAssignPoints : public engine::Component {
     match::MatchBonusPoints bonusPoints;
     int remainingPoints = 0;
     int maxLevel = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     int getRemainingPoints() const { return remainingPoints; }

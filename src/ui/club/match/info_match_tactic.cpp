@@ -80,16 +80,6 @@ void showHiddenInitiativeIcon(const engine::Ref<engine::ui::Image>& image) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    return {toolkit::field("tacticName", &Panel::tacticName),
-            toolkit::field("tacticTypeText", &Panel::tacticTypeText),
-            toolkit::field("tacticSkill1Text", &Panel::tacticSkill1Text),
-            toolkit::field("tacticSkill2Text", &Panel::tacticSkill2Text),
-            toolkit::field("tacticSkillImages", &Panel::tacticSkillImages),
-            toolkit::field("tacticSkillBorderImages", &Panel::tacticSkillBorderImages),
-            toolkit::field("analysisPanelGO", &Panel::analysisPanelGO)};
-}
-
 bool Panel::showsTactic() const {
     int clubTeam = base::port<match::MatchClubPort>().teamId();
     bool ownTeam = myTeamData && myTeamData->id.get() == clubTeam;

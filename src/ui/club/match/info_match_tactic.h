@@ -10,7 +10,6 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "ui/club/match/map_phase.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -60,8 +59,6 @@ class UICEOInfoMatchTactic : public engine::Component {
     MapPhase phase = MapPhase::None;
     // The side shown attacks on its map lanes: the club's panel, not the rival's.
     bool myTeamAttack = true;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CCeo_Tactics_QorPtr _myTactic, DB::CCeo_Tactics_QorPtr _rivalTactic,
               DB::Ckyn_team_dataPtr _myTeamData, DB::Ckyn_team_dataPtr _rivalTeamData,

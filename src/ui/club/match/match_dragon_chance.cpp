@@ -23,15 +23,6 @@ using widgets::setLabel;
 using Dragon = UICEOMatchSimulatorExtendedDragon;
 using Chance = UICEOMatchSimulatorExtendedLaneChance;
 
-std::vector<toolkit::ReferenceField> Dragon::referenceFields() {
-    return {toolkit::field("dragonDmgEffect", &Dragon::dragonDmgEffect),
-            toolkit::field("dragonSlider", &Dragon::dragonSlider),
-            toolkit::field("currentHPText", &Dragon::currentHPText),
-            toolkit::field("damageText", &Dragon::damageText),
-            toolkit::field("dragonImage", &Dragon::dragonImage),
-            toolkit::field("deadImage", &Dragon::deadImage)};
-}
-
 void Dragon::Init() {
     maxHP = static_cast<int>(
         0.5f * match_tables::value(&DB::CCeo_GameBalance_MatchDAO::gb_Match_Towers_Life_Max));
@@ -59,13 +50,6 @@ void Dragon::receiveDamage(int damage, int previousHP, bool) {
     startRoutine(slowMotion(0, match_sounds::kDragonKill));
     setShown(deadImage.get(), true);
     setShown(dragonImage.get(), false);
-}
-
-std::vector<toolkit::ReferenceField> Chance::referenceFields() {
-    return {toolkit::field("chanceText", &Chance::chanceText),
-            toolkit::field("dodgeText", &Chance::dodgeText),
-            toolkit::field("damageText", &Chance::damageText),
-            toolkit::field("rivalDamageText", &Chance::rivalDamageText)};
 }
 
 void Chance::Init(match::LaneFight _lane) {

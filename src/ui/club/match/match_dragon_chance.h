@@ -8,7 +8,6 @@
 
 #include "engine/core/object.h"
 #include "match/match_enums.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Canvas;
@@ -37,8 +36,6 @@ class UICEOMatchSimulatorExtendedDragon : public engine::Component {
                                           "Match/marvek_audio_fx_dragon_damaged_3"};
     int maxHP = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init();
     void receiveDamage(int damage, int previousHP, bool blueDoneDamage);
     void reviveDragon() { Init(); }
@@ -51,8 +48,6 @@ class UICEOMatchSimulatorExtendedLaneChance : public engine::Component {
     engine::Ref<engine::ui::Text> damageText;
     engine::Ref<engine::ui::Text> rivalDamageText;
     match::LaneFight lane = match::LaneFight::TOP_LANE;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(match::LaneFight _lane);
     void refresh();

@@ -10,7 +10,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "match/match_enums.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Text;
@@ -45,11 +44,6 @@ class UICEOMatchSimulatorGameLog : public engine::Component {
     DB::Ckyn_team_dataPtr rivalTeam;
     std::string myTeamName;
     std::string rivalTeamName;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("logText1", &UICEOMatchSimulatorGameLog::logText1),
-                toolkit::field("logText2", &UICEOMatchSimulatorGameLog::logText2)};
-    }
 
     void Init(DB::Ckyn_team_dataPtr _myteam, DB::Ckyn_team_dataPtr _rivalTeam);
     void Clear();

@@ -44,12 +44,6 @@ void Base::onDestroy() {
         this, &Base::OnCEOMatchUITurnFinished);
 }
 
-std::vector<toolkit::ReferenceField> AnalysisLane::referenceFields() {
-    return {toolkit::field("attacksAmountSlider", &AnalysisLane::attacksAmountSlider),
-            toolkit::field("wonAttacksSlider", &AnalysisLane::wonAttacksSlider),
-            toolkit::field("nexusDamageSlider", &AnalysisLane::nexusDamageSlider)};
-}
-
 float AnalysisLane::Percentualize(float playerAmount, float rivalAmount) {
     float total = playerAmount + rivalAmount;
     return total == 0 ? 50 : playerAmount / total * 100;
@@ -75,12 +69,6 @@ void AnalysisLane::UpdateValues() {
     set(nexusDamageSlider.get(), player->nexusDamage, rival->nexusDamage);
 }
 
-std::vector<toolkit::ReferenceField> Analysis::referenceFields() {
-    return {toolkit::field("topLane", &Analysis::topLane),
-            toolkit::field("midLane", &Analysis::midLane),
-            toolkit::field("botLane", &Analysis::botLane)};
-}
-
 void Analysis::Init() {
     Base::Init();
     if (topLane) topLane->Init(LaneFight::TOP_LANE);
@@ -95,13 +83,6 @@ void Analysis::UpdateValues() {
 }
 
 // --- Controller ---
-
-std::vector<toolkit::ReferenceField> Controller::referenceFields() {
-    return {toolkit::field("buttonAnalysis", &Controller::buttonAnalysis),
-            toolkit::field("buttonAnalysisText", &Controller::buttonAnalysisText),
-            toolkit::field("analysisPanel", &Controller::analysisPanel),
-            toolkit::field("logsPanel", &Controller::logsPanel)};
-}
 
 void Controller::Init() {
     if (x15SpeedButtonGO) x15SpeedButtonGO->setActive(false);
@@ -131,14 +112,6 @@ void Controller::OnClickButtonAnalysis() {
 }
 
 // --- Sponsor mission box ---
-
-std::vector<toolkit::ReferenceField> MissionBox::referenceFields() {
-    return {toolkit::field("missionTitleText", &MissionBox::missionTitleText),
-            toolkit::field("missionDescriptionBox", &MissionBox::missionDescriptionBox),
-            toolkit::field("missionProgressText", &MissionBox::missionProgressText),
-            toolkit::field("rewardText", &MissionBox::rewardText),
-            toolkit::field("missionAnim", &MissionBox::missionAnim)};
-}
 
 void MissionBox::SetUpForRound() {
     if (DB::CCeo_HistoryBlocksDAO::isHistoryBlockUnlocked("SPONSORS")) {

@@ -11,7 +11,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "match/match_enums.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -56,7 +55,6 @@ class UICEOMatchSimulatorInfoPanelAnalysisLane : public engine::Component {
     match::CEOMatchDataAnalysisLane* playerAnalysisLane = nullptr;
     match::CEOMatchDataAnalysisLane* rivalAnalysisLane = nullptr;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     static float Percentualize(float playerAmount, float rivalAmount);
 
     void Init(match::LaneFight lane);
@@ -69,8 +67,6 @@ class UICEOMatchSimulatorInfoPanelAnalysis : public UICEOMatchSimulatorInfoPanel
     engine::Ref<Lane> topLane;
     engine::Ref<Lane> midLane;
     engine::Ref<Lane> botLane;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init() override;
     void UpdateValues() override;
@@ -86,8 +82,6 @@ class UICEOMatchSimulatorInfoPanelController : public engine::Component {
     engine::Ref<UICEOMatchSimulatorInfoPanelLogs> logsPanel;
     bool showingAnalysis = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init();
     void OnClickButtonAnalysis();
 };
@@ -100,8 +94,6 @@ class UICEOMatchSimulatorSponsorMissionBox : public engine::Component {
     engine::Ref<engine::ui::Text> rewardText;
     engine::Ref<engine::Animator> missionAnim;
     DB::CCeo_List_Sponsor_ChallengesPtr challenge;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // The round set-up: the box is set up while the story block "SPONSORS" is unlocked and
     // hidden (counting nothing) otherwise.

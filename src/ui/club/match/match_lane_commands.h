@@ -9,7 +9,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "match/match_enums.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -49,7 +48,6 @@ class UICEOMatchSimulatorGameButtons : public engine::Component {
     engine::Ref<engine::Component> uiParent;
     float aggresivityMaxValue = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() { return {}; }
     static match::LaneFight laneOfSlot(int slot);
 
     void Init(engine::Component* _uiParent);
@@ -86,8 +84,6 @@ class UICEOMatchSimulatorRivalCommands : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> laneFocusUnselectedGOs;
     engine::Ref<engine::Component> uiParent;
     float aggresivityMaxValue = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() { return {}; }
 
     void Init(engine::Component* _uiParent);
     void RefreshCommands(match::CEOMatchRefreshIACommands& e);

@@ -53,11 +53,6 @@ match::KYNMatchStatsManager* statsManager() {
 
 // --- Gamer and hero box ---
 
-std::vector<toolkit::ReferenceField> GamerBox::referenceFields() {
-    return {toolkit::field("gamerInfo", &GamerBox::gamerInfo),
-            toolkit::field("heroInfo", &GamerBox::heroInfo)};
-}
-
 void GamerBox::Init(DB::CGamer_Data_CeoPtr gamer, DB::CCeo_List_HeroesPtr hero, bool additive) {
     DB::CGamer_Data_CeoPtr previousGamer = shownGamer;
     DB::CCeo_List_HeroesPtr previousHero = shownHero;
@@ -93,18 +88,6 @@ void GamerBox::Init(DB::CGamer_Data_CeoPtr gamer, DB::CCeo_List_HeroesPtr hero, 
 
 // --- Lane box ---
 
-std::vector<toolkit::ReferenceField> LaneBox::referenceFields() {
-    return {toolkit::field("nameOfLane", &LaneBox::nameOfLane),
-            toolkit::field("attackOfLane", &LaneBox::attackOfLane),
-            toolkit::field("dodgeOfLane", &LaneBox::dodgeOfLane),
-            toolkit::field("leftTowerHealth", &LaneBox::leftTowerHealth),
-            toolkit::field("rightTowerHealth", &LaneBox::rightTowerHealth),
-            toolkit::field("leftTowerBox", &LaneBox::leftTowerBox),
-            toolkit::field("rightTowerBox", &LaneBox::rightTowerBox),
-            toolkit::field("dragonHealth", &LaneBox::dragonHealth),
-            toolkit::field("dragonBox", &LaneBox::dragonBox)};
-}
-
 void LaneBox::InitEmpty(match::LaneFight lane) {
     setLabel(nameOfLane.get(), match::CEOGameInfo::GetLaneName(lane));
     for (auto* text : {attackOfLane.get(), dodgeOfLane.get(), leftTowerHealth.get(),
@@ -129,13 +112,6 @@ void LaneBox::setDragonAttribute(int value) {
 }
 
 // --- Presentation screen ---
-
-std::vector<toolkit::ReferenceField> Presentation::referenceFields() {
-    return {toolkit::field("leftInfo", &Presentation::leftInfo),
-            toolkit::field("rightInfo", &Presentation::rightInfo),
-            toolkit::field("laneInfo", &Presentation::laneInfo),
-            toolkit::field("gamersAndHeroes", &Presentation::gamersAndHeroes)};
-}
 
 void Presentation::FillData() {
     setShown(gamersAndHeroes, false);

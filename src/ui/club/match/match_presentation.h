@@ -11,7 +11,6 @@
 #include "engine/core/object.h"
 #include "match/match_enums.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 enum class CEOPosition;
@@ -41,8 +40,6 @@ class UICEOCombatLaneInfoGamer : public engine::Component {
     DB::CGamer_Data_CeoPtr shownGamer;
     DB::CCeo_List_HeroesPtr shownHero;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // Additive: the boxes add the gamer and hero shown before to the new ones (the bottom lane's
     // two gamers).
     void Init(DB::CGamer_Data_CeoPtr gamer, DB::CCeo_List_HeroesPtr hero, bool additive);
@@ -60,8 +57,6 @@ class UICEOCombatLaneInfoLane : public engine::Component {
     engine::Ref<engine::GameObject> rightTowerBox;
     engine::Ref<engine::ui::Text> dragonHealth;
     engine::Ref<engine::GameObject> dragonBox;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void InitEmpty(match::LaneFight lane);
     void setAttackAttribute(int value);
@@ -87,8 +82,6 @@ class UICEOCombatLaneInfo : public UIScreenBase {
     std::vector<DB::CEOPosition> positionOrder;
     DB::CEOPosition currentPosition{};
     std::shared_ptr<match::TeamGlobalStats> laneStats;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override;

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;

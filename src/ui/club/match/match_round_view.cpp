@@ -45,21 +45,6 @@ void bindClick(const engine::Ref<engine::ui::Button>& button, View* view, Handle
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> View::referenceFields() {
-    return {toolkit::field("speedPanel", &View::speedPanel),
-            toolkit::field("speedButtons", &View::speedButtons),
-            toolkit::field("playButton", &View::playButton),
-            toolkit::field("pauseButton", &View::pauseButton),
-            toolkit::field("fastButton", &View::fastButton),
-            toolkit::field("speedImagesSelected", &View::speedImagesSelected),
-            toolkit::field("autoresolveButton", &View::autoresolveButton),
-            toolkit::field("nextButton", &View::nextButton),
-            toolkit::field("myTurnGO", &View::myTurnGO),
-            toolkit::field("rivalTurnGO", &View::rivalTurnGO),
-            toolkit::field("myRoundWonGO", &View::myRoundWonGO),
-            toolkit::field("rivalRoundWonGO", &View::rivalRoundWonGO)};
-}
-
 void View::Init(match::MatchRoundResultPtr _roundResult, DB::Ckyn_team_dataPtr _myteam,
                 DB::Ckyn_team_dataPtr _rivalTeam, UICEOMatchSimulator* _uiParent) {
     currentSpeed = 1;

@@ -12,7 +12,6 @@
 #include "match/kyn_match_simulator.h"
 #include "match/match_enums.h"
 #include "match/match_records.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace club {
 class CEOGameUnpausedEvent;
@@ -100,8 +99,6 @@ class UICEOMatchSimulatorExtendedSet : public engine::Component {
     int currentStep = kEnded;
     // Turns started in this round.
     int turnsPlayed = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(match::MatchRoundResultPtr _roundResult, DB::Ckyn_team_dataPtr _myteam,
               DB::Ckyn_team_dataPtr _rivalTeam, UICEOMatchSimulator* _uiParent);

@@ -55,25 +55,6 @@ void playMusic(const std::string& clip) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Score::referenceFields() {
-    return {toolkit::field("victoryGo", &Score::victoryGo),
-            toolkit::field("defeatGo", &Score::defeatGo),
-            toolkit::field("animPSCenterGo", &Score::animPSCenterGo),
-            toolkit::field("blueResultText", &Score::blueResultText),
-            toolkit::field("redResultText", &Score::redResultText),
-            toolkit::field("blueResultAnim", &Score::blueResultAnim),
-            toolkit::field("redResultAnim", &Score::redResultAnim),
-            toolkit::field("rountTitleText", &Score::rountTitleText),
-            toolkit::field("roundsGo", &Score::roundsGo),
-            toolkit::field("roundMyScoreText", &Score::roundMyScoreText),
-            toolkit::field("roundRivalScoreText", &Score::roundRivalScoreText),
-            toolkit::field("roundTitleText", &Score::roundTitleText),
-            toolkit::field("nextButton", &Score::nextButton),
-            toolkit::field("nextButtonText", &Score::nextButtonText),
-            toolkit::field("missionGo", &Score::missionGo),
-            toolkit::field("missionBox", &Score::missionBox)};
-}
-
 void Score::InitStart(std::function<void()> _afterResults, int roundsToWin) {
     afterResults = std::move(_afterResults);
     isRoundVictory = isGameVictory = finishGame = isAfterRound = false;
@@ -194,12 +175,6 @@ engine::Routine Score::display() {
     }
     setLabel(nextButtonText.get(), engine::ui::toUpperInvariant(LocaleManager::getLiteral(key)));
     setShown(nextButton.get(), true);
-}
-
-std::vector<toolkit::ReferenceField> Banner::referenceFields() {
-    return {toolkit::field("animatingGO", &Banner::animatingGO),
-            toolkit::field("rountTitleText", &Banner::rountTitleText),
-            toolkit::field("anim", &Banner::anim)};
 }
 
 void Banner::Show(int currentRound, std::function<void()> _callback) {

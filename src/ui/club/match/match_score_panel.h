@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -60,8 +59,6 @@ class UICEOMatchSimulatorScore : public engine::Component {
     bool finishGame = false;
     bool isGameVictory = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // `roundsToWin` rounds decide the match.
     void InitStart(std::function<void()> _afterResults, int roundsToWin);
     // After a round whose result `_result` already holds.
@@ -84,8 +81,6 @@ class UICEOMatchSimulatorStartMatchPanel : public engine::Component {
     std::function<void()> callback;
     // How long the banner's animation plays before it calls back.
     float animationLength = 1.8f;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Show(int currentRound, std::function<void()> _callback);
     void OnAnimationFinished();

@@ -77,28 +77,6 @@ void showScreen(GUIType type) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    return {toolkit::field("resultText", &Screen::resultText),
-            toolkit::field("winpowerSlider", &Screen::winpowerSlider),
-            toolkit::field("targetSlider", &Screen::targetSlider),
-            toolkit::field("targetGo", &Screen::targetGo),
-            toolkit::field("skipButton", &Screen::skipButton),
-            toolkit::field("nextButton", &Screen::nextButton),
-            toolkit::field("attackChanceText", &Screen::attackChanceText),
-            toolkit::field("rivalAttackChanceText", &Screen::rivalAttackChanceText),
-            toolkit::field("leftTeamImage", &Screen::leftTeamImage),
-            toolkit::field("leftTeamText", &Screen::leftTeamText),
-            toolkit::field("leftWinpowerText", &Screen::leftWinpowerText),
-            toolkit::field("rightTeamImage", &Screen::rightTeamImage),
-            toolkit::field("rightTeamText", &Screen::rightTeamText),
-            toolkit::field("rightWinpowerText", &Screen::rightWinpowerText),
-            toolkit::field("tacticPanel", &Screen::tacticPanel),
-            toolkit::field("extendedRoundPanel", &Screen::extendedRoundPanel),
-            toolkit::field("scorePanel", &Screen::scorePanel),
-            toolkit::field("startMatchPanel", &Screen::startMatchPanel),
-            toolkit::field("infoPanelController", &Screen::infoPanelController)};
-}
-
 void Screen::Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers,
                   std::vector<match::HeroPick> _myHeroes,
                   std::vector<DB::CGamer_Data_CeoPtr> _rivalGamers,

@@ -13,7 +13,6 @@
 #include "match/ceo_match_data.h"
 #include "match/match_records.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -71,8 +70,6 @@ class UICEOMatchSimulator : public UIScreenBase {
     bool skipped = false;
     // The match was handed to the result screen.
     bool left = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

@@ -18,15 +18,6 @@ namespace ui {
 
 using Panel = UICEOMatchSimulatorChooseTacticPanel;
 
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    return {toolkit::field("parentTacticsTrans", &Panel::parentTacticsTrans),
-            toolkit::field("rivalTacticBox", &Panel::rivalTacticBox),
-            toolkit::field("priorityboxes", &Panel::priorityboxes),
-            toolkit::field("priorityDescriptionText", &Panel::priorityDescriptionText),
-            toolkit::field("statsBarBoxes", &Panel::statsBarBoxes),
-            toolkit::field("continueButton", &Panel::continueButton)};
-}
-
 void Panel::Init(UICEOMatchSimulator* _uiParent) {
     uiParent = engine::Ref<UICEOMatchSimulator>(_uiParent);
     engine::Ref<Panel> self(this);

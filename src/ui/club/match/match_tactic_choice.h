@@ -9,7 +9,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -41,8 +40,6 @@ class UICEOMatchSimulatorChooseTacticPanel : public engine::Component {
     std::vector<engine::Ref<UICEOCommonTacticBox>> boxList;
     engine::Ref<UICEOMatchSimulator> uiParent;
     std::function<void(DB::CCeo_Tactics_QorPtr)> callback;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEOMatchSimulator* _uiParent);
     void SelectTactic(UICEOCommonTacticBox* card, const DB::CCeo_Tactics_QorPtr& _tactic);

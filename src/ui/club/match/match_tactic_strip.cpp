@@ -104,12 +104,6 @@ void Item::OnTurnPassed(const match::MatchRoundResult& round) {
 
 // --- The strip ---
 
-std::vector<toolkit::ReferenceField> Strip::referenceFields() {
-    return {toolkit::field("itemsParent", &Strip::itemsParent),
-            toolkit::field("dragonImage", &Strip::dragonImage),
-            toolkit::field("dragonText", &Strip::dragonText)};
-}
-
 bool Strip::CheckIfSkillIsInactiveByDefault(TacticSkillType skillId,
                                             const std::vector<TacticSkillType>&) {
     switch (skillId) {

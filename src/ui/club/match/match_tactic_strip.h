@@ -13,7 +13,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
 #include "match/match_enums.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -48,11 +47,6 @@ class UICEOMatchSimulatorExtendedSetTacticItem : public engine::Component {
     TacticSkillType skillType = TacticSkillType::NONE;
     int teamId = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {
-            toolkit::field("effectText", &UICEOMatchSimulatorExtendedSetTacticItem::effectText)};
-    }
-
     void Setup(int team) { teamId = team; }
     void Show(int skill, Status shownStatus, bool activeNextTurn);
     void ChangeStatus(Status newStatus);
@@ -85,8 +79,6 @@ class UICEOMatchSimulatorExtendedSetTactic : public engine::Component {
     std::map<TacticSkillType, engine::Ref<engine::ui::Image>> skillIdToImage;
     std::map<TacticSkillType, engine::Ref<engine::Animator>> skillIdToAnimator;
     std::optional<std::map<TacticSkillType, engine::Ref<Item>>> tacticItemInstances;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Setup(const std::vector<match::KYNTacticSkill>& skills,
                const std::vector<match::KYNTacticSkill>& rivalSkills, int team);

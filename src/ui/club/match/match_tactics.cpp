@@ -155,11 +155,6 @@ void fillTacticCards(
 
 // --- Stat bar and priority box ---
 
-std::vector<toolkit::ReferenceField> StatsBar::referenceFields() {
-    return {toolkit::field("valueSlider", &StatsBar::valueSlider),
-            toolkit::field("valueText", &StatsBar::valueText)};
-}
-
 void StatsBar::Init(float val, float max) {
     if (valueSlider) {
         valueSlider->setRange(0, max);
@@ -174,11 +169,6 @@ void StatsBar::Init(float val, float max) {
         valueText->setPlainText(number);
         valueText->color = val < 0 ? interfaceColor("negative_result") : engine::Color::white();
     }
-}
-
-std::vector<toolkit::ReferenceField> PriorityBox::referenceFields() {
-    return {toolkit::field("priorityNamesText", &PriorityBox::priorityNamesText),
-            toolkit::field("priorityNumberText", &PriorityBox::priorityNumberText)};
 }
 
 void PriorityBox::Init(DB::CCeo_List_Tactic_PrioritiesPtr _priority, int _number, Hover hover) {
@@ -210,25 +200,6 @@ void showTacticStats(const DB::CCeo_Tactics_Qor& tactic,
 }
 
 // --- The chooser ---
-
-std::vector<toolkit::ReferenceField> Chooser::referenceFields() {
-    return {toolkit::field("myteamName", &Chooser::myteamName),
-            toolkit::field("rivalteamName", &Chooser::rivalteamName),
-            toolkit::field("rivalTacticVisible", &Chooser::rivalTacticVisible),
-            toolkit::field("rivalTacticNotScouted", &Chooser::rivalTacticNotScouted),
-            toolkit::field("parentTacticsTrans", &Chooser::parentTacticsTrans),
-            toolkit::field("rivalTacticBox", &Chooser::rivalTacticBox),
-            toolkit::field("playerTacticNameText", &Chooser::playerTacticNameText),
-            toolkit::field("rivalTacticNameText", &Chooser::rivalTacticNameText),
-            toolkit::field("myTacticSkill1Text", &Chooser::myTacticSkill1Text),
-            toolkit::field("myTacticSkill2Text", &Chooser::myTacticSkill2Text),
-            toolkit::field("rivalTacticSkill1Text", &Chooser::rivalTacticSkill1Text),
-            toolkit::field("rivalTacticSkill2Text", &Chooser::rivalTacticSkill2Text),
-            toolkit::field("myHeroBoxes", &Chooser::myHeroBoxes),
-            toolkit::field("rivalHeroBoxes", &Chooser::rivalHeroBoxes),
-            toolkit::field("myHeroChanceBoxes", &Chooser::myHeroChanceBoxes),
-            toolkit::field("rivalHeroChanceBoxes", &Chooser::rivalHeroChanceBoxes)};
-}
 
 void Chooser::FillData() {
     if (isInitialized) return;

@@ -12,7 +12,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_Team_Data;
@@ -52,8 +51,6 @@ class UICEOTactics_StatsBar : public engine::Component {
     engine::Ref<engine::ui::Slider> valueSlider;
     engine::Ref<engine::ui::Text> valueText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(float val, float max);
 };
 
@@ -67,8 +64,6 @@ class UICEOTactics_PriorityBox : public engine::Component {
     DB::CCeo_List_Tactic_PrioritiesPtr priority;
     int number = 0;
     Hover OnPriorityHover;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CCeo_List_Tactic_PrioritiesPtr _priority, int _number, Hover hover);
     void OnPointerEnter();
@@ -111,8 +106,6 @@ class UICEOTactics : public engine::Component {
     std::vector<engine::Ref<UICEOCommonTacticBox>> boxList;
     Callback callback;
     bool isInitialized = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData();
     void SelectTactic(UICEOCommonTacticBox* card, const DB::CCeo_Tactics_QorPtr& tactic);

@@ -60,17 +60,6 @@ std::string number(int value) {
 
 // --- Tower ---
 
-std::vector<toolkit::ReferenceField> UICEOMatchSimulatorExtendedTower::referenceFields() {
-    using T = UICEOMatchSimulatorExtendedTower;
-    return {toolkit::field("towerDmgEffect", &T::towerDmgEffect),
-            toolkit::field("towerSlider", &T::towerSlider),
-            toolkit::field("currentHPText", &T::currentHPText),
-            toolkit::field("damageText", &T::damageText),
-            toolkit::field("towerImage", &T::towerImage),
-            toolkit::field("deadImage", &T::deadImage),
-            toolkit::field("canvas", &T::canvas)};
-}
-
 void UICEOMatchSimulatorExtendedTower::Init(int _maxHP) {
     maxHP = _maxHP;
     setBar(towerSlider.get(), 0, static_cast<float>(maxHP), static_cast<float>(maxHP));
@@ -95,10 +84,6 @@ void UICEOMatchSimulatorExtendedTower::receiveDamage(int damage, int previousHP)
 }
 
 // --- Nexus ---
-
-std::vector<toolkit::ReferenceField> UICEOMatchSimulatorExtendedSetTeamCore::referenceFields() {
-    return {toolkit::field("anim", &UICEOMatchSimulatorExtendedSetTeamCore::anim)};
-}
 
 void UICEOMatchSimulatorExtendedSetTeamCore::Init() {
     pssRenderers.clear();
@@ -128,20 +113,6 @@ void UICEOMatchSimulatorHeroSounds::PlayKillSound() {
 
 // --- Hero box ---
 
-std::vector<toolkit::ReferenceField> UICEOMatchSimulatorExtendedSetTeamHero::referenceFields() {
-    using H = UICEOMatchSimulatorExtendedSetTeamHero;
-    return {toolkit::field("heroImage", &H::heroImage),
-            toolkit::field("skillsText", &H::skillsText),
-            toolkit::field("nameText", &H::nameText),
-            toolkit::field("preAttackParticle", &H::preAttackParticle),
-            toolkit::field("attackParticle", &H::attackParticle),
-            toolkit::field("blockParticle", &H::blockParticle),
-            toolkit::field("dieParticle", &H::dieParticle),
-            toolkit::field("anim", &H::anim),
-            toolkit::field("canvas", &H::canvas),
-            toolkit::field("heroSkillText", &H::heroSkillText)};
-}
-
 void UICEOMatchSimulatorExtendedSetTeamHero::Init(DB::CCeo_List_HeroesPtr _hero,
                                                   DB::CGamer_Data_CeoPtr _gamer) {
     hero = std::move(_hero);
@@ -169,17 +140,6 @@ int UICEOMatchSimulatorExtendedSetTeamHero::getHeroId() const {
 }
 
 // --- Gamer box ---
-
-std::vector<toolkit::ReferenceField> UICEOMatchSimulatorExtendedSetTeamGamer::referenceFields() {
-    using G = UICEOMatchSimulatorExtendedSetTeamGamer;
-    return {toolkit::field("nameText", &G::nameText),
-            toolkit::field("killsText", &G::killsText),
-            toolkit::field("deathsText", &G::deathsText),
-            toolkit::field("assistsText", &G::assistsText),
-            toolkit::field("commonGamer", &G::commonGamer),
-            toolkit::field("canvas", &G::canvas),
-            toolkit::field("attackingImage", &G::attackingImage)};
-}
 
 void UICEOMatchSimulatorExtendedSetTeamGamer::Init(DB::CGamer_Data_CeoPtr _gamer, bool _myTeam) {
     gamer = std::move(_gamer);
@@ -239,28 +199,6 @@ void UICEOMatchSimulatorExtendedSetTeamGamer::onDestroy() {
 }
 
 // --- The panel ---
-
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    return {toolkit::field("tacticBox", &Panel::tacticBox),
-            toolkit::field("extendedSetTactic", &Panel::extendedSetTactic),
-            toolkit::field("core", &Panel::core),
-            toolkit::field("topTower", &Panel::topTower),
-            toolkit::field("midTower", &Panel::midTower),
-            toolkit::field("botTower", &Panel::botTower),
-            toolkit::field("nexusHPSlider", &Panel::nexusHPSlider),
-            toolkit::field("nexusHPText", &Panel::nexusHPText),
-            toolkit::field("coreDamageEffect", &Panel::coreDamageEffect),
-            toolkit::field("coreDamageText", &Panel::coreDamageText),
-            toolkit::field("killChanceSlider", &Panel::killChanceSlider),
-            toolkit::field("killChanceEffectSlider", &Panel::killChanceEffectSlider),
-            toolkit::field("nexusDamageSlider", &Panel::nexusDamageSlider),
-            toolkit::field("nexusDamageEffectSlider", &Panel::nexusDamageEffectSlider),
-            toolkit::field("damageEffect", &Panel::damageEffect),
-            toolkit::field("damageText", &Panel::damageText),
-            toolkit::field("killEffect", &Panel::killEffect),
-            toolkit::field("killEffectMiss", &Panel::killEffectMiss),
-            toolkit::field("chanceText", &Panel::chanceText)};
-}
 
 void Panel::Init(match::MatchTeamRoundStatsPtr _stats, match::MatchTeamRoundStatsPtr _rivalStats,
                  int ni, const match::LaneHitPoints& towersMaxHP, int nexusMaxHP) {

@@ -15,7 +15,6 @@
 #include "engine/core/object.h"
 #include "match/match_enums.h"
 #include "match/match_records.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -61,8 +60,6 @@ class UICEOMatchSimulatorExtendedTower : public engine::Component {
     engine::Ref<engine::ui::Canvas> canvas;
     int maxHP = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(int _maxHP);
     void receiveDamage(int damage, int previousHP);
 };
@@ -74,8 +71,6 @@ class UICEOMatchSimulatorExtendedSetTeamCore : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> pss;
     std::vector<engine::Ref<engine::ui::Canvas>> pssRenderers;
     engine::Ref<engine::Animator> anim;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void ChangeSortingOrder(int sortingOrderDifference);
@@ -107,8 +102,6 @@ class UICEOMatchSimulatorExtendedSetTeamHero : public engine::Component {
     DB::CCeo_List_HeroesPtr hero;
     DB::CGamer_Data_CeoPtr gamer;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(DB::CCeo_List_HeroesPtr _hero, DB::CGamer_Data_CeoPtr _gamer);
     void showHeroSkillUsed(match::HeroSkillType type);
     int getHeroId() const;
@@ -130,8 +123,6 @@ class UICEOMatchSimulatorExtendedSetTeamGamer : public engine::Component {
     match::LaneFight lane = match::LaneFight::TOP_LANE;
     bool myTeam = false;
     bool isActive = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr _gamer, bool _myTeam);
     void onLaneAttacks(match::CEOMatchLaneAttackEvent& e);
@@ -184,8 +175,6 @@ class UICEOMatchSimulatorExtendedSetTeam : public engine::Component {
     int diff = 0;
     bool isMyTeam = true;
     std::deque<std::shared_ptr<match::CEOMatchHeroSkillUsedEvent>> skillsPending;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(match::MatchTeamRoundStatsPtr _stats, match::MatchTeamRoundStatsPtr _rivalStats,
               int ni, const match::LaneHitPoints& towersMaxHP, int nexusMaxHP);

@@ -59,23 +59,6 @@ void showTeam(const DB::Ckyn_team_data& team, const DB::Ckyn_league_data* league
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    using toolkit::field;
-    return {field("startScoutingButton", &Screen::startScoutingButton),
-            field("leagueNameText", &Screen::leagueNameText),
-            field("jornadaText", &Screen::jornadaText),
-            field("leagueIconImage", &Screen::leagueIconImage),
-            field("rivalTeamIcon", &Screen::rivalTeamIcon),
-            field("rivalCountryIcon", &Screen::rivalCountryIcon),
-            field("rivalTeamName", &Screen::rivalTeamName),
-            field("rivalRanking", &Screen::rivalRanking),
-            field("rivalPointsText", &Screen::rivalPointsText),
-            field("myTeamIcon", &Screen::myTeamIcon),
-            field("myCountryIcon", &Screen::myCountryIcon),
-            field("myTeamName", &Screen::myTeamName),
-            field("myRanking", &Screen::myRanking)};
-}
-
 void Screen::Open() {
     if (auto* console = ConsoleUIManager::Instance()) console->ActivateConsoleUI(&gameObject());
     UIScreenBase::Open();

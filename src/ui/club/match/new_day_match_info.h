@@ -9,7 +9,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -36,8 +35,6 @@ class UICEONewDayMatchInfo : public UIScreenBase {
     engine::Ref<engine::ui::Text> myRanking;
 
     DB::Ckyn_league_match_dataPtr match;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

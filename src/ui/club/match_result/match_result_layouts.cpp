@@ -12,6 +12,7 @@
 #include "ui/club/match_result/result_payment_panel.h"
 #include "ui/club/match_result/ui_ceo_match_result.h"
 #include "ui/layouts/club/match_colors.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -609,11 +610,12 @@ void finishMatchResult(engine::GameObject& root) {
 
 void registerMatchResultPrefabs(engine::Runtime& runtime) {
     using Catalog = assets::TSResources::CEOMode::UICEOMatchResult;
-    runtime.registerPrefab(Catalog::GUI_CEO_Match_Result_LevelUp_Bonus_Text().Name(),
-                           [](engine::GameObject& root) {
-                               engine::ui::rectTransformOf(root);
-                               root.addComponent<engine::ui::Text>()->fontSize = 22;
-                           });
+    toolkit::registerLayoutPrefab(runtime,
+                                  Catalog::GUI_CEO_Match_Result_LevelUp_Bonus_Text().Name(),
+                                  [](engine::GameObject& root) {
+                                      engine::ui::rectTransformOf(root);
+                                      root.addComponent<engine::ui::Text>()->fontSize = 22;
+                                  });
 }
 
 }  // namespace layout

@@ -62,18 +62,6 @@ void reachStoryPoint(DB::CEOMissions mission, DB::CEOMissionObjective objective)
 
 // --- Experience bars ---
 
-std::vector<toolkit::ReferenceField> Exp::referenceFields() {
-    return {toolkit::field("skillExpSlider", &Exp::skillExpSlider),
-            toolkit::field("skillCurrentExpText", &Exp::skillCurrentExpText),
-            toolkit::field("gainedSkillExpText", &Exp::gainedSkillExpText),
-            toolkit::field("unspentSkillPoints", &Exp::unspentSkillPoints),
-            toolkit::field("heroExpSlider", &Exp::heroExpSlider),
-            toolkit::field("heroCurrentExpText", &Exp::heroCurrentExpText),
-            toolkit::field("gainedHeroExpText", &Exp::gainedHeroExpText),
-            toolkit::field("skillLvlUpGO", &Exp::skillLvlUpGO),
-            toolkit::field("heroLvlUpGO", &Exp::heroLvlUpGO)};
-}
-
 void Exp::Init(const DB::CGamer_Data_CeoPtr& shownGamer,
                const DB::Ckyn_gamer_match_result& result) {
     gamer_ = shownGamer;
@@ -199,16 +187,6 @@ void Exp::step() {
 
 // --- Gamer row ---
 
-std::vector<toolkit::ReferenceField> Row::referenceFields() {
-    return {toolkit::field("nameText", &Row::nameText),
-            toolkit::field("levelText", &Row::levelText),
-            toolkit::field("killsText", &Row::killsText),
-            toolkit::field("deathsText", &Row::deathsText),
-            toolkit::field("assistsText", &Row::assistsText),
-            toolkit::field("ratingText", &Row::ratingText),
-            toolkit::field("mvpBox", &Row::mvpBox)};
-}
-
 void Row::Init(const DB::CGamer_Data_CeoPtr& shownGamer, DB::Ckyn_gamer_match_result& result) {
     isActive = true;
     gamer = shownGamer;
@@ -266,12 +244,6 @@ void Row::paintFigures(const engine::Color& color) {
 }
 
 // --- Experience panel ---
-
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    return {toolkit::field("gamerBoxList", &Panel::gamerBoxList),
-            toolkit::field("nextButton", &Panel::nextButton),
-            toolkit::field("fastForwardButton", &Panel::fastForwardButton)};
-}
 
 void Panel::Init(const std::vector<DB::Ckyn_gamer_match_resultPtr>& clubResults) {
     setShown(nextButton.get(), false);

@@ -9,7 +9,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class Ckyn_gamer_match_result;
@@ -57,8 +56,6 @@ class UICEOMatchResultGamerExp : public engine::Component {
     float lerpValueHeros = 0;
     std::function<void()> onFinishedAnimatingBarsCallback;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::CGamer_Data_CeoPtr& gamer, const DB::Ckyn_gamer_match_result& result);
     void Animate(std::function<void()> callback);
     void update() override;
@@ -96,8 +93,6 @@ class UICEOMatchResultGamer : public engine::Component {
     DB::CGamer_Data_CeoPtr gamer;
     bool isActive = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // Clamps the result's rating to 0..10 in the row it is given.
     void Init(const DB::CGamer_Data_CeoPtr& shownGamer, DB::Ckyn_gamer_match_result& result);
     // The row's figures in one colour.
@@ -117,8 +112,6 @@ class UICEOMatchResultLevelUp : public engine::Component {
     bool hasFinishedBarsAnimation = false;
     // The entry animation's length; it ends by starting the counts.
     float entrySeconds = 0.5f;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const std::vector<DB::Ckyn_gamer_match_resultPtr>& clubResults);
     void OnFinishedInitialAnimation();

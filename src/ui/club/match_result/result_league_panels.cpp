@@ -81,17 +81,6 @@ int currentSeason() {
 
 // --- Round results ---
 
-std::vector<toolkit::ReferenceField> Item::referenceFields() {
-    return {toolkit::field("leftTeamNameText", &Item::leftTeamNameText),
-            toolkit::field("leftTeamResultText", &Item::leftTeamResultText),
-            toolkit::field("leftTeamIconImage", &Item::leftTeamIconImage),
-            toolkit::field("rightTeamNameText", &Item::rightTeamNameText),
-            toolkit::field("rightTeamResultText", &Item::rightTeamResultText),
-            toolkit::field("rightTeamIconImage", &Item::rightTeamIconImage),
-            toolkit::field("yourBoxGOLeft", &Item::yourBoxGOLeft),
-            toolkit::field("yourBoxGORight", &Item::yourBoxGORight)};
-}
-
 void Item::Init(const DB::Ckyn_league_match_data& match) {
     // Team names may be typed by the player: plain text.
     if (leftTeamNameText) leftTeamNameText->setPlainText(teamName(match.idTeam1));
@@ -109,12 +98,6 @@ void Item::Init(const DB::Ckyn_league_match_data& match) {
         setShown(yourBoxGORight, true);
     else if (match.idTeam1 == club)
         setShown(yourBoxGOLeft, true);
-}
-
-std::vector<toolkit::ReferenceField> Results::referenceFields() {
-    return {toolkit::field("leagueResultsItem", &Results::leagueResultsItem),
-            toolkit::field("nextButton", &Results::nextButton),
-            toolkit::field("fastForwardButton", &Results::fastForwardButton)};
 }
 
 void Results::Init() {
@@ -161,16 +144,6 @@ void Results::OnFinishedAnimating() {
 
 // --- League table ---
 
-std::vector<toolkit::ReferenceField> TableItem::referenceFields() {
-    return {toolkit::field("shieldImage", &TableItem::shieldImage),
-            toolkit::field("teamNameText", &TableItem::teamNameText),
-            toolkit::field("positionText", &TableItem::positionText),
-            toolkit::field("scoreText", &TableItem::scoreText),
-            toolkit::field("positionUpImage", &TableItem::positionUpImage),
-            toolkit::field("positionDownImage", &TableItem::positionDownImage),
-            toolkit::field("yourBoxGO", &TableItem::yourBoxGO)};
-}
-
 void TableItem::Init(const DB::Ckyn_league_team& leagueTeam, int current, int previous) {
     const int teamId = leagueTeam.idTeam;
     auto team = DB::DAO::kyn_team_data->getByid(teamId);
@@ -204,20 +177,6 @@ void TableItem::Init(const DB::Ckyn_league_team& leagueTeam, int current, int pr
     }
     setShown(positionUpImage, current < previous);
     setShown(positionDownImage, current > previous);
-}
-
-std::vector<toolkit::ReferenceField> Info::referenceFields() {
-    return {toolkit::field("parent", &Info::parent),
-            toolkit::field("logoLeague", &Info::logoLeague),
-            toolkit::field("nameLeague", &Info::nameLeague)};
-}
-
-std::vector<toolkit::ReferenceField> Table::referenceFields() {
-    return {toolkit::field("teamBox", &Table::teamBox),
-            toolkit::field("nextButton", &Table::nextButton),
-            toolkit::field("fastForwardButton", &Table::fastForwardButton),
-            toolkit::field("promoteLeague", &Table::promoteLeague),
-            toolkit::field("demoteLeague", &Table::demoteLeague)};
 }
 
 namespace {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class Ckyn_league_match_data;
@@ -33,8 +32,6 @@ class UICEOMatchResultLeagueResultsItem : public engine::Component {
     engine::Ref<engine::GameObject> yourBoxGOLeft;
     engine::Ref<engine::GameObject> yourBoxGORight;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::Ckyn_league_match_data& match);
 };
 
@@ -45,8 +42,6 @@ class UICEOMatchResultLeagueResults : public engine::Component {
     engine::Ref<engine::ui::Button> fastForwardButton;
     // The entry animation's length; it ends by showing the next button.
     float animationSeconds = 1.0f;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void OnFinishedAnimating();
@@ -72,8 +67,6 @@ class UICEOMatchResultLeagueTableItem : public engine::Component {
     engine::Ref<engine::GameObject> positionImagePromote;
     engine::Ref<engine::GameObject> positionImageDemote;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // Positions from 0; previous -1 when the team was not in the stored ranking.
     void Init(const DB::Ckyn_league_team& leagueTeam, int currentPosition, int previousPosition);
 };
@@ -85,8 +78,6 @@ class UICEOMatchResultLeagueInfo : public engine::Component {
     engine::Ref<engine::ui::Image> logoLeague;
     engine::Ref<engine::ui::Text> nameLeague;
     engine::Ref<engine::ui::Text> requiredFameText;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 };
 
 class UICEOMatchResultLeagueTableEffects : public engine::Component {
@@ -97,8 +88,6 @@ class UICEOMatchResultLeagueTableEffects : public engine::Component {
     engine::Ref<UICEOMatchResultLeagueInfo> promoteLeague;
     engine::Ref<UICEOMatchResultLeagueInfo> demoteLeague;
     float rowSeconds = 0.2f;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
 

@@ -43,38 +43,6 @@ std::string number(int value) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    return {toolkit::field("hypeBox", &Panel::hypeBox),
-            toolkit::field("rewardFansText", &Panel::rewardFansText),
-            toolkit::field("currentFansText", &Panel::currentFansText),
-            toolkit::field("TotalFansText", &Panel::TotalFansText),
-            toolkit::field("activeFansBox", &Panel::activeFansBox),
-            toolkit::field("bonusTextParentAnchor", &Panel::bonusTextParentAnchor),
-            toolkit::field("sponsorBox", &Panel::sponsorBox),
-            toolkit::field("victoryBox", &Panel::victoryBox),
-            toolkit::field("defeatBox", &Panel::defeatBox),
-            toolkit::field("hypeGO", &Panel::hypeGO),
-            toolkit::field("hypeTaskLevelText", &Panel::hypeTaskLevelText),
-            toolkit::field("hypeMultiplier", &Panel::hypeMultiplier),
-            toolkit::field("hypeMoneyText", &Panel::hypeMoneyText),
-            toolkit::field("rewardSponsorText", &Panel::rewardSponsorText),
-            toolkit::field("activeSponsorBox", &Panel::activeSponsorBox),
-            toolkit::field("activeMissionBox", &Panel::activeMissionBox),
-            toolkit::field("missionCompletedBox", &Panel::missionCompletedBox),
-            toolkit::field("missionFailedBox", &Panel::missionFailedBox),
-            toolkit::field("rewardMissionText", &Panel::rewardMissionText),
-            toolkit::field("missionTitleText", &Panel::missionTitleText),
-            toolkit::field("missionDescriptionText", &Panel::missionDescriptionText),
-            toolkit::field("missionProgressText", &Panel::missionProgressText),
-            toolkit::field("totalBox", &Panel::totalBox),
-            toolkit::field("MoneyTotalBox", &Panel::MoneyTotalBox),
-            toolkit::field("rewardMoneyText", &Panel::rewardMoneyText),
-            toolkit::field("currentMoneyText", &Panel::currentMoneyText),
-            toolkit::field("TotalMoneyText", &Panel::TotalMoneyText),
-            toolkit::field("nextButton", &Panel::nextButton),
-            toolkit::field("fastForwardButton", &Panel::fastForwardButton)};
-}
-
 void Panel::Init(std::shared_ptr<match::CEOMatchData> data, bool won) {
     weWin = won;
     matchData = std::move(data);

@@ -10,7 +10,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace match {
 class CEOMatchData;
@@ -76,8 +75,6 @@ class UICEOMatchResultPaymentEffects : public engine::Component {
     bool isCompleted = false;
     // The bonus texts shown, in order.
     std::vector<engine::Ref<engine::ui::Text>> bonusTexts;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Adds the match's followers to the club.
     void Init(std::shared_ptr<match::CEOMatchData> data, bool won);

@@ -90,13 +90,6 @@ void hideTrigger(const engine::Ref<engine::GameObject>& step) {
 
 // --- Sponsor box ---
 
-std::vector<toolkit::ReferenceField> Sponsor::referenceFields() {
-    return {toolkit::field("availableBox", &Sponsor::availableBox),
-            toolkit::field("unavailableBox", &Sponsor::unavailableBox),
-            toolkit::field("sponsorImage", &Sponsor::sponsorImage),
-            toolkit::field("sponsorText", &Sponsor::sponsorText)};
-}
-
 void Sponsor::Init(const DB::CCeo_Sponsor_State& state, bool win) {
     setShown(availableBox, true);
     setShown(unavailableBox, false);
@@ -113,16 +106,6 @@ void Sponsor::InitEmpty() {
 }
 
 // --- Statistics step ---
-
-std::vector<toolkit::ReferenceField> Statistics::referenceFields() {
-    return {toolkit::field("parent", &Statistics::parent),
-            toolkit::field("resultBox", &Statistics::resultBox),
-            toolkit::field("blueTeamBox", &Statistics::blueTeamBox),
-            toolkit::field("redTeamBox", &Statistics::redTeamBox),
-            toolkit::field("mvpBox", &Statistics::mvpBox),
-            toolkit::field("nextButton", &Statistics::nextButton),
-            toolkit::field("fastForwardButton", &Statistics::fastForwardButton)};
-}
 
 void Statistics::onEnable() {
     for (const auto& box : {resultBox, blueTeamBox, redTeamBox, mvpBox})
@@ -158,45 +141,6 @@ engine::Routine Statistics::reveal() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    return {toolkit::field("nextButton", &Screen::nextButton),
-            toolkit::field("next2Button", &Screen::next2Button),
-            toolkit::field("expNextButton", &Screen::expNextButton),
-            toolkit::field("scheduleNextButton", &Screen::scheduleNextButton),
-            toolkit::field("leaguetableNextButton", &Screen::leaguetableNextButton),
-            toolkit::field("resultText", &Screen::resultText),
-            toolkit::field("leftTeamImage", &Screen::leftTeamImage),
-            toolkit::field("leftTeamNameText", &Screen::leftTeamNameText),
-            toolkit::field("leftTeamPositiontext", &Screen::leftTeamPositiontext),
-            toolkit::field("leftTeamScoreText", &Screen::leftTeamScoreText),
-            toolkit::field("rightTeamImage", &Screen::rightTeamImage),
-            toolkit::field("rightTeamNameText", &Screen::rightTeamNameText),
-            toolkit::field("rightTeamPositiontext", &Screen::rightTeamPositiontext),
-            toolkit::field("rightTeamScoreText", &Screen::rightTeamScoreText),
-            toolkit::field("leftGamersBox", &Screen::leftGamersBox),
-            toolkit::field("rightGamersBox", &Screen::rightGamersBox),
-            toolkit::field("mvpGamerImage", &Screen::mvpGamerImage),
-            toolkit::field("mvpGamerNameText", &Screen::mvpGamerNameText),
-            toolkit::field("mvpGamerLevelText", &Screen::mvpGamerLevelText),
-            toolkit::field("mvpRolImage", &Screen::mvpRolImage),
-            toolkit::field("mvpGamerCountryText", &Screen::mvpGamerCountryText),
-            toolkit::field("mvpGamerKillsText", &Screen::mvpGamerKillsText),
-            toolkit::field("mvpGamerAssistsText", &Screen::mvpGamerAssistsText),
-            toolkit::field("mvpGamerDeathsText", &Screen::mvpGamerDeathsText),
-            toolkit::field("mvpGamerRatingText", &Screen::mvpGamerRatingText),
-            toolkit::field("sponsorsBox", &Screen::sponsorsBox),
-            toolkit::field("sponsorRoot", &Screen::sponsorRoot),
-            toolkit::field("step1GO", &Screen::step1GO),
-            toolkit::field("step2GO", &Screen::step2GO),
-            toolkit::field("stepMatchpaymentPanel", &Screen::stepMatchpaymentPanel),
-            toolkit::field("stepSchedulePanel", &Screen::stepSchedulePanel),
-            toolkit::field("stepLeagueTablePanel", &Screen::stepLeagueTablePanel),
-            toolkit::field("levelUpPanel", &Screen::levelUpPanel),
-            toolkit::field("paymentPanel", &Screen::paymentPanel),
-            toolkit::field("leagueResultsPanel", &Screen::leagueResultsPanel),
-            toolkit::field("leagueTablePanel", &Screen::leagueTablePanel)};
-}
 
 void Screen::hideSteps() {
     for (const auto& step :

@@ -10,7 +10,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class Ckyn_gamer_match_result;
@@ -48,8 +47,6 @@ class UICEOMatchResultSponsor : public engine::Component {
     engine::Ref<engine::ui::Image> sponsorImage;
     engine::Ref<engine::ui::Text> sponsorText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::CCeo_Sponsor_State& state, bool win);
     void InitEmpty();
 };
@@ -63,8 +60,6 @@ class UICEOMatchResultStatisticsEffects : public engine::Component {
     engine::Ref<engine::GameObject> mvpBox;
     engine::Ref<engine::ui::Button> nextButton;
     engine::Ref<engine::ui::Button> fastForwardButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void onEnable() override;
     void onDisable() override;
@@ -124,8 +119,6 @@ class UICEOMatchResult : public UIScreenBase {
     bool CR_DelayActiveExpPanel_running = false;
     // Set by the first finish; a finish asked again does nothing.
     bool finished = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

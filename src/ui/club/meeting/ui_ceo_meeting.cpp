@@ -63,23 +63,6 @@ std::string tagSafe(const std::string& name) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOMeeting::referenceFields() {
-    using S = UICEOMeeting;
-    return {toolkit::field("ceoTalkGO", &S::ceoTalkGO),
-            toolkit::field("gamersTalkGO", &S::gamersTalkGO),
-            toolkit::field("ceoNameText", &S::ceoNameText),
-            toolkit::field("ceoNameText2", &S::ceoNameText2),
-            toolkit::field("gamerNameText", &S::gamerNameText),
-            toolkit::field("ceoTalkText", &S::ceoTalkText),
-            toolkit::field("gamersTalkText", &S::gamersTalkText),
-            toolkit::field("ceoResponsesGO", &S::ceoResponsesGO),
-            toolkit::field("ceoResponsesButton", &S::ceoResponsesButton),
-            toolkit::field("ceoResponsesText", &S::ceoResponsesText),
-            toolkit::field("portrait1", &S::portrait1),
-            toolkit::field("portrait2", &S::portrait2),
-            toolkit::field("portrait3", &S::portrait3)};
-}
-
 void UICEOMeeting::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {
         engine::Ref<UICEOMeeting> self(this);

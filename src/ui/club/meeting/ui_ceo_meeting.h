@@ -14,7 +14,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -41,8 +40,6 @@ class UICEOMeeting : public UIScreenBase {
     DB::CGamer_Data_CeoPtr randomGamerDataCEO;
     std::vector<engine::Ref<engine::GameObject>> objectsToShow;
     bool isEnabled = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr gamer, club::CEOMeetingType kind);
     void Init(DB::CGamer_Data_CeoPtr first, DB::CGamer_Data_CeoPtr second,

@@ -40,16 +40,6 @@ float parseTarget(const std::string& text) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOHistoryMissionObjective::referenceFields() {
-    using O = UICEOHistoryMissionObjective;
-    return {toolkit::field("objTitleText", &O::objTitleText),
-            toolkit::field("sliderText", &O::sliderText),
-            toolkit::field("objectiveImg", &O::objectiveImg),
-            toolkit::field("progressSlider", &O::progressSlider),
-            toolkit::field("completedEffectGo", &O::completedEffectGo),
-            toolkit::field("animObjective", &O::animObjective)};
-}
-
 void UICEOHistoryMissionObjective::Init(DB::CEOMissionObjective _objective, float currentProgress,
                                         float maxProgress) {
     objective = _objective;
@@ -77,16 +67,6 @@ engine::Routine UICEOHistoryMissionObjective::DelayHideObjective() {
     setShown(completedEffectGo, true);
     co_await engine::seconds(kOutDelaySeconds);
     if (animObjective) animObjective->setTrigger("Out");
-}
-
-std::vector<toolkit::ReferenceField> UICEOHistoryMissionBox::referenceFields() {
-    using B = UICEOHistoryMissionBox;
-    return {toolkit::field("missionTitleText", &B::missionTitleText),
-            toolkit::field("objectives", &B::objectives),
-            toolkit::field("missionImage", &B::missionImage),
-            toolkit::field("BGBlocking", &B::BGBlocking),
-            toolkit::field("BGNotBlocking", &B::BGNotBlocking),
-            toolkit::field("animMission", &B::animMission)};
 }
 
 void UICEOHistoryMissionBox::onEnable() {
@@ -186,10 +166,6 @@ engine::Routine UICEOHistoryMissionBox::waitAndComplete() {
     missionDef.reset();
     co_await engine::seconds(kHideDelaySeconds);
     gameObject().setActive(false);
-}
-
-std::vector<toolkit::ReferenceField> UICEOHistory::referenceFields() {
-    return {toolkit::field("missionsBox", &UICEOHistory::missionsBox)};
 }
 
 void UICEOHistory::onEnable() {

@@ -10,7 +10,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/routine.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace club {
 class CEOCurrentMission;
@@ -47,8 +46,6 @@ class UICEOHistoryMissionObjective : public engine::Component {
 
     static constexpr float kOutDelaySeconds = 1.5f;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(DB::CEOMissionObjective _objective, float currentProgress, float maxProgress);
 
   private:
@@ -71,8 +68,6 @@ class UICEOHistoryMissionBox : public engine::Component {
 
     static constexpr float kHideDelaySeconds = 2.0f;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::CCeo_List_MissionsPtr& _missionDef, const DB::CCeo_MissionsPtr& _progress);
     void InitializeObjective(UICEOHistoryMissionObjective* objBox, const std::string& objectiveType,
                              const std::string& objectiveValue, float objectiveProgress);
@@ -89,8 +84,6 @@ class UICEOHistory : public UIScreenBase {
   public:
     std::vector<engine::Ref<UICEOHistoryMissionBox>> missionsBox;
     std::vector<std::shared_ptr<club::CEOCurrentMission>> activeMissions;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override;

@@ -19,11 +19,6 @@
 
 namespace ui {
 
-std::vector<toolkit::ReferenceField> UICEOHistoryInvitation::referenceFields() {
-    return {toolkit::field("goButton", &UICEOHistoryInvitation::goButton),
-            toolkit::field("descriptionText", &UICEOHistoryInvitation::descriptionText)};
-}
-
 void UICEOHistoryInvitation::ShowData() {
     if (!goButton) return;
     goButton->onClick.removeListener(this, &UICEOHistoryInvitation::onClickGo);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -19,8 +18,6 @@ class UICEOHistoryInvitation : public UIScreenBase {
   public:
     engine::Ref<engine::ui::Button> goButton;
     engine::Ref<engine::ui::Text> descriptionText;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override;

@@ -89,53 +89,6 @@ void bindHold(const engine::Ref<engine::ui::Button>& button, UICEONegotiation* s
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEONegotiation::referenceFields() {
-    using S = UICEONegotiation;
-    using toolkit::field;
-    return {field("gamerAvatarBox", &S::gamerAvatarBox),
-            field("gamerDataBox", &S::gamerDataBox),
-            field("tooltipButton", &S::tooltipButton),
-            field("tooltipGO", &S::tooltipGO),
-            field("currentTeamText", &S::currentTeamText),
-            field("currentSalaryText", &S::currentSalaryText),
-            field("currentClauseText", &S::currentClauseText),
-            field("currentDurationText", &S::currentDurationText),
-            field("dialogueBoxContainer", &S::dialogueBoxContainer),
-            field("offerSalaryText", &S::offerSalaryText),
-            field("offerClauseText", &S::offerClauseText),
-            field("offerRoleText", &S::offerRoleText),
-            field("offerSeasonsText", &S::offerSeasonsText),
-            field("upSalaryButton", &S::upSalaryButton),
-            field("downSalaryButton", &S::downSalaryButton),
-            field("upClauseButton", &S::upClauseButton),
-            field("downClauseButton", &S::downClauseButton),
-            field("upRoleButton", &S::upRoleButton),
-            field("downRoleButton", &S::downRoleButton),
-            field("upSeasonsButton", &S::upSeasonsButton),
-            field("downSeasonsButton", &S::downSeasonsButton),
-            field("sendOfferButton", &S::sendOfferButton),
-            field("offerCanvasGroup", &S::offerCanvasGroup),
-            field("offerBoxGO", &S::offerBoxGO),
-            field("offerEffectGO", &S::offerEffectGO),
-            field("offerPadNavigation", &S::offerPadNavigation),
-            field("askingSalaryText", &S::askingSalaryText),
-            field("askingClauseText", &S::askingClauseText),
-            field("askingRoleText", &S::askingRoleText),
-            field("askingSeasonsText", &S::askingSeasonsText),
-            field("askingBoxGO", &S::askingBoxGO),
-            field("askingEffectGO", &S::askingEffectGO),
-            field("thinkingGO", &S::thinkingGO),
-            field("gamerResponseImage1", &S::gamerResponseImage1),
-            field("gamerResponseImage2", &S::gamerResponseImage2),
-            field("gamerResponseImage3", &S::gamerResponseImage3),
-            field("gamerResponseImage4", &S::gamerResponseImage4),
-            field("timerText", &S::timerText),
-            field("timerSliderText", &S::timerSliderText),
-            field("acceptButton", &S::acceptButton),
-            field("cancelButton", &S::cancelButton),
-            field("negCloseButton", &S::negCloseButton)};
-}
-
 // ---------------------------------------------------------------- start
 
 void UICEONegotiation::Init(DB::CGamer_Data_CeoPtr _gamerDAO, bool _isRenewing) {

@@ -18,7 +18,6 @@
 #include "engine/ui/widget_template.h"
 #include "ui/club/negotiation/negotiation_offer.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class CanvasGroup;
@@ -90,8 +89,6 @@ class UICEONegotiation : public UIScreenBase {
     negotiation::HoldCounters hold;
     // The lines shown, oldest first.
     std::vector<engine::Ref<UIDialogueBox>> dialogueLines;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr _gamerDAO, bool _isRenewing);
     void Open() override;

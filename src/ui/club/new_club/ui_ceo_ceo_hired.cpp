@@ -36,12 +36,6 @@ std::string ceoHiredPhotoPath() {
 
 // --- Effects ---
 
-std::vector<toolkit::ReferenceField> UICEOCEOHiredEffects::referenceFields() {
-    return {toolkit::field("buttonGo", &UICEOCEOHiredEffects::buttonGo),
-            toolkit::field("leagueStairs", &UICEOCEOHiredEffects::leagueStairs),
-            toolkit::field("yourPosition", &UICEOCEOHiredEffects::yourPosition)};
-}
-
 void UICEOCEOHiredEffects::onEnable() {
     for (engine::GameObject* part : {buttonGo.get(), leagueStairs.get(), yourPosition.get()})
         if (part) part->setActive(false);
@@ -86,11 +80,6 @@ engine::Routine UICEOCEOHiredEffects::NextRoutine() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOCEOHired::referenceFields() {
-    return {toolkit::field("nextButton", &UICEOCEOHired::nextButton),
-            toolkit::field("newsBox", &UICEOCEOHired::newsBox)};
-}
 
 void UICEOCEOHired::FillData() {
     if (engine::ui::Button* button = nextButton.get()) {

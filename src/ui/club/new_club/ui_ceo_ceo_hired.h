@@ -9,7 +9,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -37,8 +36,6 @@ class UICEOCEOHiredEffects : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> leagueShields;
     engine::Ref<engine::GameObject> yourPosition;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void onEnable() override;
     void OnNextButton();
     // "Hide", 0.7 s, the photo deleted, the flow's next step; once per screen.
@@ -55,8 +52,6 @@ class UICEOCEOHired : public UIScreenBase {
   public:
     engine::Ref<engine::ui::Button> nextButton;
     engine::Ref<UICEOCommonNewsBox> newsBox;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

@@ -103,11 +103,6 @@ void sendToPlayer(core::BaseEventPtr event) {
 
 // --- Information panel ---
 
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamInfo::referenceFields() {
-    return {toolkit::field("teamLogo", &UICEOCreatorTeamInfo::teamLogo),
-            toolkit::field("teamname", &UICEOCreatorTeamInfo::teamname)};
-}
-
 void UICEOCreatorTeamInfo::Init(UICEOCreatorTeam* wizard) {
     creatorTeam = engine::Ref<UICEOCreatorTeam>(wizard);
 }
@@ -148,19 +143,6 @@ void UICEOCreatorTeamInfo::Refresh() {
 }
 
 // --- Wizard ---
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeam::referenceFields() {
-    return {toolkit::field("firstPanel", &UICEOCreatorTeam::firstPanel),
-            toolkit::field("backButtonFirst", &UICEOCreatorTeam::backButtonFirst),
-            toolkit::field("nextButtonFirst", &UICEOCreatorTeam::nextButtonFirst),
-            toolkit::field("secondPanel", &UICEOCreatorTeam::secondPanel),
-            toolkit::field("backButtonSecond", &UICEOCreatorTeam::backButtonSecond),
-            toolkit::field("nextButtonSecond", &UICEOCreatorTeam::nextButtonSecond),
-            toolkit::field("teamEditorPanel", &UICEOCreatorTeam::teamEditorPanel),
-            toolkit::field("teamSponsor", &UICEOCreatorTeam::teamSponsor),
-            toolkit::field("teamInfoPanel", &UICEOCreatorTeam::teamInfoPanel),
-            toolkit::field("teamGamersPanel", &UICEOCreatorTeam::teamGamersPanel)};
-}
 
 float UICEOCreatorTeam::SalaryBudget(float seasonMoney) {
     float share = DB::DAO::Ceo_GameBalance_Recruit->gb_New_Team_Recruit_Sponsor_Percentage.value();

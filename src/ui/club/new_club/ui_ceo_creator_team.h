@@ -14,7 +14,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Countries;
@@ -49,8 +48,6 @@ class UICEOCreatorTeamInfo : public engine::Component {
     engine::Ref<engine::ui::Text> leagueText;
     engine::Ref<UICEOCreatorTeam> creatorTeam;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEOCreatorTeam* wizard);
     void Refresh();
 };
@@ -78,8 +75,6 @@ class UICEOCreatorTeam : public UIScreenBase {
     std::shared_ptr<DB::CCeo_List_Sponsors_Objectives> chosenObjective;
     std::map<int, DB::CGamer_Data_CeoPtr> gamerDataByPosition;
     bool isCreatingCeo = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // The salary budget of a sponsor's season money: its recruit share, cut to a whole number.
     static float SalaryBudget(float seasonMoney);

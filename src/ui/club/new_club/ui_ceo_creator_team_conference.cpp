@@ -67,16 +67,6 @@ void UICEOCreatorTeamConferenceCountryBox::onPointerExit(engine::ui::PointerEven
 
 // --- Popup ---
 
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamConference::referenceFields() {
-    using P = UICEOCreatorTeamConference;
-    return {toolkit::field("conferenceToggleGroup", &P::conferenceToggleGroup),
-            toolkit::field("selectedCountryName", &P::selectedCountryName),
-            toolkit::field("countryPanel", &P::countryPanel),
-            toolkit::field("countriesToggleGroup", &P::countriesToggleGroup),
-            toolkit::field("saveButton", &P::saveButton),
-            toolkit::field("closeButton", &P::closeButton)};
-}
-
 void UICEOCreatorTeamConference::Init(UICEOCreatorTeamEditor* editor, UICEOCreatorTeam* wizard) {
     parent = engine::Ref<UICEOCreatorTeamEditor>(editor);
     creatorTeam = engine::Ref<UICEOCreatorTeam>(wizard);
@@ -276,17 +266,6 @@ void UICEOCreatorTeamConference::onDisable() {
 }
 
 // --- Summary panel ---
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamConferencePanel::referenceFields() {
-    using P = UICEOCreatorTeamConferencePanel;
-    return {toolkit::field("conferenceEmptyBox", &P::conferenceEmptyBox),
-            toolkit::field("conferenceFilledBox", &P::conferenceFilledBox),
-            toolkit::field("countryEmptyBox", &P::countryEmptyBox),
-            toolkit::field("countryFilledBox", &P::countryFilledBox),
-            toolkit::field("conferenceText", &P::conferenceText),
-            toolkit::field("countryText", &P::countryText),
-            toolkit::field("selectCountryButton", &P::selectCountryButton)};
-}
 
 void UICEOCreatorTeamConferencePanel::Init(UICEOCreatorTeamConference* popup) {
     conferencePopup = engine::Ref<UICEOCreatorTeamConference>(popup);

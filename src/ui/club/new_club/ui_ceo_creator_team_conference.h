@@ -13,7 +13,6 @@
 #include "engine/core/routine.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Countries;
@@ -83,8 +82,6 @@ class UICEOCreatorTeamConference : public engine::Component {
     CountryPtr selectedCountryOnOpen;
     FinishedCallback onFinishedCallback;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEOCreatorTeamEditor* editor, UICEOCreatorTeam* wizard);
     void Init(FinishedCallback callback);
     void Init();
@@ -117,8 +114,6 @@ class UICEOCreatorTeamConferencePanel : public engine::Component {
     engine::Ref<engine::ui::Text> conferenceText, countryText;
     engine::Ref<engine::ui::Button> selectConferenceButton, selectCountryButton;
     engine::Ref<UICEOCreatorTeamConference> conferencePopup;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEOCreatorTeamConference* popup);
     void SetData(DB::KYNConferences conference, const CountryPtr& country);

@@ -35,12 +35,6 @@ std::string creatorBudgetText(float amount) {
 
 // --- Summary box ---
 
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamEditorBox::referenceFields() {
-    return {toolkit::field("thisButton", &UICEOCreatorTeamEditorBox::thisButton),
-            toolkit::field("emptyGo", &UICEOCreatorTeamEditorBox::emptyGo),
-            toolkit::field("filledGo", &UICEOCreatorTeamEditorBox::filledGo)};
-}
-
 void UICEOCreatorTeamEditorBox::Init(std::function<void()> onClick) {
     if (emptyGo) emptyGo->setActive(true);
     if (filledGo) filledGo->setActive(false);
@@ -87,20 +81,6 @@ void UICEOCreatorTeamEditorBox::SetSponsors(const DB::CCeo_List_SponsorsPtr& spo
 }
 
 // --- Editor ---
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamEditor::referenceFields() {
-    return {toolkit::field("nameInput", &UICEOCreatorTeamEditor::nameInput),
-            toolkit::field("activeInputStepGo", &UICEOCreatorTeamEditor::activeInputStepGo),
-            toolkit::field("shieldBox", &UICEOCreatorTeamEditor::shieldBox),
-            toolkit::field("shieldPanel", &UICEOCreatorTeamEditor::shieldPanel),
-            toolkit::field("activeShieldStepGo", &UICEOCreatorTeamEditor::activeShieldStepGo),
-            toolkit::field("shirtBox", &UICEOCreatorTeamEditor::shirtBox),
-            toolkit::field("shirtPanel", &UICEOCreatorTeamEditor::shirtPanel),
-            toolkit::field("activeShirtStepGo", &UICEOCreatorTeamEditor::activeShirtStepGo),
-            toolkit::field("conferencePopup", &UICEOCreatorTeamEditor::conferencePopup),
-            toolkit::field("conferencePanel", &UICEOCreatorTeamEditor::conferencePanel),
-            toolkit::field("activeLocationStepGo", &UICEOCreatorTeamEditor::activeLocationStepGo)};
-}
 
 void UICEOCreatorTeamEditor::Init(UICEOCreatorTeam* wizard) {
     creatorTeam = engine::Ref<UICEOCreatorTeam>(wizard);

@@ -12,7 +12,6 @@
 #include "engine/core/object.h"
 #include "ui/club/new_club/ui_ceo_creator_team_conference.h"
 #include "ui/club/new_club/ui_ceo_creator_team_designers.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Sponsors;
@@ -46,8 +45,6 @@ class UICEOCreatorTeamEditorBox : public engine::Component {
     engine::Ref<engine::ui::Text> primaryBudgetText;
     engine::Ref<engine::ui::Text> objectiveText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // The empty look, and `onClick` added to the button.
     void Init(std::function<void()> onClick);
     void SelectRaw();
@@ -76,8 +73,6 @@ class UICEOCreatorTeamEditor : public engine::Component {
     engine::Ref<UICEOCreatorTeam> creatorTeam;
     // Whether the page holds the navigation (a designer, the popup or the pause screen takes it).
     bool _isTeamEditorOpened = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEOCreatorTeam* wizard);
     // Both the shield box and the shirt box show their filled look.

@@ -59,13 +59,6 @@ float creatorGamerSalary(const DB::CGamer_Data_Ceo& gamer) {
 
 // --- Position box ---
 
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamGamersBox::referenceFields() {
-    return {toolkit::field("thisButton", &UICEOCreatorTeamGamersBox::thisButton),
-            toolkit::field("emptyBox", &UICEOCreatorTeamGamersBox::emptyBox),
-            toolkit::field("filledBox", &UICEOCreatorTeamGamersBox::filledBox),
-            toolkit::field("salaryText", &UICEOCreatorTeamGamersBox::salaryText)};
-}
-
 void UICEOCreatorTeamGamersBox::Init(UICEOCreatorTeamGamers* owner, int position) {
     teamGamers = engine::Ref<UICEOCreatorTeamGamers>(owner);
     naturalPosition = position;
@@ -104,11 +97,6 @@ void UICEOCreatorTeamGamersBox::OnClickGamer() {
 
 // --- Candidate ---
 
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamGamerInfo::referenceFields() {
-    return {toolkit::field("card", &UICEOCreatorTeamGamerInfo::card),
-            toolkit::field("selectButton", &UICEOCreatorTeamGamerInfo::selectButton)};
-}
-
 void UICEOCreatorTeamGamerInfo::Init(UICEOCreatorTeamGamerSelectionPanel* panel,
                                      const DB::CGamer_Data_CeoPtr& candidate) {
     selectionPanel = engine::Ref<UICEOCreatorTeamGamerSelectionPanel>(panel);
@@ -135,14 +123,6 @@ void UICEOCreatorTeamGamerInfo::OnClickSelect() {
 }
 
 // --- Selection panel ---
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamGamerSelectionPanel::referenceFields() {
-    return {toolkit::field("gamerBoxContainer",
-                           &UICEOCreatorTeamGamerSelectionPanel::gamerBoxContainer),
-            toolkit::field("closeButton", &UICEOCreatorTeamGamerSelectionPanel::closeButton),
-            toolkit::field("positionText", &UICEOCreatorTeamGamerSelectionPanel::positionText),
-            toolkit::field("averageFilter", &UICEOCreatorTeamGamerSelectionPanel::averageFilter)};
-}
 
 void UICEOCreatorTeamGamerSelectionPanel::Open(UICEOCreatorTeamGamers* owner, int position) {
     uiTeamGamers = engine::Ref<UICEOCreatorTeamGamers>(owner);
@@ -233,16 +213,6 @@ engine::Routine UICEOCreatorTeamGamersScreenEffects::Reveal() {
 }
 
 // --- Roster step ---
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamGamers::referenceFields() {
-    return {toolkit::field("autoGamersButton", &UICEOCreatorTeamGamers::autoGamersButton),
-            toolkit::field("totalbudgetText", &UICEOCreatorTeamGamers::totalbudgetText),
-            toolkit::field("totalSalaryText", &UICEOCreatorTeamGamers::totalSalaryText),
-            toolkit::field("spentbudgetText", &UICEOCreatorTeamGamers::spentbudgetText),
-            toolkit::field("remainingbudgetText", &UICEOCreatorTeamGamers::remainingbudgetText),
-            toolkit::field("teamAverageText", &UICEOCreatorTeamGamers::teamAverageText),
-            toolkit::field("gamerSelectionPanel", &UICEOCreatorTeamGamers::gamerSelectionPanel)};
-}
 
 UICEOCreatorTeamGamersScreenEffects* UICEOCreatorTeamGamers::effects() const {
     UICEOCreatorTeam* wizard = creatorTeam.get();

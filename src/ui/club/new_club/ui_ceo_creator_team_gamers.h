@@ -13,7 +13,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Sponsors;
@@ -50,8 +49,6 @@ class UICEOCreatorTeamGamersBox : public engine::Component {
     int naturalPosition = 0;
     DB::CGamer_Data_CeoPtr gamerData;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEOCreatorTeamGamers* owner, int position);
     void SetSelectedGamer(const DB::CGamer_Data_CeoPtr& gamer);
     void EmptyGamer();
@@ -67,8 +64,6 @@ class UICEOCreatorTeamGamerInfo : public engine::Component {
     engine::Ref<engine::ui::Image> countryImage;
     engine::Ref<UICEOCreatorTeamGamerSelectionPanel> selectionPanel;
     DB::CGamer_Data_CeoPtr gamer;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEOCreatorTeamGamerSelectionPanel* panel, const DB::CGamer_Data_CeoPtr& candidate);
     void OnClickSelect();
@@ -86,8 +81,6 @@ class UICEOCreatorTeamGamerSelectionPanel : public engine::Component {
     std::vector<engine::Ref<UICEOCreatorTeamGamerInfo>> gamerBoxInstanceList;
     engine::Ref<UICEOCreatorTeamGamers> uiTeamGamers;
     int selectedAverage = -1;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open(UICEOCreatorTeamGamers* owner, int position);
     void Close();
@@ -133,8 +126,6 @@ class UICEOCreatorTeamGamers : public engine::Component {
     float TotalBudget = 0;
     float TotalSalaryBudjet = 0;
     float RemainingBudget = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEOCreatorTeam* wizard);
     void OnClickGamer(int position);

@@ -92,11 +92,6 @@ void selectNow(engine::GameObject* target) {
 
 // --- Card buttons ---
 
-std::vector<toolkit::ReferenceField> UICEOTeamCreatorGamerBox::referenceFields() {
-    return {toolkit::field("editBasicButton", &UICEOTeamCreatorGamerBox::editBasicButton),
-            toolkit::field("customizeButton", &UICEOTeamCreatorGamerBox::customizeButton)};
-}
-
 void UICEOTeamCreatorGamerBox::Init(UICEOCreatorTeamPlayers* creatorParent, GamerPtr gamer,
                                     UICEOCommonGamerAvatarBox* card) {
     _creatorParent = engine::Ref<UICEOCreatorTeamPlayers>(creatorParent);
@@ -144,10 +139,6 @@ void UICEOTeamCreatorGamerBox::OnCustomizeButton() {
 }
 
 // --- Overview ---
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamPlayers::referenceFields() {
-    return {toolkit::field("nextButton", &UICEOCreatorTeamPlayers::nextButton)};
-}
 
 void UICEOCreatorTeamPlayers::FillData() {
     characters::Customizer::ResetRandomGenerator();
@@ -234,19 +225,6 @@ void UICEOCreatorTeamPlayers::onDisable() {
 }
 
 // --- Basic gamer editor ---
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamGamerEditBasic::referenceFields() {
-    using E = UICEOCreatorTeamGamerEditBasic;
-    return {toolkit::field("avatar", &E::avatar),
-            toolkit::field("nameInputField", &E::nameInputField),
-            toolkit::field("surnameInputField", &E::surnameInputField),
-            toolkit::field("nickInputField", &E::nickInputField),
-            toolkit::field("changeCountryButton", &E::changeCountryButton),
-            toolkit::field("commitChangesButton", &E::commitChangesButton),
-            toolkit::field("countrySelector", &E::countrySelector),
-            toolkit::field("basicContent", &E::basicContent),
-            toolkit::field("countryContent", &E::countryContent)};
-}
 
 void UICEOCreatorTeamGamerEditBasic::Open() {
     UIScreenBase::Open();

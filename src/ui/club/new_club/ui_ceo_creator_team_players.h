@@ -13,7 +13,6 @@
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CGamer_Data_Ceo;
@@ -41,8 +40,6 @@ class UICEOTeamCreatorGamerBox : public engine::Component {
     engine::Ref<UICEOCommonGamerAvatarBox> avatarBox;
     engine::Ref<UICEOCreatorTeamPlayers> _creatorParent;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEOCreatorTeamPlayers* creatorParent, GamerPtr gamer,
               UICEOCommonGamerAvatarBox* card);
     void AddInputListeners();
@@ -61,8 +58,6 @@ class UICEOCreatorTeamPlayers : public UIScreenBase {
     std::optional<std::vector<GamerPtr>> gamerDataList;
     bool _usingMouse = true;
     engine::Ref<engine::GameObject> _lastSelected;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override;
@@ -98,8 +93,6 @@ class UICEOCreatorTeamGamerEditBasic : public UIScreenBase {
     std::function<void()> onFinishedCallback;
     bool _usingMouse = true;
     engine::Ref<engine::GameObject> _lastSelected;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void CloseScreen(bool raiseCloseEvent) override;

@@ -16,12 +16,6 @@ namespace ui {
 
 // --- Panel ---
 
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamSponsors::referenceFields() {
-    return {toolkit::field("saveButton", &UICEOCreatorTeamSponsors::saveButton),
-            toolkit::field("sponsorsToggleGroup", &UICEOCreatorTeamSponsors::sponsorsToggleGroup),
-            toolkit::field("multipleSponsorsGO", &UICEOCreatorTeamSponsors::multipleSponsorsGO)};
-}
-
 void UICEOCreatorTeamSponsors::InitSingleSponsor(UICEOCreatorTeam* wizard) {
     creatorTeam = engine::Ref<UICEOCreatorTeam>(wizard);
     singleSponsor = true;
@@ -96,11 +90,6 @@ void UICEOCreatorTeamSponsors::Close() {
 }
 
 // --- Summary ---
-
-std::vector<toolkit::ReferenceField> UICEOCreatorTeamSponsor::referenceFields() {
-    return {toolkit::field("sponsorBox", &UICEOCreatorTeamSponsor::sponsorBox),
-            toolkit::field("sponsorPanel", &UICEOCreatorTeamSponsor::sponsorPanel)};
-}
 
 void UICEOCreatorTeamSponsor::Init(UICEOCreatorTeam* wizard) {
     creatorTeam = engine::Ref<UICEOCreatorTeam>(wizard);

@@ -10,7 +10,6 @@
 
 #include "base/util/enum_util.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Sponsors;
@@ -47,8 +46,6 @@ class UICEOCreatorTeamSponsors : public engine::Component {
     // The offers in card order; none where the data has no sponsor of that objective.
     std::vector<std::shared_ptr<DB::CCeo_List_Sponsors>> offers;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void InitSingleSponsor(UICEOCreatorTeam* wizard);
     void baseInit();
     void Open();
@@ -62,8 +59,6 @@ class UICEOCreatorTeamSponsor : public engine::Component {
     engine::Ref<UICEOCreatorTeamEditorBox> sponsorBox;
     engine::Ref<UICEOCreatorTeamSponsors> sponsorPanel;
     engine::Ref<UICEOCreatorTeam> creatorTeam;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEOCreatorTeam* wizard);
     void OnSponsorButton();

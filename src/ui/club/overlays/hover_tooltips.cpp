@@ -104,14 +104,6 @@ engine::ui::Rect Tooltip::RectTransformToScreenSpace(const engine::ui::RectTrans
 
 // ---------------------------------------------------------------- member card
 
-std::vector<toolkit::ReferenceField> UICEONPCTolltipInfo::referenceFields() {
-    using toolkit::field;
-    using T = UICEONPCTolltipInfo;
-    return {field("menuBoxTransform", &T::menuBoxTransform),
-            field("energySlider", &T::energySlider), field("moodSlider", &T::moodSlider),
-            field("gamesSlider", &T::gamesSlider)};
-}
-
 void UICEONPCTolltipInfo::SetData(house::CEOTeamMember* member, engine::Vec3) {
     teamMember = member;
 }
@@ -134,10 +126,6 @@ void UICEONPCTolltipInfo::Open() {
 }
 
 // ---------------------------------------------------------------- staff card
-
-std::vector<toolkit::ReferenceField> UICEOStaffTolltipInfo::referenceFields() {
-    return {toolkit::field("menuBoxTransform", &UICEOStaffTolltipInfo::menuBoxTransform)};
-}
 
 void UICEOStaffTolltipInfo::SetData(house::CEOStaffMember* staff, engine::Vec3) {
     staffMember = staff;

@@ -11,7 +11,6 @@
 #include "engine/core/routine.h"
 #include "engine/ui/geometry.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class RectTransform;
@@ -63,8 +62,6 @@ class UICEONPCTolltipInfo : public UICEOHoverTooltipBase {
     engine::Ref<engine::ui::Slider> energySlider, moodSlider, gamesSlider, focusSlider;
     engine::Ref<UICEOCommonGamerAvatarBox> avatarBox;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void SetData(house::CEOTeamMember* member, engine::Vec3 pointerPosition);
     void Open() override;
 };
@@ -73,8 +70,6 @@ class UICEOStaffTolltipInfo : public UICEOHoverTooltipBase {
   public:
     house::CEOStaffMember* staffMember = nullptr;
     engine::Ref<UICEOCommonStaff> staffBox;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetData(house::CEOStaffMember* staff, engine::Vec3 pointerPosition);
     void Open() override;

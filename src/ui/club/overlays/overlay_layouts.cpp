@@ -15,6 +15,7 @@
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/layouts/framework/gamer_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -441,12 +442,12 @@ Node worldTaskInfoLayout() {
 }
 
 void registerOverlayPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab("GUI_CEO_Common_World_GamerStatus", [](engine::GameObject& root) {
-        buildWorldOverlay(root, worldGamerStatusLayout());
-    });
-    runtime.registerPrefab("GUI_CEO_Common_World_Task_Info", [](engine::GameObject& root) {
-        buildWorldOverlay(root, worldTaskInfoLayout());
-    });
+    toolkit::registerLayoutPrefab(
+        runtime, "GUI_CEO_Common_World_GamerStatus",
+        [](engine::GameObject& root) { buildWorldOverlay(root, worldGamerStatusLayout()); });
+    toolkit::registerLayoutPrefab(
+        runtime, "GUI_CEO_Common_World_Task_Info",
+        [](engine::GameObject& root) { buildWorldOverlay(root, worldTaskInfoLayout()); });
 }
 
 namespace {

@@ -117,17 +117,6 @@ bool structureBreakUnlocked() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Widget::referenceFields() {
-    using toolkit::field;
-    return {field("brokenPanel", &Widget::brokenPanel),
-            field("brokenButton", &Widget::brokenButton),
-            field("structureUpgradeGO", &Widget::structureUpgradeGO),
-            field("structureLevelText", &Widget::structureLevelText),
-            field("strokeGO", &Widget::strokeGO),
-            field("filledImage", &Widget::filledImage),
-            field("fillingImage", &Widget::fillingImage)};
-}
-
 DB::CCeo_List_Team_TasksPtr Widget::structureRow() const {
     return club::GameMode_CEOTimer::convertTimerTaskToTaskDB(GetThisTaskTimerTask());
 }

@@ -13,7 +13,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/ui/event_handlers.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -79,9 +78,6 @@ class UIContextualTaskBase : public engine::Component,
     engine::Ref<house::GamePropBase> room;
     // The last bonus status worked out for the task (no element shows it).
     BonusStatus bonusStatus = BonusStatus::NONE;
-
-    // The parts every widget's layout must give (the arrows: all but the sleep widget's).
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     virtual void Init();
     virtual void FillInfo() {}

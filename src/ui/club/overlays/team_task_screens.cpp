@@ -75,14 +75,6 @@ void hide(const engine::Ref<engine::ui::Text>& label) {
 
 // ---------------------------------------------------------------- task information
 
-std::vector<toolkit::ReferenceField> UICEOTaskInfo::referenceFields() {
-    using toolkit::field;
-    using T = UICEOTaskInfo;
-    return {field("nameText", &T::nameText), field("descriptionText", &T::descriptionText),
-            field("starttimeText", &T::starttimeText), field("allInfoText", &T::allInfoText),
-            field("taskButton", &T::taskButton)};
-}
-
 void UICEOTaskInfo::FillData() {
     if (taskImage) taskImage->sprite = nullptr;
     std::string id = teamTask ? teamTask->id.str() : std::string();
@@ -107,13 +99,6 @@ void UICEOTaskInfo::GoToTask() {
 }
 
 // ---------------------------------------------------------------- member row
-
-std::vector<toolkit::ReferenceField> UICEOTaskResultMember::referenceFields() {
-    using toolkit::field;
-    using M = UICEOTaskResultMember;
-    return {field("moodText", &M::moodText), field("moodSliderFront", &M::moodSliderFront),
-            field("moodSliderBack", &M::moodSliderBack)};
-}
 
 void UICEOTaskResultMember::Init(house::CEOTeamMember* _teamMember) {
     teamMember = _teamMember;
@@ -160,15 +145,6 @@ void UICEOTaskResultMember::SetSlidersData(const engine::Ref<engine::ui::Text>& 
 }
 
 // ---------------------------------------------------------------- task result
-
-std::vector<toolkit::ReferenceField> UICEOTaskResult::referenceFields() {
-    using toolkit::field;
-    using T = UICEOTaskResult;
-    return {field("teamNameText", &T::teamNameText),     field("levelText", &T::levelText),
-            field("teamworkSlider", &T::teamworkSlider), field("teamworkText", &T::teamworkText),
-            field("teamfameSlider", &T::teamfameSlider), field("teamfameText", &T::teamfameText),
-            field("memberBox", &T::memberBox),           field("acceptButton", &T::acceptButton)};
-}
 
 void UICEOTaskResult::FillData() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();

@@ -11,7 +11,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -38,8 +37,6 @@ class UICEOTaskInfo : public UIScreenBase {
     engine::Ref<engine::ui::Button> taskButton;
     DB::CCeo_List_Team_TasksPtr teamTask;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void SetData(const DB::CCeo_List_Team_TasksPtr& _teamTask) { teamTask = _teamTask; }
     void FillData() override;
     void ShowData() override {}
@@ -57,8 +54,6 @@ class UICEOTaskResultMember : public engine::Component {
     house::CEOTeamMember* teamMember = nullptr;
     engine::Color goodColor, badColor;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(house::CEOTeamMember* _teamMember);
     void SetSlidersData(const engine::Ref<engine::ui::Text>& changeText,
                         const engine::Ref<engine::ui::Slider>& frontSlider,
@@ -75,8 +70,6 @@ class UICEOTaskResult : public UIScreenBase {
     std::vector<engine::Ref<UICEOTaskResultMember>> memberBox;
     engine::Ref<engine::ui::Button> acceptButton;
     DB::CCeo_List_Team_TasksPtr teamTask;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetData(const DB::CCeo_List_Team_TasksPtr& _teamTask) { teamTask = _teamTask; }
     void FillData() override;

@@ -45,30 +45,6 @@ void initArea(house::CEOTaskGroup_Base* area) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEO3DTasks::referenceFields() {
-    using toolkit::field;
-    using S = UICEO3DTasks;
-    return {field("iniciativaCanvas", &S::iniciativaCanvas),
-            field("scoutingCanvas", &S::scoutingCanvas),
-            field("restCanvas", &S::restCanvas),
-            field("trainingCanvas", &S::trainingCanvas),
-            field("hypeCanvas", &S::hypeCanvas),
-            field("sleepCanvas", &S::sleepCanvas),
-            field("angryCanvas", &S::angryCanvas),
-            field("iniciativeTipParent", &S::iniciativeTipParent),
-            field("scoutingTipParent", &S::scoutingTipParent),
-            field("restTipParent", &S::restTipParent),
-            field("trainingTipParent", &S::trainingTipParent),
-            field("hypeTipParent", &S::hypeTipParent),
-            field("sleepTipParent", &S::sleepTipParent),
-            field("iniciativaUI", &S::iniciativaUI),
-            field("scoutingUI", &S::scoutingUI),
-            field("restUI", &S::restUI),
-            field("trainingUI", &S::trainingUI),
-            field("hypeUI", &S::hypeUI),
-            field("sleepUI", &S::sleepUI)};
-}
-
 void UICEO3DTasks::ShowData() {
     club::GameMode_CEO* club = core::GMCEO::Get();
     iniciativeArea = club ? club->GetIniciativeArea() : nullptr;

@@ -7,7 +7,6 @@
 
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Camera;
@@ -68,8 +67,6 @@ class UICEO3DTasks : public UIScreenBase {
     house::CEOTaskGroup_Hype* hypeArea = nullptr;
 
     float canvasX = 0, canvasY = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override;

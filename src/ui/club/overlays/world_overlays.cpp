@@ -73,13 +73,6 @@ bool oneShot(GamerStatusInfo info) {
 
 // ---------------------------------------------------------------- status icons
 
-std::vector<toolkit::ReferenceField> UICEOWorld_GamerStatus::referenceFields() {
-    using toolkit::field;
-    using S = UICEOWorld_GamerStatus;
-    return {field("goIconAnchor", &S::goIconAnchor), field("statusGO", &S::statusGO),
-            field("statusImage", &S::statusImage)};
-}
-
 assets::ResourceHandle& UICEOWorld_GamerStatus::GetStatusSprite(GamerStatusInfo info) {
     switch (info) {
         case GamerStatusInfo::Mood_Angry:
@@ -224,12 +217,6 @@ void UICEOWorld_GamerStatus::onDisable() {
 }
 
 // ---------------------------------------------------------------- task panel
-
-std::vector<toolkit::ReferenceField> UICEOWorld_TaskInfo::referenceFields() {
-    using toolkit::field;
-    using T = UICEOWorld_TaskInfo;
-    return {field("goIconAnchor", &T::goIconAnchor), field("taskIconSprite", &T::taskIconSprite)};
-}
 
 void UICEOWorld_TaskInfo::SetData(std::shared_ptr<const engine::ui::Sprite> icon, float _starttime,
                                   float _endtime) {

@@ -11,7 +11,6 @@
 #include "base/house/house_types.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -50,8 +49,6 @@ class UICEOWorld_GamerStatus : public engine::Component {
     std::optional<std::vector<GamerStatusInfo>> infos;
     GamerStatusInfo current = GamerStatusInfo::Mood_Angry;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void AddStatusInfo(GamerStatusInfo info);
     void RemoveStatusInfo(GamerStatusInfo info);
     void setParentStatusInfoVisibility(bool active);
@@ -81,8 +78,6 @@ class UICEOWorld_TaskInfo : public engine::Component {
     engine::Transform* myTrans = nullptr;
     engine::Transform* cameraTrans = nullptr;
     float starttime = 0, endtime = 0, totaltime = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetData(std::shared_ptr<const engine::ui::Sprite> icon, float _starttime, float _endtime);
     void ClearInside();

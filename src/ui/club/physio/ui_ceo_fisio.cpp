@@ -53,17 +53,6 @@ void alert(const char* key) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOFisio::referenceFields() {
-    using S = UICEOFisio;
-    return {toolkit::field("avatarBox", &S::avatarBox),
-            toolkit::field("acceptButton", &S::acceptButton),
-            toolkit::field("cancelButton", &S::cancelButton),
-            toolkit::field("alertImage", &S::alertImage),
-            toolkit::field("priceText", &S::priceText),
-            toolkit::field("durationText", &S::durationText),
-            toolkit::field("reductionText", &S::reductionText)};
-}
-
 void UICEOFisio::Init(DB::CGamer_Data_CeoPtr _gamer) {
     gamer = std::move(_gamer);
     bind(acceptButton, this, &UICEOFisio::onAccept);

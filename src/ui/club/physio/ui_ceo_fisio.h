@@ -8,7 +8,6 @@
 
 #include "data/catalogs/gamer_data.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Text;
@@ -32,8 +31,6 @@ class UICEOFisio : public UIScreenBase {
     bool isEnoughTimeMatch = false;
     bool isEnoughTimeEndDay = false;
     bool isEnoughTimeSponsorEvent = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr _gamer);
     void Open() override;

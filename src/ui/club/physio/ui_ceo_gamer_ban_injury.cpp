@@ -58,23 +58,6 @@ std::string iconOf(const std::map<std::string, base::TSResourceEntry>& icons,
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOGamerBanInjury::referenceFields() {
-    using S = UICEOGamerBanInjury;
-    return {toolkit::field("gamerName", &S::gamerName),
-            toolkit::field("gamerImage", &S::gamerImage),
-            toolkit::field("continueButton", &S::continueButton),
-            toolkit::field("banPanel", &S::banPanel),
-            toolkit::field("banDescription", &S::banDescription),
-            toolkit::field("banTitle", &S::banTitle),
-            toolkit::field("banIcon", &S::banIcon),
-            toolkit::field("banDuration", &S::banDuration),
-            toolkit::field("injuryPanel", &S::injuryPanel),
-            toolkit::field("injuryDescription", &S::injuryDescription),
-            toolkit::field("injuryTitle", &S::injuryTitle),
-            toolkit::field("injuryIcon", &S::injuryIcon),
-            toolkit::field("injuryDuration", &S::injuryDuration)};
-}
-
 void UICEOGamerBanInjury::Init(DB::CGamer_Data_CeoPtr _gamer) {
     gamer = std::move(_gamer);
     const int gamerId = gamer ? gamer->id.get() : 0;

@@ -8,7 +8,6 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/club/member_state.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -33,8 +32,6 @@ class UICEOGamerBanInjury : public UIScreenBase {
     DB::CGamer_Data_CeoPtr gamer;
     DB::CCeo_My_TeamMembers_StatePtr state;
     bool isOpen = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr _gamer);
     void Open() override;

@@ -56,30 +56,6 @@ std::vector<DB::CCeo_List_HeroesPtr> heroesOf(int position) {
 
 // --- Hero detail ---
 
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    return {toolkit::field("backButton", &Panel::backButton),
-            toolkit::field("previousHeroButton", &Panel::previousHeroButton),
-            toolkit::field("nextHeroButton", &Panel::nextHeroButton),
-            toolkit::field("expSlider", &Panel::expSlider),
-            toolkit::field("domainStarsGOList", &Panel::domainStarsGOList),
-            toolkit::field("heroNameText", &Panel::heroNameText),
-            toolkit::field("heroLore", &Panel::heroLore),
-            toolkit::field("heroIconImage", &Panel::heroIconImage),
-            toolkit::field("bonusStatsTexts", &Panel::bonusStatsTexts),
-            toolkit::field("heroSkill1Name", &Panel::heroSkill1Name),
-            toolkit::field("heroSkill1Desc", &Panel::heroSkill1Desc),
-            toolkit::field("heroSkill2Name", &Panel::heroSkill2Name),
-            toolkit::field("heroSkill2Desc", &Panel::heroSkill2Desc),
-            toolkit::field("heroSkill1Image", &Panel::heroSkill1Image),
-            toolkit::field("heroSkill2Image", &Panel::heroSkill2Image),
-            toolkit::field("statsBase1", &Panel::statsBase1),
-            toolkit::field("statsBase4", &Panel::statsBase4),
-            toolkit::field("statsBonus1", &Panel::statsBonus1),
-            toolkit::field("statsBonus4", &Panel::statsBonus4),
-            toolkit::field("statsTotal1", &Panel::statsTotal1),
-            toolkit::field("statsTotal4", &Panel::statsTotal4)};
-}
-
 void Panel::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance())
         console->ActivateConsoleUI(&gameObject());
@@ -242,18 +218,6 @@ void Panel::OnClickPreviousHero() {
 
 // --- Hero row ---
 
-std::vector<toolkit::ReferenceField> Row::referenceFields() {
-    return {toolkit::field("avatarBox", &Row::avatarBox),
-            toolkit::field("skillAmountTexts", &Row::skillAmountTexts),
-            toolkit::field("GamerSwitchButton", &Row::GamerSwitchButton),
-            toolkit::field("selectHeroButtons", &Row::selectHeroButtons),
-            toolkit::field("heroNames", &Row::heroNames),
-            toolkit::field("heroExpTexts", &Row::heroExpTexts),
-            toolkit::field("heroPortraits", &Row::heroPortraits),
-            toolkit::field("maxedImages", &Row::maxedImages),
-            toolkit::field("heroLevelSlider", &Row::heroLevelSlider)};
-}
-
 void Row::Init(const DB::CGamer_Data_CeoPtr& gamerData, UICEOPlayersHeroes& parent) {
     gamer = gamerData;
     uiParent = engine::Ref<UICEOPlayersHeroes>(&parent);
@@ -317,11 +281,6 @@ void Row::OnClickGamerSwitchButton() {
 }
 
 // --- Tab ---
-
-std::vector<toolkit::ReferenceField> Tab::referenceFields() {
-    return {toolkit::field("gamers", &Tab::gamers),
-            toolkit::field("heroPanelParent", &Tab::heroPanelParent)};
-}
 
 void Tab::Init() {
     // The detail view is made once and serves every opening of the tab.

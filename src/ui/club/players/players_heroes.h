@@ -12,7 +12,6 @@
 #include "engine/ui/widget_template.h"
 #include "ui/club/players/ui_ceo_players.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -50,8 +49,6 @@ class UICEOPlayersHeroPanel : public UIScreenBase {
     DB::CGamer_Data_CeoPtr currentGamer;
     DB::CCeo_List_HeroesPtr currentHero;
     int thisScreenPositionFilter = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override {}
@@ -97,8 +94,6 @@ class UICEOPlayersHeroesGamer : public engine::Component {
     DB::CGamer_Data_CeoPtr gamer;
     std::vector<DB::CCeo_List_HeroesPtr> heroes;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::CGamer_Data_CeoPtr& gamerData, UICEOPlayersHeroes& parent);
     void onClickSelectHero(int index);
     // With the detail view open: this gamer with his hero in the slot the view's hero holds.
@@ -113,8 +108,6 @@ class UICEOPlayersHeroes : public UICEOPlayersTabPanel {
     engine::Ref<engine::GameObject> heroPanelParent;
     engine::Ref<UICEOPlayersHeroPanel> heroPanel;
     std::vector<DB::CGamer_Data_CeoPtr> gamersData;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init() override;
     void onHeroSelected(const DB::CGamer_Data_CeoPtr& gamer, const DB::CCeo_List_HeroesPtr& hero);

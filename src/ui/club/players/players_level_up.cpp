@@ -45,27 +45,6 @@ core::GameMode_DataManager* dataManager() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    return {toolkit::field("gamerBox", &Panel::gamerBox),
-            toolkit::field("skillPointsText", &Panel::skillPointsText),
-            toolkit::field("skillXpSlider", &Panel::skillXpSlider),
-            toolkit::field("skillsBox", &Panel::skillsBox),
-            toolkit::field("heroesBox", &Panel::heroesBox),
-            toolkit::field("heroUpgradeBlockingPanel", &Panel::heroUpgradeBlockingPanel),
-            toolkit::field("skillStateActive", &Panel::skillStateActive),
-            toolkit::field("skillStateCooldown", &Panel::skillStateCooldown),
-            toolkit::field("skillStateInactive", &Panel::skillStateInactive),
-            toolkit::field("setCapitainButton", &Panel::setCapitainButton),
-            toolkit::field("roleTypeImage", &Panel::roleTypeImage),
-            toolkit::field("captainSkillCooldownRemainingText",
-                           &Panel::captainSkillCooldownRemainingText),
-            toolkit::field("captainSkillCooldownRemainingNumberText",
-                           &Panel::captainSkillCooldownRemainingNumberText),
-            toolkit::field("captainSkillCooldownRemainingSlider",
-                           &Panel::captainSkillCooldownRemainingSlider),
-            toolkit::field("captainSkillCooldownReady", &Panel::captainSkillCooldownReady)};
-}
-
 void Panel::Init(const DB::CGamer_Data_CeoPtr& gamerData, UICEOPlayersAlineacion& line) {
     gamer = gamerData;
     uiPlayers = engine::Ref<UICEOPlayersAlineacion>(&line);

@@ -8,7 +8,6 @@
 #include "base/util/enum_util.h"
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class Animator;
@@ -58,8 +57,6 @@ class UICEOPlayersLevelUp : public engine::Component {
 
     DB::CGamer_Data_CeoPtr gamer;
     engine::Ref<UICEOPlayersAlineacion> uiPlayers;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const DB::CGamer_Data_CeoPtr& gamerData, UICEOPlayersAlineacion& line);
     // The card's rating and the role section, after a drop.

@@ -38,21 +38,6 @@ std::vector<DB::CGamer_Data_CeoPtr> clubGamers() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOPlayersAlineacion::referenceFields() {
-    using A = UICEOPlayersAlineacion;
-    return {toolkit::field("topGamerBox", &A::topGamerBox),
-            toolkit::field("midGamerBox", &A::midGamerBox),
-            toolkit::field("adcGamerBox", &A::adcGamerBox),
-            toolkit::field("jungleGamerBox", &A::jungleGamerBox),
-            toolkit::field("supportGamerBox", &A::supportGamerBox),
-            toolkit::field("suplentBoxList", &A::suplentBoxList),
-            toolkit::field("dropZone", &A::dropZone),
-            toolkit::field("levelUpPanel", &A::levelUpPanel),
-            toolkit::field("teamStats", &A::teamStats),
-            toolkit::field("gamerBannedWarningGO", &A::gamerBannedWarningGO),
-            toolkit::field("nextButton", &A::nextButton)};
-}
-
 UICEOCommonGamerAvatarBox* UICEOPlayersAlineacion::mainBox(int position) const {
     switch (position) {
         case 1:

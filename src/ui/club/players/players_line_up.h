@@ -8,7 +8,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -43,8 +42,6 @@ class UICEOPlayersAlineacion : public engine::Component {
     // Bench boxes first, then top, mid, bot carry, jungler, support.
     std::vector<BoxRef> avatarBoxList;
     std::vector<engine::Ref<UICEOPlayersDraggable>> draggableList;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void setComingFromMatch();

@@ -34,16 +34,6 @@ std::vector<DB::CGamer_Data_CeoPtr> clubStarters() {
 
 // --- Skills ---
 
-std::vector<toolkit::ReferenceField> UICEOPlayersSkillsGamer::referenceFields() {
-    using R = UICEOPlayersSkillsGamer;
-    return {toolkit::field("avatarBox", &R::avatarBox),
-            toolkit::field("skillsBox", &R::skillsBox),
-            toolkit::field("skillButtons", &R::skillButtons),
-            toolkit::field("skillAmountTexts", &R::skillAmountTexts),
-            toolkit::field("remainingSkillPoints", &R::remainingSkillPoints),
-            toolkit::field("pointsEffect", &R::pointsEffect)};
-}
-
 void UICEOPlayersSkillsGamer::Init(const DB::CGamer_Data_CeoPtr& gamerData) {
     gamer = gamerData;
     if (!gamer) return;
@@ -92,14 +82,6 @@ void UICEOPlayersSkillsGamer::onClickSkillUp(int skill) {
 
 // --- Positions ---
 
-std::vector<toolkit::ReferenceField> UICEOPlayersPositionsGamer::referenceFields() {
-    using R = UICEOPlayersPositionsGamer;
-    return {toolkit::field("avatarBox", &R::avatarBox),
-            toolkit::field("wrongPositionGO", &R::wrongPositionGO),
-            toolkit::field("currentPositionIcon", &R::currentPositionIcon),
-            toolkit::field("currentPositionText", &R::currentPositionText)};
-}
-
 void UICEOPlayersPositionsGamer::Init(const DB::CGamer_Data_CeoPtr& gamerData) {
     gamer = gamerData;
     if (!gamer) return;
@@ -115,18 +97,10 @@ void UICEOPlayersPositionsGamer::Init(const DB::CGamer_Data_CeoPtr& gamerData) {
 
 // --- Tabs ---
 
-std::vector<toolkit::ReferenceField> UICEOPlayersSkills::referenceFields() {
-    return {toolkit::field("gamerBoxes", &UICEOPlayersSkills::gamerBoxes)};
-}
-
 void UICEOPlayersSkills::Init() {
     const auto starters = clubStarters();
     for (size_t i = 0; i < starters.size() && i < gamerBoxes.size(); ++i)
         if (gamerBoxes[i]) gamerBoxes[i]->Init(starters[i]);
-}
-
-std::vector<toolkit::ReferenceField> UICEOPlayersPositions::referenceFields() {
-    return {toolkit::field("gamers", &UICEOPlayersPositions::gamers)};
 }
 
 void UICEOPlayersPositions::Init() {

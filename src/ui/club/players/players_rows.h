@@ -7,7 +7,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "ui/club/players/ui_ceo_players.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -32,8 +31,6 @@ class UICEOPlayersSkillsGamer : public engine::Component {
     engine::Ref<engine::GameObject> pointsEffect;
     DB::CGamer_Data_CeoPtr gamer;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::CGamer_Data_CeoPtr& gamerData);
     void InitListeners();
     void InitSkills();
@@ -48,8 +45,6 @@ class UICEOPlayersPositionsGamer : public engine::Component {
     engine::Ref<engine::ui::Image> currentPositionIcon;
     engine::Ref<engine::ui::Text> currentPositionText;
     DB::CGamer_Data_CeoPtr gamer;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const DB::CGamer_Data_CeoPtr& gamerData);
 };

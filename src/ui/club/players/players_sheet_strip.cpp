@@ -31,12 +31,6 @@ std::vector<house::CEOTeamMember*> membersByPosition() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Slot::referenceFields() {
-    return {toolkit::field("avatarImage", &Slot::avatarImage),
-            toolkit::field("selected", &Slot::selected),
-            toolkit::field("playerButton", &Slot::playerButton)};
-}
-
 void Slot::Init(Strip& container, house::CEOTeamMember* member) {
     parent = engine::Ref<Strip>(&container);
     teamMember = engine::Ref<house::CEOTeamMember>(member);
@@ -63,10 +57,6 @@ void Slot::OnClick() {
     if (teamMember && teamMember->GamerDataCEO)
         core::GameMode_EventManager::TriggerEvent(
             club::ChangePlayerInfoFullScreen(teamMember->GamerDataCEO));
-}
-
-std::vector<toolkit::ReferenceField> Strip::referenceFields() {
-    return {toolkit::field("teamMembers", &Strip::teamMembers)};
 }
 
 void Strip::Init(int gamerId) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -29,8 +28,6 @@ class UICEOPlayersInfoFullScreen_Player : public engine::Component {
     engine::Ref<engine::GameObject> selected;
     engine::Ref<engine::ui::Button> playerButton;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEOPlayersInfoFullScreen_PanelPlayers& container, house::CEOTeamMember* member);
     void OnClick();
 };
@@ -41,8 +38,6 @@ class UICEOPlayersInfoFullScreen_PanelPlayers : public engine::Component {
     std::vector<engine::Ref<UICEOPlayersInfoFullScreen_Player>> teamMembers;
     int idGamerSelected = -1;
     engine::Ref<ConsolePadDirectional> navigationPad;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Slot i shows the i-th house member by position; the gamer shown is marked.
     void Init(int gamerId);

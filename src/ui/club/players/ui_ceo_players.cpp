@@ -37,19 +37,6 @@ bool unlocked(DB::CEOHistoryBlock block) {
 
 void UICEOPlayersTabPanel::Init() {}
 
-std::vector<toolkit::ReferenceField> UICEOPlayers::referenceFields() {
-    using S = UICEOPlayers;
-    return {toolkit::field("uiAlineacion", &S::uiAlineacion),
-            toolkit::field("uiSkills", &S::uiSkills),
-            toolkit::field("uiHeroes", &S::uiHeroes),
-            toolkit::field("uiPositions", &S::uiPositions),
-            toolkit::field("alineacionToggle", &S::alineacionToggle),
-            toolkit::field("skillsToggle", &S::skillsToggle),
-            toolkit::field("heroesToggle", &S::heroesToggle),
-            toolkit::field("positionsToggle", &S::positionsToggle),
-            toolkit::field("closeButton", &S::closeButton)};
-}
-
 void UICEOPlayers::Open() {
     UIScreenBase::Open();
     if (!input::InputEventManager::IsGamePadControlled()) return;

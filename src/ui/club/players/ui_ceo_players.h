@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Toggle;
@@ -32,14 +31,12 @@ class UICEOPlayersTabPanel : public engine::Component {
 class UICEOPlayersSkills : public UICEOPlayersTabPanel {
   public:
     std::vector<engine::Ref<UICEOPlayersSkillsGamer>> gamerBoxes;
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init() override;
 };
 // A position row per starter, by current position.
 class UICEOPlayersPositions : public UICEOPlayersTabPanel {
   public:
     std::vector<engine::Ref<UICEOPlayersPositionsGamer>> gamers;
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init() override;
 };
 
@@ -53,8 +50,6 @@ class UICEOPlayers : public UIScreenBase {
     // Line-up, skills, heroes, positions.
     std::vector<engine::Ref<engine::GameObject>> tabsGO;
     bool comingFromMatch = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

@@ -32,12 +32,6 @@ void setBar(const engine::Ref<engine::ui::Slider>& slider, float maximum) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOWinpowerGamer::referenceFields() {
-    using G = UICEOWinpowerGamer;
-    return {toolkit::field("gamerImage", &G::gamerImage), toolkit::field("nameText", &G::nameText),
-            toolkit::field("levelText", &G::levelText), toolkit::field("moodImage", &G::moodImage)};
-}
-
 void UICEOWinpowerGamer::Init(const DB::CGamer_Data_CeoPtr& gamer) {
     if (!gamer) return;
     if (nameText) nameText->setPlainText(DB::CGamer_Data_CeoDAO::GetName(*gamer));
@@ -64,21 +58,6 @@ void UICEOWinpowerGamer::Init(const DB::CGamer_Data_CeoPtr& gamer) {
 
 void UICEOWinpowerGamer::onDisable() {
     isActive = false;
-}
-
-std::vector<toolkit::ReferenceField> UICEOWinpower::referenceFields() {
-    using S = UICEOWinpower;
-    return {toolkit::field("teamImage", &S::teamImage),
-            toolkit::field("nameText", &S::nameText),
-            toolkit::field("winpowerText", &S::winpowerText),
-            toolkit::field("avglevelText", &S::avglevelText),
-            toolkit::field("avgMoodText", &S::avgMoodText),
-            toolkit::field("avgRivalStudyText", &S::avgRivalStudyText),
-            toolkit::field("avgChemistryText", &S::avgChemistryText),
-            toolkit::field("avgMoodSlider", &S::avgMoodSlider),
-            toolkit::field("avgRivalStudySlider", &S::avgRivalStudySlider),
-            toolkit::field("avgChemistrySlider", &S::avgChemistrySlider),
-            toolkit::field("gamersBox", &S::gamersBox)};
 }
 
 void UICEOWinpower::ShowData() {

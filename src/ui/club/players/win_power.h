@@ -8,7 +8,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -30,8 +29,6 @@ class UICEOWinpowerGamer : public engine::Component {
     // The box may still take its portrait.
     bool isActive = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::CGamer_Data_CeoPtr& gamer);
     void onDisable() override;
 };
@@ -45,8 +42,6 @@ class UICEOWinpower : public UIScreenBase {
         avgChemistrySlider;
     // One per main position, position i + 1 in box i.
     std::vector<engine::Ref<UICEOWinpowerGamer>> gamersBox;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override;

@@ -37,21 +37,6 @@ bool seesRivalTactic() {
 
 using namespace prematch_scouting;
 
-std::vector<toolkit::ReferenceField> Panel::referenceFields() {
-    using toolkit::field;
-    return {field("teamLevelText", &Panel::teamLevelText),
-            field("TrainingBonusText", &Panel::TrainingBonusText),
-            field("TrainingLevelText", &Panel::TrainingLevelText),
-            field("trainingKnownGO", &Panel::trainingKnownGO),
-            field("trainingBonusHiddenGO", &Panel::trainingBonusHiddenGO),
-            field("IniciativeLevelText", &Panel::IniciativeLevelText),
-            field("initiativeArrow", &Panel::initiativeArrow),
-            field("iniciativeKnownGO", &Panel::iniciativeKnownGO),
-            field("initiativeHiddenGO", &Panel::initiativeHiddenGO),
-            field("tacticNameText", &Panel::tacticNameText),
-            field("tacticNameHiddenGO", &Panel::tacticNameHiddenGO)};
-}
-
 void Panel::Init(bool isRival) {
     auto* next = match::KYNNextMatchInfo::Instance();
     auto* club = club::GameMode_CEOTeam::Get();

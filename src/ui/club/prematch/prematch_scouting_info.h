@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -36,8 +35,6 @@ class UICEOPrematchScoutingInfo : public engine::Component {
     engine::Ref<engine::GameObject> initiativeHiddenGO;
     engine::Ref<engine::ui::Text> tacticNameText;
     engine::Ref<engine::GameObject> tacticNameHiddenGO;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(bool isRival);
     void SetInitiative(int initiative, bool isRival);

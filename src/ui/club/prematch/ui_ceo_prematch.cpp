@@ -59,24 +59,6 @@ void showStarters(const DB::Ckyn_team_dataPtr& team,
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    using toolkit::field;
-    return {field("infoCompetitionText", &Screen::infoCompetitionText),
-            field("infoCompetitionTextAmistoso", &Screen::infoCompetitionTextAmistoso),
-            field("infoRoundText", &Screen::infoRoundText),
-            field("leagueIcon", &Screen::leagueIcon),
-            field("leftTeamImage", &Screen::leftTeamImage),
-            field("leftTeamText", &Screen::leftTeamText),
-            field("leftTeamAverage", &Screen::leftTeamAverage),
-            field("leftScoutingInfo", &Screen::leftScoutingInfo),
-            field("leftGamers", &Screen::leftGamers),
-            field("rightTeamImage", &Screen::rightTeamImage),
-            field("rightTeamText", &Screen::rightTeamText),
-            field("rightTeamAverage", &Screen::rightTeamAverage),
-            field("rightScoutingInfo", &Screen::rightScoutingInfo),
-            field("rightGamers", &Screen::rightGamers)};
-}
-
 void Screen::ShowData() {
     matchData = match::KYNMatchSimulator::matchData;
     if (!matchData) return;

@@ -10,7 +10,6 @@
 #include "engine/core/routine.h"
 #include "match/ceo_match_data.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -44,8 +43,6 @@ class UICEOPrematch : public UIScreenBase {
     std::vector<engine::Ref<UICEOCommonGamerAvatarBox>> rightGamers;
 
     match::CEOMatchDataPtr matchData;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override;

@@ -63,19 +63,6 @@ bool matchEndCompleted() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Item::referenceFields() {
-    using toolkit::field;
-    return {field("teamName", &Item::teamName),
-            field("teamIcon", &Item::teamIcon),
-            field("teamAverageText", &Item::teamAverageText),
-            field("trainingKnownPanel", &Item::trainingKnownPanel),
-            field("trainingLevelText", &Item::trainingLevelText),
-            field("unknownTrainingGO", &Item::unknownTrainingGO),
-            field("iniciativeKnownPanel", &Item::iniciativeKnownPanel),
-            field("iniciativeLevelText", &Item::iniciativeLevelText),
-            field("unknownInitiativeGO", &Item::unknownInitiativeGO)};
-}
-
 void Item::Init(DB::Ckyn_team_dataPtr _team, bool isMyTeam) {
     team = std::move(_team);
     if (team) {
@@ -108,26 +95,6 @@ void Item::Init(DB::Ckyn_team_dataPtr _team, bool isMyTeam) {
     bool initiativeHidden = !isMyTeam && !prematch_scouting::seesRivalInitiative();
     setShown(unknownInitiativeGO, initiativeHidden);
     setShown(iniciativeKnownPanel, !initiativeHidden);
-}
-
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    using toolkit::field;
-    return {field("myTeamItem", &Screen::myTeamItem),
-            field("rivalTeamItem", &Screen::rivalTeamItem),
-            field("continueButton", &Screen::continueButton),
-            field("averageSlider", &Screen::averageSlider),
-            field("averageWinchanceText", &Screen::averageWinchanceText),
-            field("trainingWinchanceText", &Screen::trainingWinchanceText),
-            field("initiativeWinchanceText", &Screen::initiativeWinchanceText),
-            field("tacticWinchanceScoutedBonusText", &Screen::tacticWinchanceScoutedBonusText),
-            field("totalWinchanceText", &Screen::totalWinchanceText),
-            field("totalWinchanceHiddenGO", &Screen::totalWinchanceHiddenGO),
-            field("tacticScoutedGO", &Screen::tacticScoutedGO),
-            field("tacticWinchanceNotScoutedGO", &Screen::tacticWinchanceNotScoutedGO),
-            field("tacticPanelGO", &Screen::tacticPanelGO),
-            field("tacticWinchanceScoutedText", &Screen::tacticWinchanceScoutedText),
-            field("trainingWinchanceHiddenGO", &Screen::trainingWinchanceHiddenGO),
-            field("initiativeWinchanceHiddenGO", &Screen::initiativeWinchanceHiddenGO)};
 }
 
 void Screen::Init(match::CEOMatchDataPtr _matchData) {

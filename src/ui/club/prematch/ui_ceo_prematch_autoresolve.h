@@ -10,7 +10,6 @@
 #include "engine/core/object.h"
 #include "match/ceo_match_data.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -36,8 +35,6 @@ class UICEOPrematchAutoresolveTeamItem : public engine::Component {
     engine::Ref<engine::GameObject> unknownInitiativeGO;  // optional
 
     DB::Ckyn_team_dataPtr team;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::Ckyn_team_dataPtr _team, bool isMyTeam);
 };
@@ -71,8 +68,6 @@ class UICEOPrematchAutoresolve : public UIScreenBase {
 
     // Drawn over the command bar, which shares its layer.
     UICEOPrematchAutoresolve() { orderInLayer = 2; }
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(match::CEOMatchDataPtr _matchData);
     void FillData() override {}

@@ -85,19 +85,6 @@ int initiativeOf(const DB::Ckyn_team_dataPtr& team) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> Screen::referenceFields() {
-    using toolkit::field;
-    return {field("autoResolveButton", &Screen::autoResolveButton),
-            field("playGameButton", &Screen::playGameButton),
-            field("prematchMission", &Screen::prematchMission),
-            field("myGamersPanel", &Screen::myGamersPanel),
-            field("prematchButtons", &Screen::prematchButtons),
-            field("challengeIcon", &Screen::challengeIcon),
-            field("challengeTitle", &Screen::challengeTitle),
-            field("challengeDescription", &Screen::challengeDescription),
-            field("challengeReward", &Screen::challengeReward)};
-}
-
 void Screen::Open() {
     for (auto* pad : gameObject().getComponentsInChildren<ConsolePadNavigation>(true))
         pad->SetConsolePadActive(false);

@@ -11,7 +11,6 @@
 #include "match/ceo_match_data.h"
 #include "match/match_records.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -44,8 +43,6 @@ class UICEOPrematchButtons : public UIScreenBase {
     engine::Ref<engine::ui::Text> challengeReward;
 
     match::CEOMatchDataPtr matchData;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override {}

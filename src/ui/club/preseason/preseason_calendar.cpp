@@ -59,17 +59,6 @@ core::GameDate now() {
 
 // --- Day box ---
 
-std::vector<toolkit::ReferenceField> UICEOHUD_PreSeasonCalendarBox::referenceFields() {
-    using B = UICEOHUD_PreSeasonCalendarBox;
-    return {toolkit::field("dayNameText", &B::dayNameText),
-            toolkit::field("dayNumberText", &B::dayNumberText),
-            toolkit::field("descriptionText", &B::descriptionText),
-            toolkit::field("dayIcon", &B::dayIcon),
-            toolkit::field("dayBoxColor", &B::dayBoxColor),
-            toolkit::field("gamerRoleIcons", &B::gamerRoleIcons),
-            toolkit::field("gamerLevelTexts", &B::gamerLevelTexts)};
-}
-
 void UICEOHUD_PreSeasonCalendarBox::Init(UICEOHUD_PreSeasonCalendar* owner,
                                          const core::GameDate& date) {
     parent = engine::Ref<UICEOHUD_PreSeasonCalendar>(owner);
@@ -119,10 +108,6 @@ void UICEOHUD_PreSeasonCalendarBox::Init(UICEOHUD_PreSeasonCalendar* owner,
 
 // --- Strip ---
 
-std::vector<toolkit::ReferenceField> UICEOHUD_PreSeasonCalendar::referenceFields() {
-    return {toolkit::field("dayboxes", &UICEOHUD_PreSeasonCalendar::dayboxes)};
-}
-
 void UICEOHUD_PreSeasonCalendar::Init() {
     core::GameDate date = now().addDays(-kDaysBack);
     for (auto& box : dayboxes) {
@@ -132,11 +117,6 @@ void UICEOHUD_PreSeasonCalendar::Init() {
 }
 
 // --- Today ---
-
-std::vector<toolkit::ReferenceField> UICEOHUD_PreSeasonCurrentCalendarBox::referenceFields() {
-    return {
-        toolkit::field("dayProgressBar", &UICEOHUD_PreSeasonCurrentCalendarBox::dayProgressBar)};
-}
 
 void UICEOHUD_PreSeasonCurrentCalendarBox::onEnable() {
     Events::AddListener<core::TimeTickEvent>(this,

@@ -8,7 +8,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace core {
 class TimeTickEvent;
@@ -48,7 +47,6 @@ class UICEOHUD_PreSeasonCalendarBox : public engine::Component {
     std::vector<engine::Ref<engine::ui::Image>> gamerRoleIcons;
     std::vector<engine::Ref<engine::ui::Text>> gamerLevelTexts;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(UICEOHUD_PreSeasonCalendar* owner, const core::GameDate& date);
 };
 
@@ -59,7 +57,6 @@ class UICEOHUD_PreSeasonCalendar : public engine::Component {
     ColorDefinitions colors;
     SpriteDefinitions sprites;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init();
 };
 
@@ -68,7 +65,6 @@ class UICEOHUD_PreSeasonCurrentCalendarBox : public engine::Component {
   public:
     engine::Ref<engine::ui::Slider> dayProgressBar;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void onEnable() override;
     // Built from a layout, the bar is bound only after the first enabling.
     void start() override;

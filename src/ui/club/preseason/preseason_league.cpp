@@ -25,14 +25,6 @@ constexpr const char* kNoPrize = "NO AÑADIDO";
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOPreseasonLeagueItem::referenceFields() {
-    using I = UICEOPreseasonLeagueItem;
-    return {toolkit::field("shieldImage", &I::shieldImage),
-            toolkit::field("flagImage", &I::flagImage),
-            toolkit::field("teamNameText", &I::teamNameText),
-            toolkit::field("yourBoxGO", &I::yourBoxGO)};
-}
-
 void UICEOPreseasonLeagueItem::Init(const DB::Ckyn_team_dataPtr& team) {
     if (!team) return;
     widgets::requestTeamEmblem(*team, shieldImage.get());
@@ -43,13 +35,6 @@ void UICEOPreseasonLeagueItem::Init(const DB::Ckyn_team_dataPtr& team) {
     club::GameMode_CEOTeam* club = club::GameMode_CEOTeam::Get();
     auto mine = club ? club->KynTeam() : nullptr;
     if (yourBoxGO) yourBoxGO->setActive(mine && mine->id.get() == team->id.get());
-}
-
-std::vector<toolkit::ReferenceField> UICEOPreseasonLeague::referenceFields() {
-    using S = UICEOPreseasonLeague;
-    return {toolkit::field("competitionimage", &S::competitionimage),
-            toolkit::field("competitionNameText", &S::competitionNameText),
-            toolkit::field("rewardsText", &S::rewardsText), toolkit::field("teamBox", &S::teamBox)};
 }
 
 void UICEOPreseasonLeague::Init() {

@@ -6,7 +6,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -18,7 +17,6 @@ class UICEOPreseasonLeagueItem : public engine::Component {
     engine::Ref<engine::ui::Text> teamNameText;
     engine::Ref<engine::GameObject> yourBoxGO;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::Ckyn_team_dataPtr& team);
 };
 
@@ -31,7 +29,6 @@ class UICEOPreseasonLeague : public UIScreenBase {
     std::vector<engine::Ref<engine::ui::Text>> rewardsText;
     std::vector<engine::Ref<engine::GameObject>> teamBox;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override {}
     void ShowData() override { Init(); }
     void Init();

@@ -84,13 +84,6 @@ std::optional<DB::KYNLeagueType> divisionOf(const DB::Ckyn_team_dataPtr& team) {
 
 // --- Team boxes ---
 
-std::vector<toolkit::ReferenceField> UICEOStartLeagueTeamBox::referenceFields() {
-    using B = UICEOStartLeagueTeamBox;
-    return {toolkit::field("flagImage", &B::flagImage),
-            toolkit::field("teamNameText", &B::teamNameText),
-            toolkit::field("teamLevelText", &B::teamLevelText)};
-}
-
 void UICEOStartLeagueTeamBox::Init(const DB::Ckyn_team_dataPtr& team) {
     if (!team) return;
     widgets::requestTeamEmblem(*team, shieldImage.get());
@@ -100,13 +93,6 @@ void UICEOStartLeagueTeamBox::Init(const DB::Ckyn_team_dataPtr& team) {
     setPlain(teamNameText, team->name.str());
     const float level = std::trunc(DB::Ckyn_team_dataDAO::getTeamSkillsAvg(*team, false));
     setPlain(teamLevelText, core::LocaleManager::formatNumber(level, 0));
-}
-
-std::vector<toolkit::ReferenceField> UICEOStartLeaguePlayerTeamBox::referenceFields() {
-    auto fields = UICEOStartLeagueTeamBox::referenceFields();
-    fields.push_back(
-        toolkit::field("objectiveText", &UICEOStartLeaguePlayerTeamBox::objectiveText));
-    return fields;
 }
 
 void UICEOStartLeaguePlayerTeamBox::Init(const DB::Ckyn_team_dataPtr& team) {
@@ -121,10 +107,6 @@ void UICEOStartLeaguePlayerTeamBox::Init(const DB::Ckyn_team_dataPtr& team) {
     objectiveText->setPlainText(engine::ui::toUpperInvariant(core::LocaleManager::getLiteral(key)));
 }
 
-std::vector<toolkit::ReferenceField> UICEOStartLeagueRewardBox::referenceFields() {
-    return {toolkit::field("prizeAmountText", &UICEOStartLeagueRewardBox::prizeAmountText)};
-}
-
 void UICEOStartLeagueRewardBox::Init(const DB::CKYN_League_RewardsPtr& reward) {
     if (reward)
         setPlain(prizeAmountText,
@@ -132,17 +114,6 @@ void UICEOStartLeagueRewardBox::Init(const DB::CKYN_League_RewardsPtr& reward) {
 }
 
 // --- Reveal ---
-
-std::vector<toolkit::ReferenceField> UICEOStartLeagueEffects::referenceFields() {
-    using E = UICEOStartLeagueEffects;
-    return {toolkit::field("infoPanel", &E::infoPanel),
-            toolkit::field("rewardsPanels", &E::rewardsPanels),
-            toolkit::field("participationBox", &E::participationBox),
-            toolkit::field("nextButtonBox", &E::nextButtonBox),
-            toolkit::field("rewardText1", &E::rewardText1),
-            toolkit::field("rewardText2", &E::rewardText2),
-            toolkit::field("rewardText3", &E::rewardText3)};
-}
 
 void UICEOStartLeagueEffects::onEnable() {
     for (const RevealStep& step : revealSteps())
@@ -184,15 +155,6 @@ engine::Routine UICEOStartLeagueEffects::hideRoutine() {
 }
 
 // --- Start of league ---
-
-std::vector<toolkit::ReferenceField> UICEOStartLeague::referenceFields() {
-    using S = UICEOStartLeague;
-    return {toolkit::field("nextButton", &S::nextButton),
-            toolkit::field("leagueNameText", &S::leagueNameText),
-            toolkit::field("leagueIconImage", &S::leagueIconImage),
-            toolkit::field("rewardBoxList", &S::rewardBoxList),
-            toolkit::field("teamBoxList", &S::teamBoxList)};
-}
 
 void UICEOStartLeague::FillData() {
     DB::Ckyn_team_dataPtr club = clubTeam();
@@ -240,10 +202,6 @@ void UICEOStartLeague::FillData() {
 }
 
 // --- Start of pre-season ---
-
-std::vector<toolkit::ReferenceField> UICEOStartPreSeason::referenceFields() {
-    return {toolkit::field("nextButton", &UICEOStartPreSeason::nextButton)};
-}
 
 void UICEOStartPreSeason::FillData() {
     if (!nextButton) return;

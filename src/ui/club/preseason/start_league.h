@@ -8,7 +8,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -20,7 +19,6 @@ class UICEOStartLeagueTeamBox : public engine::Component {
     engine::Ref<engine::ui::Text> teamNameText;
     engine::Ref<engine::ui::Text> teamLevelText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     virtual void Init(const DB::Ckyn_team_dataPtr& team);
 };
 
@@ -29,7 +27,6 @@ class UICEOStartLeaguePlayerTeamBox : public UICEOStartLeagueTeamBox {
   public:
     engine::Ref<engine::ui::Text> objectiveText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::Ckyn_team_dataPtr& team) override;
 };
 
@@ -38,7 +35,6 @@ class UICEOStartLeagueRewardBox : public engine::Component {
   public:
     engine::Ref<engine::ui::Text> prizeAmountText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::CKYN_League_RewardsPtr& reward);
 };
 
@@ -53,7 +49,6 @@ class UICEOStartLeagueEffects : public engine::Component {
     engine::Ref<engine::ui::Text> rewardText2;
     engine::Ref<engine::ui::Text> rewardText3;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void onEnable() override;
     void OnNext();
 
@@ -73,7 +68,6 @@ class UICEOStartLeague : public UIScreenBase {
     std::vector<engine::Ref<UICEOStartLeagueRewardBox>> rewardBoxList;
     std::vector<engine::Ref<UICEOStartLeagueTeamBox>> teamBoxList;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override;
     void ShowData() override {}
 };
@@ -83,7 +77,6 @@ class UICEOStartPreSeason : public UIScreenBase {
   public:
     engine::Ref<engine::ui::Button> nextButton;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override;
     void ShowData() override {}
     void onEnable() override;

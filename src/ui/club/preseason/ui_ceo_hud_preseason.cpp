@@ -97,15 +97,6 @@ void fillBoxes(const std::vector<engine::Ref<Box>>& boxes,
 
 // --- Salary box ---
 
-std::vector<toolkit::ReferenceField> UICEOHUD_Pretemporada_SalaryPlayers_Box::referenceFields() {
-    using B = UICEOHUD_Pretemporada_SalaryPlayers_Box;
-    return {toolkit::field("naturalPositionImage", &B::naturalPositionImage),
-            toolkit::field("gamerImage", &B::gamerImage),
-            toolkit::field("levelText", &B::levelText),
-            toolkit::field("salaryText", &B::salaryText),
-            toolkit::field("needRenewGO", &B::needRenewGO)};
-}
-
 void UICEOHUD_Pretemporada_SalaryPlayers_Box::Init(const DB::CGamer_Data_Ceo& gamer) {
     isActive = true;
     setPlainText(levelText, core::LocaleManager::formatNumber(
@@ -122,15 +113,6 @@ void UICEOHUD_Pretemporada_SalaryPlayers_Box::Init(const DB::CGamer_Data_Ceo& ga
 }
 
 // --- Salaries panel ---
-
-std::vector<toolkit::ReferenceField> UICEOHUD_Pretemporada_SalaryPlayers::referenceFields() {
-    using P = UICEOHUD_Pretemporada_SalaryPlayers;
-    return {toolkit::field("mainGamers", &P::mainGamers),
-            toolkit::field("substituteGamers", &P::substituteGamers),
-            toolkit::field("emptyMainGamers", &P::emptyMainGamers),
-            toolkit::field("emptySubstituteGamers", &P::emptySubstituteGamers),
-            toolkit::field("totalSalaryGamers", &P::totalSalaryGamers)};
-}
 
 void UICEOHUD_Pretemporada_SalaryPlayers::Init() {
     std::vector<DB::CGamer_Data_CeoPtr> starters, substitutes;
@@ -156,25 +138,6 @@ void UICEOHUD_Pretemporada_SalaryPlayers::ShowGamers(
 }
 
 // --- House panel ---
-
-std::vector<toolkit::ReferenceField> UICEOHUD_Pretemporada_House::referenceFields() {
-    using H = UICEOHUD_Pretemporada_House;
-    using toolkit::field;
-    return {field("coachImage", &H::coachImage),
-            field("maxLevelCoach", &H::maxLevelCoach),
-            field("currentLevelCoach", &H::currentLevelCoach),
-            field("salaryCoach", &H::salaryCoach),
-            field("publicRelationsImage", &H::publicRelationsImage),
-            field("maxLevelPublicRelations", &H::maxLevelPublicRelations),
-            field("currentLevelPublicRelations", &H::currentLevelPublicRelations),
-            field("salaryPublicRelations", &H::salaryPublicRelations),
-            field("psychologistImage", &H::psychologistImage),
-            field("maxLevelPsychologist", &H::maxLevelPsychologist),
-            field("currentLevelPsychologist", &H::currentLevelPsychologist),
-            field("salaryPsychologist", &H::salaryPsychologist),
-            field("rentText", &H::rentText),
-            field("totalText", &H::totalText)};
-}
 
 void UICEOHUD_Pretemporada_House::Init() {
     isActive = true;
@@ -231,28 +194,6 @@ void UICEOHUD_Pretemporada_House::onDestroy() {
 }
 
 // --- The screen ---
-
-std::vector<toolkit::ReferenceField> UICEOHUD_Pretemporada::referenceFields() {
-    using S = UICEOHUD_Pretemporada;
-    using toolkit::field;
-    return {field("playTimeButton", &S::playTimeButton),
-            field("stopTimeButton", &S::stopTimeButton),
-            field("nextDayText", &S::nextDayText),
-            field("timeBarSlider", &S::timeBarSlider),
-            field("teamButton", &S::teamButton),
-            field("fichajesButton", &S::fichajesButton),
-            field("competitionButton", &S::competitionButton),
-            field("currentLeagueButton", &S::currentLeagueButton),
-            field("changeHouseButton", &S::changeHouseButton),
-            field("lineupButton", &S::lineupButton),
-            field("pauseButton", &S::pauseButton),
-            field("salaryPlayersPanel", &S::salaryPlayersPanel),
-            field("houseExpensesPanel", &S::houseExpensesPanel),
-            field("totalExpensesText", &S::totalExpensesText),
-            field("teamMoneyText", &S::teamMoneyText),
-            field("teamLevelText", &S::teamLevelText),
-            field("teamIcon", &S::teamIcon)};
-}
 
 std::vector<engine::Ref<engine::ui::Button>> UICEOHUD_Pretemporada::menu() const {
     return {teamButton,          fichajesButton,    competitionButton,

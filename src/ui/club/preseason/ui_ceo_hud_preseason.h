@@ -8,7 +8,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -42,7 +41,6 @@ class UICEOHUD_Pretemporada_SalaryPlayers_Box : public engine::Component {
     engine::Ref<engine::GameObject> needRenewGO;
     bool isActive = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::CGamer_Data_Ceo& gamer);
     void onEnable() override { isActive = true; }
     void onDisable() override { isActive = false; }
@@ -57,7 +55,6 @@ class UICEOHUD_Pretemporada_SalaryPlayers : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> emptyMainGamers, emptySubstituteGamers;
     engine::Ref<engine::ui::Text> totalSalaryGamers;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init();
     // The boxes of these gamers, each list by natural position; placeholders for the rest.
     void ShowGamers(std::vector<std::shared_ptr<DB::CGamer_Data_Ceo>> starters,
@@ -77,7 +74,6 @@ class UICEOHUD_Pretemporada_House : public engine::Component {
     engine::Ref<engine::ui::Text> totalText;
     bool isActive = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init();
     void onDisable() override { isActive = false; }
     void onDestroy() override;
@@ -101,7 +97,6 @@ class UICEOHUD_Pretemporada : public UIScreenBase {
     bool countingTime = false;
     std::shared_ptr<DB::Ckyn_pre_season_data> preseasonData;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override;
     void ShowData() override {}
     void onDestroy() override;

@@ -5,7 +5,6 @@
 #include "base/time/game_date.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -22,11 +21,6 @@ class UICEOTimeLapseSeason : public UIScreenBase {
     float endTime = 0.0f;
     float timeLapseDuration = 3.0f;
     core::GameDate dateHelper;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("titleText", &UICEOTimeLapseSeason::titleText),
-                toolkit::field("timeText", &UICEOTimeLapseSeason::timeText)};
-    }
 
     void SetData(float _timeLapseDuration, float _startTime, float _endTime);
     void FillData() override {}

@@ -44,23 +44,6 @@ void setLabel(const engine::Ref<engine::ui::Text>& label, std::string text) {
 
 // --- Season box ---
 
-std::vector<toolkit::ReferenceField> UICEOInfoCEOHistoryBox::referenceFields() {
-    using B = UICEOInfoCEOHistoryBox;
-    return {toolkit::field("seasonText", &B::seasonText),
-            toolkit::field("teamNameText", &B::teamNameText),
-            toolkit::field("leagueText", &B::leagueText),
-            toolkit::field("objectiveText", &B::objectiveText),
-            toolkit::field("matchWonText", &B::matchWonText),
-            toolkit::field("winsText", &B::winsText),
-            toolkit::field("defeatsText", &B::defeatsText),
-            toolkit::field("winRateText", &B::winRateText),
-            toolkit::field("rankText", &B::rankText),
-            toolkit::field("scoreText", &B::scoreText),
-            toolkit::field("countryImage", &B::countryImage),
-            toolkit::field("teamImage", &B::teamImage),
-            toolkit::field("leagueImage", &B::leagueImage)};
-}
-
 void UICEOInfoCEOHistoryBox::Init(const DB::CCeo_Season_History_CeoPtr& row,
                                   float previousCEOscore) {
     history = row;
@@ -122,14 +105,6 @@ void UICEOInfoCEOHistoryBox::Init(const DB::CCeo_Season_History_CeoPtr& row,
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOInfoCEO::referenceFields() {
-    using S = UICEOInfoCEO;
-    return {toolkit::field("ceoImage", &S::ceoImage),
-            toolkit::field("ceoNameText", &S::ceoNameText),
-            toolkit::field("levelText", &S::levelText), toolkit::field("expSlider", &S::expSlider),
-            toolkit::field("parentTrans", &S::parentTrans)};
-}
 
 void UICEOInfoCEO::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance()) {

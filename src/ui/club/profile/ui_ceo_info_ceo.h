@@ -8,7 +8,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -26,8 +25,6 @@ class UICEOInfoCEOHistoryBox : public engine::Component {
     engine::Ref<engine::ui::Image> countryImage, teamImage, leagueImage;
     DB::CCeo_Season_History_CeoPtr history;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // `previousCEOscore` is the sum of the scores of the earlier seasons.
     void Init(const DB::CCeo_Season_History_CeoPtr& row, float previousCEOscore);
 };
@@ -42,8 +39,6 @@ class UICEOInfoCEO : public UIScreenBase {
     engine::ui::WidgetTemplate historyBox;
     // The first box made: the gamepad's default focus.
     engine::Ref<UICEOInfoCEOHistoryBox> _hb;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void CloseScreen() override { CloseScreen(true); }

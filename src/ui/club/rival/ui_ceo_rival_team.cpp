@@ -72,14 +72,6 @@ UICEOHUD* openHud() {
 
 // --- Competition box ---
 
-std::vector<toolkit::ReferenceField> UICEORivalTeamLeagueBox::referenceFields() {
-    using B = UICEORivalTeamLeagueBox;
-    return {toolkit::field("leagueIcon", &B::leagueIcon),
-            toolkit::field("leagueName", &B::leagueName),
-            toolkit::field("leagueObjective", &B::leagueObjective),
-            toolkit::field("leaguePosition", &B::leaguePosition)};
-}
-
 void UICEORivalTeamLeagueBox::Init(const DB::Ckyn_league_dataPtr& _league,
                                    const DB::Ckyn_team_dataPtr& _team) {
     league = _league;
@@ -98,27 +90,6 @@ void UICEORivalTeamLeagueBox::Init(const DB::Ckyn_league_dataPtr& _league,
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEORivalTeam::referenceFields() {
-    using S = UICEORivalTeam;
-    return {toolkit::field("teamIcon", &S::teamIcon),
-            toolkit::field("teamName", &S::teamName),
-            toolkit::field("countryText", &S::countryText),
-            toolkit::field("countryIcon", &S::countryIcon),
-            toolkit::field("teamLevel", &S::teamLevel),
-            toolkit::field("relationSlider", &S::relationSlider),
-            toolkit::field("relationText", &S::relationText),
-            toolkit::field("relationBoxGO", &S::relationBoxGO),
-            toolkit::field("leagueBoxes", &S::leagueBoxes),
-            toolkit::field("gamers", &S::gamers),
-            toolkit::field("friendlyMatchButton", &S::friendlyMatchButton),
-            toolkit::field("meetingButton", &S::meetingButton),
-            toolkit::field("meetingPanel", &S::meetingPanel),
-            toolkit::field("meetingDescText", &S::meetingDescText),
-            toolkit::field("acceptMeetingButton", &S::acceptMeetingButton),
-            toolkit::field("cancelMeetingButton", &S::cancelMeetingButton),
-            toolkit::field("closeButton", &S::closeButton)};
-}
 
 void UICEORivalTeam::Init(const DB::Ckyn_team_dataPtr& _team, bool forceStopTask) {
     team = _team;

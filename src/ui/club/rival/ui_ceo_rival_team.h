@@ -9,7 +9,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -29,7 +28,6 @@ class UICEORivalTeamLeagueBox : public engine::Component {
     DB::Ckyn_league_dataPtr league;
     DB::Ckyn_team_dataPtr team;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::Ckyn_league_dataPtr& league, const DB::Ckyn_team_dataPtr& team);
 };
 
@@ -51,8 +49,6 @@ class UICEORivalTeam : public UIStackableScreenBase {
     bool isActive = false;
     // Closing also ends the flow state that opened the screen.
     bool forceEndTask = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const DB::Ckyn_team_dataPtr& team, bool forceStopTask);
     void FillData() override;

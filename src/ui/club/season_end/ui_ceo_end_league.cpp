@@ -51,23 +51,6 @@ core::GameMode_Challenges* challenges() {
 
 // --- Reveal ---
 
-std::vector<toolkit::ReferenceField> UICEOEndLeagueAnimTest::referenceFields() {
-    using A = UICEOEndLeagueAnimTest;
-    return {toolkit::field("medalPanel", &A::medalPanel),
-            toolkit::field("statisticsPanels", &A::statisticsPanels),
-            toolkit::field("promotionPanels", &A::promotionPanels),
-            toolkit::field("demotePanels", &A::demotePanels),
-            toolkit::field("winText", &A::winText),
-            toolkit::field("loseText", &A::loseText),
-            toolkit::field("pointsText", &A::pointsText),
-            toolkit::field("rewardText", &A::rewardText),
-            toolkit::field("promoteLeagueNameText", &A::promoteLeagueNameText),
-            toolkit::field("demoteLeagueNameText", &A::demoteLeagueNameText),
-            toolkit::field("promoteleagueIconImage", &A::promoteleagueIconImage),
-            toolkit::field("demoteleagueIconImage", &A::demoteleagueIconImage),
-            toolkit::field("nextButton", &A::nextButton)};
-}
-
 void UICEOEndLeagueAnimTest::onEnable() {
     startRoutine(Animation());
 }
@@ -162,14 +145,6 @@ engine::Routine UICEOEndLeagueAnimTest::Animation() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOEndLeague::referenceFields() {
-    using S = UICEOEndLeague;
-    return {toolkit::field("nextButton", &S::nextButton),
-            toolkit::field("leagueNameText", &S::leagueNameText),
-            toolkit::field("positionText", &S::positionText),
-            toolkit::field("leagueIconImage", &S::leagueIconImage)};
-}
 
 void UICEOEndLeague::FillData() {
     if (!effects) effects = engine::Ref(gameObject().getComponent<UICEOEndLeagueAnimTest>());

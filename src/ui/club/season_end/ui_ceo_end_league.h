@@ -8,7 +8,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -39,7 +38,6 @@ class UICEOEndLeagueAnimTest : public engine::Component {
     DB::KYNLeagueType _leagueType = DB::KYNLeagueType::LeagueBronze;
     int position = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void onEnable() override;
     void Init(int win, int lose, int points, int reward, bool demotion, bool promotion,
               DB::KYNLeagueType leagueType, int position);
@@ -60,7 +58,6 @@ class UICEOEndLeague : public UIScreenBase {
     engine::Ref<engine::ui::Image> leagueIconImage;
     engine::Ref<UICEOEndLeagueAnimTest> effects;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override;
     void ShowData() override;
     void onEnable() override;

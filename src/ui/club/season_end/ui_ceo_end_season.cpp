@@ -46,12 +46,6 @@ std::string generalNumber(double value) {
 
 // --- Competition box ---
 
-std::vector<toolkit::ReferenceField> UICEOEndSeasonCompetition::referenceFields() {
-    using C = UICEOEndSeasonCompetition;
-    return {toolkit::field("logoImage", &C::logoImage), toolkit::field("nameText", &C::nameText),
-            toolkit::field("positionText", &C::positionText)};
-}
-
 void UICEOEndSeasonCompetition::DisableAll() {
     gameObject().setActive(false);
 }
@@ -68,17 +62,6 @@ void UICEOEndSeasonCompetition::InitForLeague(DB::KYNLeagueType type) {
 }
 
 // --- Sponsor box ---
-
-std::vector<toolkit::ReferenceField> UICEOEndSeasonSponsor::referenceFields() {
-    using S = UICEOEndSeasonSponsor;
-    return {toolkit::field("logoImage", &S::logoImage),
-            toolkit::field("nameText", &S::nameText),
-            toolkit::field("victoryPercentageText", &S::victoryPercentageText),
-            toolkit::field("eventsAssistText", &S::eventsAssistText),
-            toolkit::field("incomeBonusText", &S::incomeBonusText),
-            toolkit::field("emptyGO", &S::emptyGO),
-            toolkit::field("relationSlider", &S::relationSlider)};
-}
 
 void UICEOEndSeasonSponsor::DisableAll() {
     gameObject().setActive(false);
@@ -115,14 +98,6 @@ void UICEOEndSeasonSponsor::InitEmpty() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOEndSeason::referenceFields() {
-    using S = UICEOEndSeason;
-    return {toolkit::field("continueButton", &S::continueButton),
-            toolkit::field("competitionsBox", &S::competitionsBox),
-            toolkit::field("sponsorsBox", &S::sponsorsBox),
-            toolkit::field("messageBox", &S::messageBox)};
-}
 
 void UICEOEndSeason::ShowData() {
     if (continueButton) {

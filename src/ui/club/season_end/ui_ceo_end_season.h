@@ -11,7 +11,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_Sponsor_State;
@@ -26,7 +25,6 @@ class UICEOEndSeasonCompetition : public engine::Component {
     engine::Ref<engine::ui::Text> nameText;
     engine::Ref<engine::ui::Text> positionText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void InitForLeague(DB::KYNLeagueType type);
     void DisableAll();
 };
@@ -43,7 +41,6 @@ class UICEOEndSeasonSponsor : public engine::Component {
     engine::Ref<engine::GameObject> emptyGO;
     engine::Ref<engine::ui::Slider> relationSlider;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::CCeo_Sponsor_State& contract);
     void InitEmpty();
     void DisableAll();
@@ -68,7 +65,6 @@ class UICEOEndSeason : public UIScreenBase {
     engine::Ref<UICEOEndSeasonMessage> messageBox;
     std::vector<std::shared_ptr<DB::CCeo_Sponsor_State>> sponsorStates;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override {}
     void ShowData() override;
     void onEnable() override;

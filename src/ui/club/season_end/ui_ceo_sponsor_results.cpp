@@ -48,13 +48,6 @@ void setAlpha(Box* box, float alpha) {
 
 // --- Sponsor box ---
 
-std::vector<toolkit::ReferenceField> Box::referenceFields() {
-    return {toolkit::field("rewardBox", &Box::rewardBox),
-            toolkit::field("activeRewardBox", &Box::activeRewardBox),
-            toolkit::field("rewardText", &Box::rewardText),
-            toolkit::field("sponsorCommon", &Box::sponsorCommon)};
-}
-
 void Box::onEnable() {
     if (objectiveBox1)
         for (engine::GameObject* part : {activeObjectiveBox1.get(), objectOf(resultText1.get()),
@@ -85,17 +78,6 @@ void Box::ObjectiveResult2(bool success) {
 }
 
 // --- Reveal ---
-
-std::vector<toolkit::ReferenceField> Effects::referenceFields() {
-    return {toolkit::field("totalRewardBox", &Effects::totalRewardBox),
-            toolkit::field("activeTotalRewardBox", &Effects::activeTotalRewardBox),
-            toolkit::field("totalRewardText", &Effects::totalRewardText),
-            toolkit::field("sponsorBox1", &Effects::sponsorBox1),
-            toolkit::field("sponsorBox2", &Effects::sponsorBox2),
-            toolkit::field("sponsorBox3", &Effects::sponsorBox3),
-            toolkit::field("nextButton", &Effects::nextButton),
-            toolkit::field("fastButton", &Effects::fastButton)};
-}
 
 void Effects::onEnable() {
     setShown(objectOf(fastButton.get()), true);
@@ -249,12 +231,6 @@ engine::Routine Effects::Sequence() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOSponsorResults::referenceFields() {
-    using S = UICEOSponsorResults;
-    return {toolkit::field("nextButton", &S::nextButton),
-            toolkit::field("sponsorBoxes", &S::sponsorBoxes)};
-}
 
 void UICEOSponsorResults::bookObjectiveBonus(float prize) {
     core::GameMode_DataManager* data = core::DM::Get();

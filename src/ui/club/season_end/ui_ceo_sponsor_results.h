@@ -7,7 +7,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -39,7 +38,6 @@ class UICEOSponsorResultsBox : public engine::Component {
     engine::Ref<engine::ui::Text> rewardMainObjectiveText;
     engine::Ref<UICEOCommonSponsor> sponsorCommon;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // Shown again, the box starts over with every mark, highlight and reward hidden.
     void onEnable() override;
     void ObjectiveResult1(bool success);
@@ -73,7 +71,6 @@ class UICEOSponsorResultsEffects : public engine::Component {
     float prizeSecondary1 = 0;
     float prizeSecondary2 = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void onEnable() override;
     // Leaving before the end puts the time scale back.
     void onDisable() override;
@@ -103,7 +100,6 @@ class UICEOSponsorResults : public UIScreenBase {
     std::vector<engine::Ref<UICEOSponsorResultsBox>> sponsorBoxes;
     engine::Ref<UICEOSponsorResultsEffects> effects;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void FillData() override;
     void ShowData() override;
     void onEnable() override;

@@ -23,20 +23,6 @@ void setBar(const engine::Ref<engine::ui::Slider>& bar, int maximum, int value) 
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOMission::referenceFields() {
-    using S = UICEOMission;
-    return {toolkit::field("anim", &S::anim),
-            toolkit::field("longTitleText", &S::longTitleText),
-            toolkit::field("longDescriptionBox", &S::longDescriptionBox),
-            toolkit::field("longProgressSlider", &S::longProgressSlider),
-            toolkit::field("longProgressText", &S::longProgressText),
-            toolkit::field("longAnim", &S::longAnim),
-            toolkit::field("shortDescriptionBox", &S::shortDescriptionBox),
-            toolkit::field("shortProgressSlider", &S::shortProgressSlider),
-            toolkit::field("shortProgressText", &S::shortProgressText),
-            toolkit::field("shortAnim", &S::shortAnim)};
-}
-
 int UICEOMission::required() const {
     return challenge ? challenge->amount_required : 0;
 }

@@ -14,7 +14,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Sponsor_Challenges;
@@ -45,8 +44,6 @@ class UICEOMission : public UIScreenBase,
 
     std::shared_ptr<DB::CCeo_List_Sponsor_Challenges> challenge;
     SponsorChallengeType type = SponsorChallengeType::NONE;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

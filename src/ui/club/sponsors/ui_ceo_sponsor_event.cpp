@@ -59,19 +59,6 @@ engine::Color colorOrClear(const char* key) {
 
 // --- Prompt ---
 
-std::vector<toolkit::ReferenceField> UICEOSponsorEventStart::referenceFields() {
-    using S = UICEOSponsorEventStart;
-    return {toolkit::field("titleText", &S::titleText),
-            toolkit::field("timeStartText", &S::timeStartText),
-            toolkit::field("timeEndText", &S::timeEndText),
-            toolkit::field("eventEnergyCostText", &S::eventEnergyCostText),
-            toolkit::field("eventUnavailableText", &S::eventUnavailableText),
-            toolkit::field("sponsorImage", &S::sponsorImage),
-            toolkit::field("okButton", &S::okButton),
-            toolkit::field("noButton", &S::noButton),
-            toolkit::field("closeButton", &S::closeButton)};
-}
-
 void UICEOSponsorEventStart::SetData(const DB::CCeo_Sponsor_EventPtr& event,
                                      const DB::CCeo_Sponsor_StatePtr& state, bool future) {
     // The same event filled again (the HUD shown again) is neither counted nor answered twice.
@@ -142,35 +129,6 @@ void SponsorEventStartPanel::SetData(engine::GameObject& panel,
 }
 
 // --- Result ---
-
-std::vector<toolkit::ReferenceField> UICEOSponsorEventResult::referenceFields() {
-    using S = UICEOSponsorEventResult;
-    return {toolkit::field("titleText", &S::titleText),
-            toolkit::field("timeSpentText", &S::timeSpentText),
-            toolkit::field("energyText", &S::energyText),
-            toolkit::field("energyTextIncrease", &S::energyTextIncrease),
-            toolkit::field("eventRelationshipText", &S::eventRelationshipText),
-            toolkit::field("eventRelationshipTextIncrease", &S::eventRelationshipTextIncrease),
-            toolkit::field("followersHypeText", &S::followersHypeText),
-            toolkit::field("followersHypeTextIncrease", &S::followersHypeTextIncrease),
-            toolkit::field("followersText", &S::followersText),
-            toolkit::field("followersTextIncrease", &S::followersTextIncrease),
-            toolkit::field("sponsorImage", &S::sponsorImage),
-            toolkit::field("timeSpentGO", &S::timeSpentGO),
-            toolkit::field("assistPanel", &S::assistPanel),
-            toolkit::field("cannotAssistPanel", &S::cannotAssistPanel),
-            toolkit::field("cancelAssistPanel", &S::cancelAssistPanel),
-            toolkit::field("currentRelationGoodTextGO", &S::currentRelationGoodTextGO),
-            toolkit::field("currentRelationBadTextGO", &S::currentRelationBadTextGO),
-            toolkit::field("energySliderBase", &S::energySliderBase),
-            toolkit::field("energySliderIncrease", &S::energySliderIncrease),
-            toolkit::field("eventRelationshipSliderBase", &S::eventRelationshipSliderBase),
-            toolkit::field("eventRelationshipSliderIncrease", &S::eventRelationshipSliderIncrease),
-            toolkit::field("followersHypeSliderBase", &S::followersHypeSliderBase),
-            toolkit::field("followersHypeSliderIncrease", &S::followersHypeSliderIncrease),
-            toolkit::field("eventRelationshipSliderImage", &S::eventRelationshipSliderImage),
-            toolkit::field("okButton", &S::okButton)};
-}
 
 void UICEOSponsorEventResult::SetData(const DB::CCeo_Sponsor_EventPtr& event,
                                       SponsorEventAsistanceType assistance) {

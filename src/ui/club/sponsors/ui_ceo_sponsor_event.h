@@ -15,7 +15,6 @@
 #include "engine/ui/text.h"
 #include "ui/club/hud/hud_match_screen_ports.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Sponsors_Events;
@@ -40,8 +39,6 @@ class UICEOSponsorEventStart : public UIScreenBase {
     DB::CCeo_Sponsor_EventPtr eventState;
     DB::CCeo_Sponsor_StatePtr sponsorState;
     bool isFuture = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}
@@ -75,8 +72,6 @@ class UICEOSponsorEventResult : public UIScreenBase {
     std::shared_ptr<DB::CCeo_List_Sponsors_Events> sponsorEvent;
     DB::CCeo_Sponsor_EventPtr sponsorEventState;
     SponsorEventAsistanceType eventAssistance = SponsorEventAsistanceType::ASSISTED;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetData(const DB::CCeo_Sponsor_EventPtr& eventState, SponsorEventAsistanceType assistance);
     void FillData() override;

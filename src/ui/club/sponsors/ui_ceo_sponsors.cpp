@@ -67,13 +67,6 @@ void setInteractable(const engine::Ref<engine::ui::Button>& button, bool interac
 
 // --- Box ---
 
-std::vector<toolkit::ReferenceField> UICEOSponsorsItem::referenceFields() {
-    using S = UICEOSponsorsItem;
-    return {toolkit::field("selectedImg", &S::selectedImg), toolkit::field("tooltip", &S::tooltip),
-            toolkit::field("sponsorCommon", &S::sponsorCommon),
-            toolkit::field("selectButton", &S::selectButton)};
-}
-
 void UICEOSponsorsItem::baseInit(const SponsorRow& row) {
     setShown(selectedImg, false);
     sponsor = row;
@@ -150,15 +143,6 @@ void UICEOSponsorsItem::CloseTooltip() {
 int UICEOSponsors::requiredSecondarySponsors(int quality) {
     if (quality <= 0) return 0;
     return quality <= 2 ? 1 : 2;
-}
-
-std::vector<toolkit::ReferenceField> UICEOSponsors::referenceFields() {
-    using S = UICEOSponsors;
-    return {toolkit::field("continueButton", &S::continueButton),
-            toolkit::field("SecondarySponsorFirstBlock", &S::SecondarySponsorFirstBlock),
-            toolkit::field("SecondarySponsorSecondBlock", &S::SecondarySponsorSecondBlock),
-            toolkit::field("secondarysponsorsGrid", &S::secondarysponsorsGrid),
-            toolkit::field("padNavigation", &S::padNavigation)};
 }
 
 void UICEOSponsors::ShowData() {
@@ -342,10 +326,6 @@ void UICEOSponsors::onClickContinue() {
 }
 
 // --- Select-sponsor screen ---
-
-std::vector<toolkit::ReferenceField> UICEOSelectSponsor::referenceFields() {
-    return {toolkit::field("selectButton", &UICEOSelectSponsor::selectButton)};
-}
 
 void UICEOSelectSponsor::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance())

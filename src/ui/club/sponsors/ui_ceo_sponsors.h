@@ -8,7 +8,6 @@
 
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_List_Sponsors;
@@ -43,8 +42,6 @@ class UICEOSponsorsItem : public engine::Component {
     engine::Ref<UICEOSelectSponsor> uiParentSelect;
     bool mainSponsor = false;
     bool selected = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const SponsorRow& sponsor, UICEOSponsors* parent, bool mainSponsor);
     void Init(const SponsorRow& sponsor, UICEOSelectSponsor* parent);
@@ -81,8 +78,6 @@ class UICEOSponsors : public UIScreenBase {
     std::shared_ptr<DB::CCeo_List_Sponsors_Objectives> objectiveSelected;
     int staffquality = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void FillData() override {}
     void ShowData() override;
     void OnInputDeviceChanged(input::InputDeviceChangedEvent& event) override;
@@ -114,8 +109,6 @@ class UICEOSelectSponsor : public UIScreenBase {
     std::vector<SponsorRow> secondarySponsors;
     std::vector<UICEOSponsorsItem*> secondarySponsorBoxes;
     SponsorRow secondarySponsorSelected;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override {}

@@ -50,20 +50,6 @@ std::vector<RelationPtr> othersOnly(std::vector<RelationPtr> relations) {
 
 // --- Row ---
 
-std::vector<toolkit::ReferenceField> UICEOWebTeamRelationsBox::referenceFields() {
-    using B = UICEOWebTeamRelationsBox;
-    return {toolkit::field("teamIcon", &B::teamIcon),
-            toolkit::field("countryIcon", &B::countryIcon),
-            toolkit::field("leagueIconImage", &B::leagueIconImage),
-            toolkit::field("teamName", &B::teamName),
-            toolkit::field("levelText", &B::levelText),
-            toolkit::field("relationText", &B::relationText),
-            toolkit::field("friendlyText", &B::friendlyText),
-            toolkit::field("leagueNameText", &B::leagueNameText),
-            toolkit::field("relationSlider", &B::relationSlider),
-            toolkit::field("rowbutton", &B::rowbutton)};
-}
-
 void UICEOWebTeamRelationsBox::Init(const std::shared_ptr<DB::Ckyn_team_data>& leagueTeam,
                                     engine::Color background) {
     team = leagueTeam;
@@ -120,13 +106,6 @@ void UICEOWebTeamRelationsBox::OnRowClicked() {
 }
 
 // --- List ---
-
-std::vector<toolkit::ReferenceField> UICEOWebTeamRelations::referenceFields() {
-    using R = UICEOWebTeamRelations;
-    return {toolkit::field("parent", &R::parent),
-            toolkit::field("conferenceFilterDropdown", &R::conferenceFilterDropdown),
-            toolkit::field("padNavigation", &R::padNavigation)};
-}
 
 void UICEOWebTeamRelations::Init() {
     DB::CCeo_Team_RelationDAO::clearTeamRelationChanges();

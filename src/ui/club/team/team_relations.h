@@ -11,7 +11,6 @@
 #include "data/league/kyn_league_type.h"
 #include "engine/core/color.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -43,8 +42,6 @@ class UICEOWebTeamRelationsBox : public engine::Component {
     // The row's object is active.
     bool isActive = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const std::shared_ptr<DB::Ckyn_team_data>& leagueTeam, engine::Color background);
     void OnRowClicked();
 
@@ -64,8 +61,6 @@ class UICEOWebTeamRelations : public engine::Component {
 
     static constexpr engine::Color kFirstRowColor{42 / 255.0f, 63 / 255.0f, 90 / 255.0f, 1};
     static constexpr engine::Color kSecondRowColor{36 / 255.0f, 55 / 255.0f, 79 / 255.0f, 1};
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init();
     void checkBase();

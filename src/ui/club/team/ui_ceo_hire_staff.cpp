@@ -44,12 +44,6 @@ StaffRow currentEmployee(club::CEOStaffType type) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOHireStaff::referenceFields() {
-    using S = UICEOHireStaff;
-    return {toolkit::field("titleStaffText", &S::titleStaffText),
-            toolkit::field("padNavigation", &S::padNavigation)};
-}
-
 void UICEOHireStaff::Open() {
     if (padNavigation) padNavigation->SetConsolePadActive(false);
     UIScreenBase::Open();

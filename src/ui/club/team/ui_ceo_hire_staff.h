@@ -10,7 +10,6 @@
 #include "base/club/ceo_types.h"
 #include "engine/core/routine.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_Staff_State;
@@ -35,8 +34,6 @@ class UICEOHireStaff : public UIScreenBase {
     engine::Ref<ConsolePadNavigation> padNavigation;
     // The candidates of this opening, box by box.
     std::vector<std::shared_ptr<DB::CCeo_Staff_State>> candidates;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetData(club::CEOStaffType type) { staffType = type; }
     void Open() override;

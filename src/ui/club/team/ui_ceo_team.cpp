@@ -139,16 +139,6 @@ void UICEOTeam_BasePanel::Close() {
 
 // Overview
 
-std::vector<toolkit::ReferenceField> UICEOTeam_Overview::referenceFields() {
-    using P = UICEOTeam_Overview;
-    return {toolkit::field("incomeText", &P::incomeText),
-            toolkit::field("outlayText", &P::outlayText),
-            toolkit::field("balanceText", &P::balanceText),
-            toolkit::field("staffBox", &P::staffBox),
-            toolkit::field("memberBox", &P::memberBox),
-            toolkit::field("padNavigation", &P::padNavigation)};
-}
-
 TeamWeekSpan UICEOTeam_Overview::weekSpan(const core::GameDate& now) {
     const int k = 1 - static_cast<int>(now.dayOfWeek());
     const core::GameDate start = now.addDays(k >= 0 ? k : -7);
@@ -211,15 +201,6 @@ void UICEOTeam_Overview::releaseFocus() {
 
 // Gamers
 
-std::vector<toolkit::ReferenceField> UICEOTeam_Players::referenceFields() {
-    using P = UICEOTeam_Players;
-    return {toolkit::field("contractButton", &P::contractButton),
-            toolkit::field("statsButton", &P::statsButton),
-            toolkit::field("dataButton", &P::dataButton),
-            toolkit::field("memberBox", &P::memberBox),
-            toolkit::field("padNavigation", &P::padNavigation)};
-}
-
 void UICEOTeam_Players::Init() {
     fillCards(memberBox, gamersByPosition(), true);
     engine::Ref<UICEOTeam_Players> self(this);
@@ -274,12 +255,6 @@ void UICEOTeam_Players::releaseFocus() {
 }
 
 // Staff
-
-std::vector<toolkit::ReferenceField> UICEOTeam_Staff::referenceFields() {
-    using P = UICEOTeam_Staff;
-    return {toolkit::field("staffBoxes", &P::staffBoxes),
-            toolkit::field("boxShortcutGroup", &P::boxShortcutGroup)};
-}
 
 void UICEOTeam_Staff::joinBoxesToGroup() {
     ConsolePadBoxGroup* group = boxShortcutGroup.get();
@@ -341,13 +316,6 @@ void UICEOTeam_Staff::releaseFocus() {
 
 // Sponsors
 
-std::vector<toolkit::ReferenceField> UICEOTeam_Sponsors::referenceFields() {
-    using P = UICEOTeam_Sponsors;
-    return {toolkit::field("sponsorBox", &P::sponsorBox),
-            toolkit::field("HireSecondSponsorButton", &P::HireSecondSponsorButton),
-            toolkit::field("HireThirdSponsortButton", &P::HireThirdSponsortButton)};
-}
-
 void UICEOTeam_Sponsors::Init() {
     const auto sponsors = activeSponsors();
     auto box = [this](size_t i) { return i < sponsorBox.size() ? sponsorBox[i].get() : nullptr; };
@@ -395,20 +363,6 @@ void UICEOTeam_Sponsors::Open() {
 
 // House
 
-std::vector<toolkit::ReferenceField> UICEOTeam_House::referenceFields() {
-    using P = UICEOTeam_House;
-    return {toolkit::field("houseName", &P::houseName),
-            toolkit::field("alquilerText", &P::alquilerText),
-            toolkit::field("internetText", &P::internetText),
-            toolkit::field("costeMudanzaText", &P::costeMudanzaText),
-            toolkit::field("levelComponentsText", &P::levelComponentsText),
-            toolkit::field("initiativeIncreaseText", &P::initiativeIncreaseText),
-            toolkit::field("maxfollowersText", &P::maxfollowersText),
-            toolkit::field("staff_texts", &P::staff_texts),
-            toolkit::field("casaPhoto", &P::casaPhoto),
-            toolkit::field("allHousesButton", &P::allHousesButton)};
-}
-
 void UICEOTeam_House::Init() {
     engine::Ref<UICEOTeam_House> self(this);
     bindOnce(allHousesButton.get(), [self] {
@@ -440,21 +394,6 @@ void UICEOTeam_House::OnAllHouses() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOTeam::referenceFields() {
-    using S = UICEOTeam;
-    return {toolkit::field("resumenButton", &S::resumenButton),
-            toolkit::field("playersButton", &S::playersButton),
-            toolkit::field("staffButton", &S::staffButton),
-            toolkit::field("sponsorsButton", &S::sponsorsButton),
-            toolkit::field("relationsButton", &S::relationsButton),
-            toolkit::field("overviewPanel", &S::overviewPanel),
-            toolkit::field("playersPanel", &S::playersPanel),
-            toolkit::field("staffPanel", &S::staffPanel),
-            toolkit::field("sponsorsPanel", &S::sponsorsPanel),
-            toolkit::field("relationsPanel", &S::relationsPanel),
-            toolkit::field("closeButton", &S::closeButton)};
-}
 
 UICEOTeam_House* UICEOTeam::housePanel() {
     return gameObject().getComponentInChildren<UICEOTeam_House>(true);

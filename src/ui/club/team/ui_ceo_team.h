@@ -11,7 +11,6 @@
 #include "data/hub/table_fwd.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class CanvasGroup;
@@ -61,7 +60,6 @@ class UICEOTeam_Overview : public UICEOTeam_BasePanel {
     std::vector<engine::Ref<UICEOPlayersMember>> memberBox;
     engine::Ref<ConsolePadNavigation> padNavigation;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // From the Monday that starts the week of `now` (from tomorrow on a Sunday), 6.999 days.
     static TeamWeekSpan weekSpan(const core::GameDate& now);
 
@@ -80,8 +78,6 @@ class UICEOTeam_Players : public UICEOTeam_BasePanel {
     std::vector<engine::Ref<UICEOPlayersMember>> memberBox;
     engine::Ref<ConsolePadNavigation> padNavigation;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init() override;
     void Open() override;
     void Close() override;
@@ -98,8 +94,6 @@ class UICEOTeam_Staff : public UICEOTeam_BasePanel {
     // Coach, marketing, psychologist.
     std::vector<engine::Ref<UICEOCommonStaff>> staffBoxes;
     engine::Ref<ConsolePadBoxGroup> boxShortcutGroup;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init() override;
     void Open() override;
@@ -120,8 +114,6 @@ class UICEOTeam_Sponsors : public UICEOTeam_BasePanel {
     engine::Ref<engine::GameObject> HireSecondSponsorButton, HireThirdSponsortButton;
     engine::Ref<ConsolePadNavTop> gamepadNavTop;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init() override;
     void Open() override;
 };
@@ -136,8 +128,6 @@ class UICEOTeam_House : public UICEOTeam_BasePanel {
     engine::Ref<engine::ui::Image> casaPhoto;
     engine::Ref<engine::ui::Button> allHousesButton;
     std::shared_ptr<DB::CCeo_List_HousesTeams> housedata;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init() override;
     void OnAllHouses();
@@ -157,8 +147,6 @@ class UICEOTeam : public UIScreenBase {
 
     // The tab to open on, kept between openings.
     static Tabs& directTab() { return ClubScreenTabs::team; }
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

@@ -71,10 +71,6 @@ void UICEOTeam_Finances_MonthBar::onPointerEnter(engine::ui::PointerEventData&) 
 
 // --- Charts ---
 
-std::vector<toolkit::ReferenceField> UICEOTeam_Finances_Month::referenceFields() {
-    return {toolkit::field("monthName", &UICEOTeam_Finances_Month::monthName)};
-}
-
 float UICEOTeam_Finances_Month::ScaleFor(float largestDaySum) {
     static constexpr float kSteps[] = {50000, 100000, 250000, 500000, 1000000, 5000000, 10000000};
     for (float step : kSteps)
@@ -133,35 +129,6 @@ void UICEOTeam_Finances_Month::ShowBarDetail(const UICEOTeam_Finances_MonthBar& 
 }
 
 // --- The screen ---
-
-std::vector<toolkit::ReferenceField> UICEOTeam_Finances::referenceFields() {
-    using S = UICEOTeam_Finances;
-    using toolkit::field;
-    return {field("prevMonth", &S::prevMonth),
-            field("nextMonth", &S::nextMonth),
-            field("mainSponsorSeasonIncome", &S::mainSponsorSeasonIncome),
-            field("matchSeasonIncome", &S::matchSeasonIncome),
-            field("bonusSeasonIncome", &S::bonusSeasonIncome),
-            field("tournamentsSeasonIncome", &S::tournamentsSeasonIncome),
-            field("salesSeasonIncome", &S::salesSeasonIncome),
-            field("othersSeasonIncome", &S::othersSeasonIncome),
-            field("totalSeasonIncome", &S::totalSeasonIncome),
-            field("lastWeekIncomeResume", &S::lastWeekIncomeResume),
-            field("thisWeekIncomeResume", &S::thisWeekIncomeResume),
-            field("monthIncomeResume", &S::monthIncomeResume),
-            field("incomefinancesMonth", &S::incomefinancesMonth),
-            field("rentSeasonExpenses", &S::rentSeasonExpenses),
-            field("foodSponsorSeasoExpenses", &S::foodSponsorSeasoExpenses),
-            field("playersSeasonExpenses", &S::playersSeasonExpenses),
-            field("staffSeasonExpenses", &S::staffSeasonExpenses),
-            field("othersSeasonExpenses", &S::othersSeasonExpenses),
-            field("hiringSeasonExpenses", &S::hiringSeasonExpenses),
-            field("totalSeasonExpenses", &S::totalSeasonExpenses),
-            field("lastWeekExpensesResume", &S::lastWeekExpensesResume),
-            field("thisWeekExpensesResume", &S::thisWeekExpensesResume),
-            field("monthExpensesResume", &S::monthExpensesResume),
-            field("expensesfinansesMonth", &S::expensesfinansesMonth)};
-}
 
 UICEOTeam_Finances::WeekSpans UICEOTeam_Finances::WeekSpansOf(const GameDate& date) {
     const int day = date.day();

@@ -10,7 +10,6 @@
 #include "club/game_mode_finances.h"
 #include "engine/ui/event_handlers.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -50,8 +49,6 @@ class UICEOTeam_Finances_Month : public engine::Component {
     std::vector<engine::Ref<UICEOTeam_Finances_MonthBar>> bars;
     float maxAmount = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // The scale's top for the largest absolute day sum.
     static float ScaleFor(float largestDaySum);
 
@@ -79,8 +76,6 @@ class UICEOTeam_Finances : public UIScreenBase {
 
     // The first day (00:00) of the month the charts show.
     core::GameDate activeDate;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // This week and last week for the date: [start, end] of each.
     struct WeekSpans {

@@ -40,13 +40,6 @@ bool sameHero(const DB::CCeo_List_HeroesPtr& a, const DB::CCeo_List_HeroesPtr& b
 
 // ---------------------------------------------------------------- gamer box
 
-std::vector<toolkit::ReferenceField> UICEOTeamTrainingGamerBox::referenceFields() {
-    using B = UICEOTeamTrainingGamerBox;
-    return {toolkit::field("gamerBox", &B::gamerBox), toolkit::field("heroBox", &B::heroBox),
-            toolkit::field("heroButton", &B::heroButton),
-            toolkit::field("selectedHeroButton", &B::selectedHeroButton)};
-}
-
 void UICEOTeamTrainingGamerBox::InitGamer(const DB::CGamer_Data_CeoPtr& gamer,
                                           UICEOTeamTraining* screen) {
     gamerData = gamer;
@@ -93,17 +86,6 @@ void UICEOTeamTrainingGamerBox::dropHero() {
 }
 
 // ---------------------------------------------------------------- screen
-
-std::vector<toolkit::ReferenceField> UICEOTeamTraining::referenceFields() {
-    using S = UICEOTeamTraining;
-    return {toolkit::field("trainingButton", &S::trainingButton),
-            toolkit::field("showTacticsButton", &S::showTacticsButton),
-            toolkit::field("parentTactic", &S::parentTactic),
-            toolkit::field("tacticsGO", &S::tacticsGO),
-            toolkit::field("choseATacticGO", &S::choseATacticGO),
-            toolkit::field("selectedTacticBox", &S::selectedTacticBox),
-            toolkit::field("gamersBox", &S::gamersBox)};
-}
 
 void UICEOTeamTraining::ShowData() {
     tactic = nullptr;

@@ -10,7 +10,6 @@
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/framework/widgets/team_training_port.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -35,8 +34,6 @@ class UICEOTeamTrainingGamerBox : public engine::Component {
     DB::CGamer_Data_CeoPtr gamerData;
     DB::CCeo_List_HeroesPtr heroSelected;
     engine::Ref<UICEOTeamTraining> uiTraining;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void InitGamer(const DB::CGamer_Data_CeoPtr& gamer, UICEOTeamTraining* screen);
     // Opens the hero chooser for the gamer's current position.
@@ -68,8 +65,6 @@ class UICEOTeamTraining : public UIScreenBase {
     std::vector<DB::CCeo_List_HeroesPtr> heroesSelected;
     DB::CCeo_Tactics_QorPtr tactic;
     DB::CCeo_List_Team_TasksPtr task;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override;

@@ -20,12 +20,6 @@ void UICEOTeamTrainingResultGamer::startBarsAnimation(float duration) {
     counting = true;
 }
 
-std::vector<toolkit::ReferenceField> UICEOTeamTrainingResult::referenceFields() {
-    using S = UICEOTeamTrainingResult;
-    return {toolkit::field("tacticBox", &S::tacticBox), toolkit::field("gamerBox", &S::gamerBox),
-            toolkit::field("acceptButton", &S::acceptButton)};
-}
-
 void UICEOTeamTrainingResult::FillData() {
     InitGamers();
     InitTactic();

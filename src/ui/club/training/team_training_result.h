@@ -10,7 +10,6 @@
 #include "engine/core/routine.h"
 #include "ui/club/overlays/overlay_screens_port.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -55,8 +54,6 @@ class UICEOTeamTrainingResult : public UIScreenBase {
     size_t currentIndex = 0;
     // The last tactic training of each box's gamer, or none.
     std::vector<DB::CCeo_Stats_Change_LogPtr> changes;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void SetTacticData(const DB::CCeo_Tactics_QorPtr& trained) { tactic = trained; }
     void FillData() override;

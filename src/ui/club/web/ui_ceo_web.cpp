@@ -40,12 +40,6 @@ bool isOn(const engine::Ref<engine::ui::Toggle>& toggle) {
 
 // --- Competitions container ---
 
-std::vector<toolkit::ReferenceField> UICEOWebCompetitions::referenceFields() {
-    using C = UICEOWebCompetitions;
-    return {toolkit::field("menuPanel", &C::menuPanel),
-            toolkit::field("competitionsPanels", &C::competitionsPanels)};
-}
-
 void UICEOWebCompetitions::Init(UICEOWeb& parent) {
     uiParent = engine::Ref<UICEOWeb>(&parent);
     if (UICEOWebCompetitionsMenu* menu = menuPanel.get()) {
@@ -76,20 +70,6 @@ void UICEOWebCompetitions::GetFocus() {
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOWeb::referenceFields() {
-    using W = UICEOWeb;
-    return {toolkit::field("menuToggleGroup", &W::menuToggleGroup),
-            toolkit::field("newsToggle", &W::newsToggle),
-            toolkit::field("competitionsToggle", &W::competitionsToggle),
-            toolkit::field("rankingTeamsToggle", &W::rankingTeamsToggle),
-            toolkit::field("rankingGamersToggle", &W::rankingGamersToggle),
-            toolkit::field("newsPanel", &W::newsPanel),
-            toolkit::field("competitionsPanel", &W::competitionsPanel),
-            toolkit::field("rankingPanel", &W::rankingPanel),
-            toolkit::field("rankingGamersPanel", &W::rankingGamersPanel),
-            toolkit::field("closeButton", &W::closeButton)};
-}
 
 void UICEOWeb::ShowData() {
     disableAllPanels();

@@ -7,7 +7,6 @@
 
 #include "data/league/kyn_league_type.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Toggle;
@@ -29,8 +28,6 @@ class UICEOWebCompetitions : public engine::Component {
     bool competitionsPanelActive = false;
     engine::Ref<UICEOWeb> uiParent;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(UICEOWeb& parent);
     void OpenLeague(DB::KYNLeagueType type);
     void GetFocus();
@@ -46,8 +43,6 @@ class UICEOWeb : public UIScreenBase {
     engine::Ref<UICEOWebRankingTeams> rankingPanel;
     engine::Ref<UICEOWebRankingTeams> rankingGamersPanel;
     bool _isListening = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override;

@@ -96,16 +96,6 @@ std::string winRateText(int wins, int games, const char* none) {
 
 // --- Menu ---
 
-std::vector<toolkit::ReferenceField> UICEOWEBCompetitionsMenuLeague::referenceFields() {
-    using B = UICEOWEBCompetitionsMenuLeague;
-    return {toolkit::field("leagueIcon", &B::leagueIcon),
-            toolkit::field("inscribedImage", &B::inscribedImage),
-            toolkit::field("leagueButton", &B::leagueButton),
-            toolkit::field("goldReward", &B::goldReward),
-            toolkit::field("silverReward", &B::silverReward),
-            toolkit::field("bronzeReward", &B::bronzeReward)};
-}
-
 void UICEOWEBCompetitionsMenuLeague::Init(KYNLeagueType leagueType, bool inscribed,
                                           UICEOWebCompetitionsMenu& parent) {
     type = leagueType;
@@ -124,16 +114,6 @@ void UICEOWEBCompetitionsMenuLeague::Init(KYNLeagueType leagueType, bool inscrib
 
 void UICEOWEBCompetitionsMenuLeague::onClickLeague() {
     if (UICEOWebCompetitionsMenu* parent = uiParent.get()) parent->onSelectCompetition(type);
-}
-
-std::vector<toolkit::ReferenceField> UICEOWebCompetitionsMenu::referenceFields() {
-    using M = UICEOWebCompetitionsMenu;
-    return {toolkit::field("BronzeLeague", &M::BronzeLeague),
-            toolkit::field("SilverLeague", &M::SilverLeague),
-            toolkit::field("GoldLeague", &M::GoldLeague),
-            toolkit::field("PlatinumLeague", &M::PlatinumLeague),
-            toolkit::field("DiamondLeague", &M::DiamondLeague),
-            toolkit::field("ChallengerLeague", &M::ChallengerLeague)};
 }
 
 std::vector<UICEOWEBCompetitionsMenuLeague*> UICEOWebCompetitionsMenu::buttons() const {
@@ -172,14 +152,6 @@ void UICEOWebCompetitionsMenu::GetFocus() {
 }
 
 // --- Information block ---
-
-std::vector<toolkit::ReferenceField> UICEOWebCompetitionsTeamInfo::referenceFields() {
-    using I = UICEOWebCompetitionsTeamInfo;
-    return {toolkit::field("competitionimage", &I::competitionimage),
-            toolkit::field("competitionNameText", &I::competitionNameText),
-            toolkit::field("daysText", &I::daysText), toolkit::field("hourText", &I::hourText),
-            toolkit::field("rewardsText", &I::rewardsText)};
-}
 
 void UICEOWebCompetitionsTeamInfo::Init(const DB::Ckyn_league_data& league) {
     const KYNLeagueType type =
@@ -221,24 +193,6 @@ void UICEOWebCompetitionsTeamInfo::Init(const DB::Ckyn_league_data& league) {
 
 // --- Standings ---
 
-std::vector<toolkit::ReferenceField> UICEOWebCompetitionsStandingTeam::referenceFields() {
-    using R = UICEOWebCompetitionsStandingTeam;
-    return {toolkit::field("posText", &R::posText),
-            toolkit::field("posImage", &R::posImage),
-            toolkit::field("countryImage", &R::countryImage),
-            toolkit::field("teamImage", &R::teamImage),
-            toolkit::field("pointsText", &R::pointsText),
-            toolkit::field("nameText", &R::nameText),
-            toolkit::field("gamesText", &R::gamesText),
-            toolkit::field("winsText", &R::winsText),
-            toolkit::field("defeatsText", &R::defeatsText),
-            toolkit::field("winrateText", &R::winrateText),
-            toolkit::field("playerTeamImage", &R::playerTeamImage),
-            toolkit::field("roundsWinText", &R::roundsWinText),
-            toolkit::field("roundsLoseText", &R::roundsLoseText),
-            toolkit::field("roundsDiferenceText", &R::roundsDiferenceText)};
-}
-
 void UICEOWebCompetitionsStandingTeam::Init(const DB::Ckyn_team_data& team,
                                             const DB::Ckyn_league_team& standing, int place,
                                             engine::Color placeColor, engine::Color background,
@@ -274,12 +228,6 @@ void UICEOWebCompetitionsStandingTeam::Init(const DB::Ckyn_team_data& team,
 
 void UICEOWebCompetitionsStandingTeam::OnRowClicked() {
     if (GameMode_GUIManager* manager = UI::Get()) manager->ShowTeamInfoStackable(teamId);
-}
-
-std::vector<toolkit::ReferenceField> UICEOWebCompetitionsStanding::referenceFields() {
-    using S = UICEOWebCompetitionsStanding;
-    return {toolkit::field("parent", &S::parent), toolkit::field("promotionBox", &S::promotionBox),
-            toolkit::field("demotionBox", &S::demotionBox)};
 }
 
 void UICEOWebCompetitionsStanding::addRows(size_t count) {
@@ -345,20 +293,6 @@ void UICEOWebCompetitionsStanding::GetFocus() {
 }
 
 // --- League page ---
-
-std::vector<toolkit::ReferenceField> UICEOWebCompetitionsPanels::referenceFields() {
-    using P = UICEOWebCompetitionsPanels;
-    return {toolkit::field("countryDropdown", &P::countryDropdown),
-            toolkit::field("toggleGroup", &P::toggleGroup),
-            toolkit::field("resultsToggle", &P::resultsToggle),
-            toolkit::field("standingToggle", &P::standingToggle),
-            toolkit::field("playoffToggle", &P::playoffToggle),
-            toolkit::field("currentRoundText", &P::currentRoundText),
-            toolkit::field("competitionInfo", &P::competitionInfo),
-            toolkit::field("resultsPanel", &P::resultsPanel),
-            toolkit::field("standingPanel", &P::standingPanel),
-            toolkit::field("playoffPanel", &P::playoffPanel)};
-}
 
 DB::Ckyn_league_dataPtr UICEOWebCompetitionsPanels::seasonLeague(KYNLeagueType leagueType,
                                                                  const std::string& conference) {

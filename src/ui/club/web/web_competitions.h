@@ -11,7 +11,6 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -52,8 +51,6 @@ class UICEOWEBCompetitionsMenuLeague : public engine::Component {
     DB::KYNLeagueType type = DB::KYNLeagueType::LeagueBronze;
     engine::Ref<UICEOWebCompetitionsMenu> uiParent;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(DB::KYNLeagueType leagueType, bool inscribed, UICEOWebCompetitionsMenu& parent);
     void onClickLeague();
 };
@@ -63,8 +60,6 @@ class UICEOWebCompetitionsMenu : public engine::Component {
     engine::Ref<UICEOWEBCompetitionsMenuLeague> BronzeLeague, SilverLeague, GoldLeague,
         PlatinumLeague, DiamondLeague, ChallengerLeague;
     engine::Ref<UICEOWebCompetitions> uiParent;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(UICEOWebCompetitions& parent);
     void onSelectCompetition(DB::KYNLeagueType type);
@@ -82,8 +77,6 @@ class UICEOWebCompetitionsTeamInfo : public engine::Component {
     engine::Ref<engine::ui::Text> competitionNameText, daysText, hourText;
     std::vector<engine::Ref<engine::ui::Text>> rewardsText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init(const DB::Ckyn_league_data& league);
 };
 
@@ -99,8 +92,6 @@ class UICEOWebCompetitionsStandingTeam : public engine::Component {
     engine::Ref<engine::ui::Button> rowbutton;
     int teamId = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // `rotate` is not read.
     void Init(const DB::Ckyn_team_data& team, const DB::Ckyn_league_team& standing, int place,
               engine::Color placeColor, engine::Color background, bool rotate);
@@ -115,8 +106,6 @@ class UICEOWebCompetitionsStanding : public engine::Component {
     std::vector<engine::Ref<UICEOWebCompetitionsStandingTeam>> teamBoxes;
     // The look of a row.
     engine::ui::WidgetTemplate rowTemplate;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(const DB::Ckyn_league_data& league);
     void GetFocus();
@@ -139,8 +128,6 @@ class UICEOWebCompetitionsPanels : public engine::Component {
     engine::Ref<UICEOCommonPlayoff> playoffPanel;
     DB::Ckyn_league_dataPtr league;
     DB::KYNLeagueType type = DB::KYNLeagueType::LeagueBronze;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::KYNLeagueType leagueType);
     void onStandingToggle(bool value);

@@ -16,11 +16,6 @@ namespace ui {
 
 // --- News page ---
 
-std::vector<toolkit::ReferenceField> UICEOWebNews::referenceFields() {
-    return {toolkit::field("mainNews", &UICEOWebNews::mainNews),
-            toolkit::field("parentNews", &UICEOWebNews::parentNews)};
-}
-
 void UICEOWebNews::Init() {
     news = league::KYNNewsGenerator::getLastNews(MAX_NEWS);
     if (!boxesMade_) {
@@ -56,11 +51,6 @@ void UICEOWebNews::Init() {
 }
 
 // --- Pop-up ---
-
-std::vector<toolkit::ReferenceField> UICEONewsPopup::referenceFields() {
-    return {toolkit::field("newsBox", &UICEONewsPopup::newsBox),
-            toolkit::field("showWebButton", &UICEONewsPopup::showWebButton)};
-}
 
 void UICEONewsPopup::Open() {
     if (ConsoleUIManager* console = ConsoleUIManager::Instance())

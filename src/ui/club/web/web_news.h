@@ -10,7 +10,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -32,8 +31,6 @@ class UICEOWebNews : public engine::Component {
     // The look of a box.
     engine::ui::WidgetTemplate newsBoxTemplate;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     void Init();
 
   private:
@@ -46,8 +43,6 @@ class UICEONewsPopup : public UIScreenBase {
 
     engine::Ref<UICEOCommonNewsBox> newsBox;
     engine::Ref<engine::ui::Button> showWebButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override {}

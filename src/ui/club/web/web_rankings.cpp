@@ -63,32 +63,6 @@ void focusFirst(const std::vector<engine::Ref<UICEOWebRankingTeamsBox>>& rows) {
 
 // --- Row ---
 
-std::vector<toolkit::ReferenceField> UICEOWebRankingTeamsBox::referenceFields() {
-    using B = UICEOWebRankingTeamsBox;
-    return {toolkit::field("statusUpGo", &B::statusUpGo),
-            toolkit::field("statusUpText", &B::statusUpText),
-            toolkit::field("statusDownGo", &B::statusDownGo),
-            toolkit::field("statusDownText", &B::statusDownText),
-            toolkit::field("statusStayGo", &B::statusStayGo),
-            toolkit::field("posText", &B::posText),
-            toolkit::field("countryImage", &B::countryImage),
-            toolkit::field("teamImage", &B::teamImage),
-            toolkit::field("leagueIconImage", &B::leagueIconImage),
-            toolkit::field("leagueNameText", &B::leagueNameText),
-            toolkit::field("pointsText", &B::pointsText),
-            toolkit::field("levelText", &B::levelText),
-            toolkit::field("ceoLevelSlider", &B::ceoLevelSlider),
-            toolkit::field("nameText", &B::nameText),
-            toolkit::field("gamesText", &B::gamesText),
-            toolkit::field("winsText", &B::winsText),
-            toolkit::field("drawsText", &B::drawsText),
-            toolkit::field("defeatsText", &B::defeatsText),
-            toolkit::field("winrateText", &B::winrateText),
-            toolkit::field("playerTeamImage", &B::playerTeamImage),
-            toolkit::field("teamCountryFlagImage", &B::teamCountryFlagImage),
-            toolkit::field("teamNameText", &B::teamNameText)};
-}
-
 float UICEOWebRankingTeamsBox::ceoLevelStep(float level) {
     return std::floor(std::max(20.0f, level) / 20.0f) * 20.0f;
 }
@@ -226,12 +200,6 @@ void UICEOWebRankingTeamsBox::InitAsGamer(const DB::Ckyn_profile& profile, int p
 }
 
 // --- Page ---
-
-std::vector<toolkit::ReferenceField> UICEOWebRankingTeams::referenceFields() {
-    using P = UICEOWebRankingTeams;
-    // The gamer page has no pinned box.
-    return {toolkit::field("parent", &P::parent)};
-}
 
 void UICEOWebRankingTeams::checkBase() {
     if (!based_) {

@@ -11,7 +11,6 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/ui/widget_template.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -46,7 +45,6 @@ class UICEOWebRankingTeamsBox : public engine::Component {
     // The team or gamer a click opens.
     int shownId = 0;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // The CEO level on the slider's steps: 20 below 40, then by twenties.
     static float ceoLevelStep(float level);
 
@@ -77,8 +75,6 @@ class UICEOWebRankingTeams : public engine::Component {
     engine::ui::WidgetTemplate rowTemplate;
     std::vector<engine::Ref<UICEOWebRankingTeamsBox>> teamBoxes;
     DB::KYNConferences currentFilter = DB::KYNConferences::west_europe;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void InitForTeams();
     void InitForGamers();

@@ -25,17 +25,6 @@ bool isDivision(KYNLeagueType type) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOWebCompetitionTooltip::referenceFields() {
-    using T = UICEOWebCompetitionTooltip;
-    return {toolkit::field("startDate", &T::startDate),
-            toolkit::field("duration", &T::duration),
-            toolkit::field("format", &T::format),
-            toolkit::field("classifiedTeams", &T::classifiedTeams),
-            toolkit::field("leagueRewards", &T::leagueRewards),
-            toolkit::field("rewardsGo", &T::rewardsGo),
-            toolkit::field("teamsContent", &T::teamsContent)};
-}
-
 int UICEOWebCompetitionTooltip::weeksOf(KYNLeagueType type) {
     const std::string name = enumName(type);
     if (isDivision(type)) {

@@ -9,7 +9,6 @@
 #include "data/league/kyn_league_type.h"
 #include "engine/core/object.h"
 #include "engine/ui/event_handlers.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -28,8 +27,6 @@ class UICEOWebCompetitionTooltip : public engine::Component {
     std::vector<engine::Ref<engine::ui::Image>> regionImage;
     std::vector<engine::Ref<engine::ui::Image>> competitionImage;
     engine::Ref<engine::GameObject> teamsContent;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::KYNLeagueType type);
     static int getTeamsAmount(DB::KYNLeagueType type);

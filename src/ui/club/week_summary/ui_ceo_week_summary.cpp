@@ -72,14 +72,6 @@ void sendToPlayer(const core::BaseEventPtr& event) {
 
 // --- Gamer box ---
 
-std::vector<toolkit::ReferenceField> UICEOWeekSummaryGamerBox::referenceFields() {
-    using B = UICEOWeekSummaryGamerBox;
-    return {toolkit::field("skillPointsText", &B::skillPointsText),
-            toolkit::field("heroPointsText", &B::heroPointsText),
-            toolkit::field("levelUpGo", &B::levelUpGo),
-            toolkit::field("levelDownGo", &B::levelDownGo)};
-}
-
 void UICEOWeekSummaryGamerBox::Init(const DB::CGamer_Data_CeoPtr& gamer) {
     gamerDataCEO = gamer;
     if (!gamer) return;
@@ -100,14 +92,6 @@ void UICEOWeekSummaryGamerBox::Init(const DB::CGamer_Data_CeoPtr& gamer) {
 }
 
 // --- Competition box ---
-
-std::vector<toolkit::ReferenceField> UICEOWeekSummaryCompetitionBox::referenceFields() {
-    using B = UICEOWeekSummaryCompetitionBox;
-    return {toolkit::field("nameText", &B::nameText),
-            toolkit::field("competitionImage", &B::competitionImage),
-            toolkit::field("winsText", &B::winsText),
-            toolkit::field("defeatsText", &B::defeatsText), toolkit::field("posText", &B::posText)};
-}
 
 void UICEOWeekSummaryCompetitionBox::Init(const DB::Ckyn_league_dataPtr& shown) {
     league = shown;
@@ -150,10 +134,6 @@ void UICEOWeekSummaryCompetitionBox::Init(const DB::Ckyn_league_dataPtr& shown) 
 
 // --- Economy box ---
 
-std::vector<toolkit::ReferenceField> UICEOWeekSummaryEconomyBox::referenceFields() {
-    return {toolkit::field("moneyText", &UICEOWeekSummaryEconomyBox::moneyText)};
-}
-
 void UICEOWeekSummaryEconomyBox::Init(const std::vector<DB::CCeo_FinancesPtr>& entries) {
     balance = entries;
     float sum = 0;
@@ -169,20 +149,6 @@ void UICEOWeekSummaryEconomyBox::SetMoney(float amount) {
 }
 
 // --- Sponsors box ---
-
-std::vector<toolkit::ReferenceField> UICEOWeekSummarySponsorsBox::referenceFields() {
-    using B = UICEOWeekSummarySponsorsBox;
-    return {toolkit::field("mainSponsor", &B::mainSponsor),
-            toolkit::field("secondarySponsor1", &B::secondarySponsor1),
-            toolkit::field("secondarySponsor2", &B::secondarySponsor2),
-            toolkit::field("secondarySponsorsGO", &B::secondarySponsorsGO),
-            toolkit::field("secondarySponsor1GO", &B::secondarySponsor1GO),
-            toolkit::field("secondarySponsor2GO", &B::secondarySponsor2GO),
-            toolkit::field("secondarySponsorsAssistedEventsText",
-                           &B::secondarySponsorsAssistedEventsText),
-            toolkit::field("secondarySponsorsCreatedEventsText",
-                           &B::secondarySponsorsCreatedEventsText)};
-}
 
 void UICEOWeekSummarySponsorsBox::Init() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
@@ -223,16 +189,6 @@ void UICEOWeekSummarySponsorsBox::Show(const std::vector<DB::CCeo_Sponsor_StateP
 }
 
 // --- Screen ---
-
-std::vector<toolkit::ReferenceField> UICEOWeekSummary::referenceFields() {
-    using S = UICEOWeekSummary;
-    return {toolkit::field("sponsorBox", &S::sponsorBox),
-            toolkit::field("famePointsText", &S::famePointsText),
-            toolkit::field("fameDifferenceText", &S::fameDifferenceText),
-            toolkit::field("fameSlider", &S::fameSlider),
-            toolkit::field("fameStatusText", &S::fameStatusText),
-            toolkit::field("schedulebutton", &S::schedulebutton)};
-}
 
 UICEOWeekSummary::Week UICEOWeekSummary::WeekOf(float time) {
     const core::GameDate today = core::ScheduleManager::GetTimeToDate(time);

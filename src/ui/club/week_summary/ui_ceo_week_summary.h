@@ -7,7 +7,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -25,7 +24,6 @@ class UICEOWeekSummaryGamerBox : public engine::Component {
     engine::Ref<engine::GameObject> levelUpGo, levelDownGo;
     DB::CGamer_Data_CeoPtr gamerDataCEO;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const DB::CGamer_Data_CeoPtr& gamer);
 };
 
@@ -37,7 +35,6 @@ class UICEOWeekSummaryCompetitionBox : public engine::Component {
     engine::Ref<engine::ui::Text> winsText, defeatsText, posText;
     DB::Ckyn_league_dataPtr league;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // None hides the box.
     void Init(const DB::Ckyn_league_dataPtr& shown);
 };
@@ -48,7 +45,6 @@ class UICEOWeekSummaryEconomyBox : public engine::Component {
     engine::Ref<engine::ui::Text> moneyText;
     std::vector<DB::CCeo_FinancesPtr> balance;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     void Init(const std::vector<DB::CCeo_FinancesPtr>& entries);
     void Init(float amount) { SetMoney(amount); }
     void SetMoney(float amount);
@@ -62,7 +58,6 @@ class UICEOWeekSummarySponsorsBox : public engine::Component {
     engine::Ref<engine::ui::Text> secondarySponsorsAssistedEventsText,
         secondarySponsorsCreatedEventsText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
     // The club's active contracts.
     void Init();
     // The first main contract on the main card, the first two secondaries on theirs.
@@ -81,8 +76,6 @@ class UICEOWeekSummary : public UIScreenBase {
     engine::Ref<engine::ui::Text> fameStatusText;
     engine::Ref<engine::ui::Button> schedulebutton;
     std::function<void()> afterWeeklySummaryCallback;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

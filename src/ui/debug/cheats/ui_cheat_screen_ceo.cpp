@@ -150,19 +150,6 @@ const std::vector<UICheatScreenCEO::Command>& UICheatScreenCEO::commands() {
     return table;
 }
 
-std::vector<toolkit::ReferenceField> UICheatScreenCEO::referenceFields() {
-    using S = UICheatScreenCEO;
-    std::vector<toolkit::ReferenceField> fields{
-        toolkit::field("ApplicationVersion", &S::ApplicationVersion),
-        toolkit::field("missionsDropdown", &S::missionsDropdown),
-        toolkit::field("steamLogrosDropdown", &S::steamLogrosDropdown),
-        toolkit::field("steamStatsDropdown", &S::steamStatsDropdown),
-        toolkit::field("specialcharacterIDField", &S::specialcharacterIDField)};
-    for (const Command& command : commands())
-        fields.push_back(toolkit::field(command.field, command.button));
-    return fields;
-}
-
 void UICheatScreenCEO::FillData() {
     setPlainText(ApplicationVersion, core::World_Info_GameMode::GetBuildVersion());
     for (const Command& command : commands()) {

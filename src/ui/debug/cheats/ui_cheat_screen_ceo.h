@@ -9,7 +9,6 @@
 #include "data/hub/table_fwd.h"
 #include "data/league/kyn_league_type.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -65,8 +64,6 @@ class UICheatScreenCEO : public UIScreenBase {
     ButtonRef steamAddLogro, steamremoveLogro, steamAddStats, steamremoveStats;
     engine::Ref<engine::ui::Dropdown> missionsDropdown, steamLogrosDropdown, steamStatsDropdown;
     engine::Ref<engine::ui::InputField> specialcharacterIDField;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // The version, one listener per button and the three dropdowns.
     void FillData() override;

@@ -17,14 +17,6 @@ void bindButton(engine::Ref<engine::ui::Button>& button, UICheatScreenCEOMobile*
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICheatScreenCEOMobile::referenceFields() {
-    using S = UICheatScreenCEOMobile;
-    return {toolkit::field("debugButton", &S::debugButton),
-            toolkit::field("fpsButton", &S::fpsButton),
-            toolkit::field("moodButton", &S::moodButton),
-            toolkit::field("freeCamControlButton", &S::freeCamControlButton)};
-}
-
 void UICheatScreenCEOMobile::FillData() {
     bindButton(debugButton, this, &UICheatScreenCEOMobile::OnDebugButton);
     bindButton(fpsButton, this, &UICheatScreenCEOMobile::OnFpsButton);

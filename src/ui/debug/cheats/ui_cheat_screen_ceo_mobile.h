@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -21,8 +20,6 @@ class UICheatScreenCEOMobile : public UIScreenBase {
     bool active = false;
     bool fpsActive = false;
     bool moodActive = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Binds the four buttons.
     void FillData() override;

@@ -25,24 +25,6 @@ void showValue(engine::Ref<engine::ui::Slider>& slider, engine::Ref<engine::ui::
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICheatCEOStatusGamer::referenceFields() {
-    using S = UICheatCEOStatusGamer;
-    return {toolkit::field("gamerImage", &S::gamerImage),
-            toolkit::field("gamerName", &S::gamerName),
-            toolkit::field("moodSlider", &S::moodSlider),
-            toolkit::field("moodValue", &S::moodValue),
-            toolkit::field("healthSlider", &S::healthSlider),
-            toolkit::field("healthValue", &S::healthValue),
-            toolkit::field("moodHistorialSlider", &S::moodHistorialSlider),
-            toolkit::field("moodHistorialValue", &S::moodHistorialValue),
-            toolkit::field("CEORelSlider", &S::CEORelSlider),
-            toolkit::field("CEORelValue", &S::CEORelValue),
-            toolkit::field("focusSlider", &S::focusSlider),
-            toolkit::field("stressSlider", &S::stressSlider),
-            toolkit::field("analysisSlider", &S::analysisSlider),
-            toolkit::field("stateVal", &S::stateVal)};
-}
-
 void UICheatCEOStatusGamer::Init(int gamerId) {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     house::CEOTeamMember* member = team ? team->GetTeamMemberById(gamerId) : nullptr;
@@ -74,10 +56,6 @@ void UICheatCEOStatusGamer::update() {
     showValue(moodHistorialSlider, moodHistorialValue, member->Mood_Historial());
     showValue(CEORelSlider, CEORelValue, member->GamerRelationship());
     setText(stateVal, member->GetCurrentStateName());
-}
-
-std::vector<toolkit::ReferenceField> UICheatScreenCEOStatus::referenceFields() {
-    return {toolkit::field("gamers", &UICheatScreenCEOStatus::gamers)};
 }
 
 void UICheatScreenCEOStatus::ShowData() {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -29,8 +28,6 @@ class UICheatCEOStatusGamer : public engine::Component {
     engine::Ref<house::CEOTeamMember> tm;
     bool enabled = false;
 
-    static std::vector<toolkit::ReferenceField> referenceFields();
-
     // Shows that gamer's house member; the row stays empty without one.
     void Init(int gamerId);
     void update() override;
@@ -40,8 +37,6 @@ class UICheatCEOStatusGamer : public engine::Component {
 class UICheatScreenCEOStatus : public UIScreenBase {
   public:
     std::vector<engine::Ref<UICheatCEOStatusGamer>> gamers;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     // One row per gamer in the house, in the team's order.

@@ -16,12 +16,6 @@ int rateOf(double frameSeconds) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICheatScreenFPS::referenceFields() {
-    using S = UICheatScreenFPS;
-    return {toolkit::field("fpsText", &S::fpsText),
-            toolkit::field("fpsAvarageText", &S::fpsAvarageText)};
-}
-
 void UICheatScreenFPS::update() {
     step(engine::Time::deltaTime());
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Text;
@@ -22,8 +21,6 @@ class UICheatScreenFPS : public UIScreenBase {
     std::vector<int> fpsAvarageList;
     int fps = 0;
     int fpsAvarage = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override {}
     void ShowData() override {}

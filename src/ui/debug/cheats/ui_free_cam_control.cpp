@@ -37,13 +37,6 @@ void showQuietly(engine::Ref<engine::ui::Toggle>& toggle, bool state, UIFreeCamC
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UIFreeCamControl::referenceFields() {
-    using S = UIFreeCamControl;
-    return {toolkit::field("freeCamToggle", &S::freeCamToggle),
-            toolkit::field("guiToggle", &S::guiToggle),
-            toolkit::field("pauseToggle", &S::pauseToggle)};
-}
-
 void UIFreeCamControl::FillData() {
     (void)kFlagsReset;
     showQuietly(freeCamToggle, freeCamState, this, &UIFreeCamControl::OnFreeCamToggle);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Toggle;
@@ -20,8 +19,6 @@ class UIFreeCamControl : public UIScreenBase {
     static bool freeCamState;
     static bool guiState;
     static bool pauseState;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Shows the three flags on their toggles without running a handler, then binds them.
     void FillData() override;

@@ -25,16 +25,6 @@ void bindClick(const engine::Ref<engine::ui::Button>& button, UICheatScreenCEOMa
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICheatScreenCEOMatch::referenceFields() {
-    using S = UICheatScreenCEOMatch;
-    return {toolkit::field("ApplicationVersion", &S::ApplicationVersion),
-            toolkit::field("addMyIniciativaButton", &S::addMyIniciativaButton),
-            toolkit::field("removeMyIniciativaButton", &S::removeMyIniciativaButton),
-            toolkit::field("addRivalIniciativaButton", &S::addRivalIniciativaButton),
-            toolkit::field("removeRivalIniciativaButton", &S::removeRivalIniciativaButton),
-            toolkit::field("scrollTextZanth", &S::scrollTextZanth)};
-}
-
 std::string UICheatScreenCEOMatch::logTextOf(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines)

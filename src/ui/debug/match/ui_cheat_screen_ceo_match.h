@@ -8,7 +8,6 @@
 
 #include "engine/core/object.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Button;
@@ -37,8 +36,6 @@ class UICheatScreenCEOMatch : public UIScreenBase {
     engine::Ref<TextZanth> scrollTextZanth;
     engine::Ref<UICEOMatchSimulatorExtendedSet> simulator;
     engine::Ref<debug::CEOMatchModeController> controller;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

@@ -75,48 +75,6 @@ std::optional<int> clubTeamId() {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOCommonGamerAvatarBox::referenceFields() {
-    using B = UICEOCommonGamerAvatarBox;
-    using toolkit::field;
-    return {field("avatarImage", &B::avatarImage),
-            field("avatarImageRaw", &B::avatarImageRaw),
-            field("nameText", &B::nameText),
-            field("nameLongText", &B::nameLongText),
-            field("nameSurnameText", &B::nameSurnameText),
-            field("ageText", &B::ageText),
-            field("countryNameText", &B::countryNameText),
-            field("countryImage", &B::countryImage),
-            field("ratingText", &B::ratingText),
-            field("tierIcon", &B::tierIcon),
-            field("rolImage", &B::rolImage),
-            field("rolText", &B::rolText),
-            field("injuryBox", &B::injuryBox),
-            field("injuriesImage", &B::injuriesImage),
-            field("injuryRemainingText", &B::injuryRemainingText),
-            field("BanBox", &B::BanBox),
-            field("bannedImage", &B::bannedImage),
-            field("bannedRemainingText", &B::bannedRemainingText),
-            field("relationshipImage", &B::relationshipImage),
-            field("relationshipText", &B::relationshipText),
-            field("moodStateTooltip", &B::moodStateTooltip),
-            field("debuffImage", &B::debuffImage),
-            field("availableBox", &B::availableBox),
-            field("unavailableBox", &B::unavailableBox),
-            field("capitainImage", &B::capitainImage),
-            field("contractRoleImage", &B::contractRoleImage),
-            field("contractTooltip", &B::contractTooltip),
-            field("teamRelationSlider", &B::teamRelationSlider),
-            field("teamRelationText", &B::teamRelationText),
-            field("captainSkillTittle", &B::captainSkillTittle),
-            field("captainSkillDesc", &B::captainSkillDesc),
-            field("Conflict", &B::Conflict),
-            field("Ambition", &B::Ambition),
-            field("attackText", &B::attackText),
-            field("dodgeText", &B::dodgeText),
-            field("damageText", &B::damageText),
-            field("defenseText", &B::defenseText)};
-}
-
 engine::Vec3 UICEOCommonGamerAvatarBox::rigPosition(int gamerId) {
     return {static_cast<float>(gamerId % 100 * 100), 10.0f, static_cast<float>(gamerId % 10 * 100)};
 }

@@ -9,7 +9,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine {
 class GameObject;
@@ -103,8 +102,6 @@ class UICEOCommonGamerAvatarBox : public engine::Component {
     bool isActive = false;
     // The animated portrait rig, made on the first animated fill.
     engine::Ref<characters::Photocall_Animated> photocall_anim;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Fills every wired part for the gamer (none: the empty slot). `index_pos` picks the pose of
     // an animated portrait (0 to 4).

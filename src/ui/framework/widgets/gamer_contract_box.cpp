@@ -15,14 +15,6 @@ namespace ui {
 using core::LocaleManager;
 using widgets::setLabel;
 
-std::vector<toolkit::ReferenceField> UICEOCommonGamerContractBox::referenceFields() {
-    using B = UICEOCommonGamerContractBox;
-    return {toolkit::field("age", &B::age), toolkit::field("salary", &B::salary),
-            toolkit::field("clausule", &B::clausule),
-            toolkit::field("contractyears", &B::contractyears),
-            toolkit::field("contractRoleText", &B::contractRoleText)};
-}
-
 void UICEOCommonGamerContractBox::Init(DB::CGamer_Data_CeoPtr gamer) {
     if (!gamer) return;
     gamerDataCeo = std::move(gamer);

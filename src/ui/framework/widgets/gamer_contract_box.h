@@ -7,7 +7,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Text;
@@ -26,8 +25,6 @@ class UICEOCommonGamerContractBox : public engine::Component {
     DB::CGamer_Data_CeoPtr gamerDataCeo;
     std::shared_ptr<DB::CCharacter_Bio> bio;
     DB::Ckyn_team_memberPtr kynMember;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Without a gamer the box keeps what it shows; a free agent shows "-" for the contract.
     void Init(DB::CGamer_Data_CeoPtr gamer);

@@ -15,14 +15,6 @@ namespace ui {
 using core::LocaleManager;
 using widgets::setLabel;
 
-std::vector<toolkit::ReferenceField> UICEOCommonGamerHeroChance::referenceFields() {
-    using B = UICEOCommonGamerHeroChance;
-    return {toolkit::field("hitChanceText", &B::hitChanceText),
-            toolkit::field("dodgeChanceText", &B::dodgeChanceText),
-            toolkit::field("myTowerHPText", &B::myTowerHPText),
-            toolkit::field("rivalTowerHPText", &B::rivalTowerHPText)};
-}
-
 void UICEOCommonGamerHeroChance::Init(std::vector<DB::CGamer_Data_CeoPtr> attacking,
                                       std::vector<DB::CCeo_List_HeroesPtr> attackingPicks,
                                       std::vector<DB::CGamer_Data_CeoPtr> defending,

@@ -6,7 +6,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Text;
@@ -33,8 +32,6 @@ class UICEOCommonGamerHeroChance : public engine::Component {
     bool useScoutingLevel = false;
     bool attackerHasDragon = false;
     bool defenderHasDragon = false;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(std::vector<DB::CGamer_Data_CeoPtr> attacking,
               std::vector<DB::CCeo_List_HeroesPtr> attackingPicks,

@@ -24,14 +24,6 @@ void setLerpBar(engine::ui::Slider* slider, float value) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOCommonGamerGeneralBox::referenceFields() {
-    using B = UICEOCommonGamerGeneralBox;
-    return {toolkit::field("energySlider", &B::energySlider),
-            toolkit::field("moodSlider", &B::moodSlider),
-            toolkit::field("focoSlider", &B::focoSlider),
-            toolkit::field("teamworkSlider", &B::teamworkSlider)};
-}
-
 void UICEOCommonGamerGeneralBox::Init(DB::CGamer_Data_CeoPtr gamer) {
     gamerDataCeo = std::move(gamer);
     if (!gamerDataCeo) {
@@ -49,18 +41,6 @@ void UICEOCommonGamerGeneralBox::Show() {
 
 void UICEOCommonGamerGeneralBox::Hide() {
     gameObject().setActive(false);
-}
-
-std::vector<toolkit::ReferenceField> UICEOCommonGamerStatsBox::referenceFields() {
-    using B = UICEOCommonGamerStatsBox;
-    return {toolkit::field("gamesWonText", &B::gamesWonText),
-            toolkit::field("mvpText", &B::mvpText),
-            toolkit::field("killsText", &B::killsText),
-            toolkit::field("deathsText", &B::deathsText),
-            toolkit::field("winsText", &B::winsText),
-            toolkit::field("drawText", &B::drawText),
-            toolkit::field("losesText", &B::losesText),
-            toolkit::field("avarageText", &B::avarageText)};
 }
 
 void UICEOCommonGamerStatsBox::Init(DB::CGamer_Data_CeoPtr gamer) {

@@ -6,7 +6,6 @@
 
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Slider;
@@ -24,8 +23,6 @@ class UICEOCommonGamerGeneralBox : public engine::Component {
     engine::Ref<engine::ui::Slider> teamworkSlider;
 
     DB::CGamer_Data_CeoPtr gamerDataCeo;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // The club's team energy and the gamer's mood, each bar coloured by its value.
     void Init(DB::CGamer_Data_CeoPtr gamer);
@@ -48,8 +45,6 @@ class UICEOCommonGamerStatsBox : public engine::Component {
     engine::Ref<engine::ui::Text> avarageText;
 
     DB::CGamer_Data_CeoPtr gamerData;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     // Placeholder figures: no record is read yet.
     void Init(DB::CGamer_Data_CeoPtr gamer);

@@ -48,13 +48,6 @@ std::array<int, 4> heroStatsForGamer(const DB::CCeo_List_Heroes& hero,
 
 // ---- Data box ----
 
-std::vector<toolkit::ReferenceField> UICEOCommonGamerDataBox::referenceFields() {
-    using B = UICEOCommonGamerDataBox;
-    return {
-        toolkit::field("skill1Text", &B::skill1Text), toolkit::field("skill2Text", &B::skill2Text),
-        toolkit::field("skill3Text", &B::skill3Text), toolkit::field("skill4Text", &B::skill4Text)};
-}
-
 std::array<engine::ui::Text*, 4> UICEOCommonGamerDataBox::texts() const {
     return {skill1Text.get(), skill2Text.get(), skill3Text.get(), skill4Text.get()};
 }
@@ -130,18 +123,6 @@ void UICEOCommonGamerDataBox::Hide() {
 }
 
 // ---- Sliders box ----
-
-std::vector<toolkit::ReferenceField> UICEOCommonGamerSkillsSlidersBox::referenceFields() {
-    using B = UICEOCommonGamerSkillsSlidersBox;
-    return {toolkit::field("skill1Slider", &B::skill1Slider),
-            toolkit::field("skill2Slider", &B::skill2Slider),
-            toolkit::field("skill3Slider", &B::skill3Slider),
-            toolkit::field("skill4Slider", &B::skill4Slider),
-            toolkit::field("bonus1Slider", &B::bonus1Slider),
-            toolkit::field("bonus2Slider", &B::bonus2Slider),
-            toolkit::field("bonus3Slider", &B::bonus3Slider),
-            toolkit::field("bonus4Slider", &B::bonus4Slider)};
-}
 
 float UICEOCommonGamerSkillsSlidersBox::base(int n) const {
     return gamerSkill(*gamerData, n) * multiplier;

@@ -9,7 +9,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/color.h"
 #include "engine/core/object.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class Image;
@@ -39,8 +38,6 @@ class UICEOCommonGamerDataBox : public engine::Component {
     DB::CGamer_Data_CeoPtr gamerData;
     // The gamer's penalty multiplier at the fill.
     float multiplier = 1;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr gamer);
     // Each skill with the hero's stat, at most 250, and the change in brackets.
@@ -75,8 +72,6 @@ class UICEOCommonGamerSkillsSlidersBox : public engine::Component {
     engine::Color baseColor = kBaseColor;
     engine::Color positiveColor;
     engine::Color negativeColor;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Init(DB::CGamer_Data_CeoPtr gamer);
     // The preview bar shows the gain beyond the base bar, or the loss beyond a shortened one.

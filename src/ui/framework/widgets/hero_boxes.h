@@ -8,7 +8,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace engine::ui {
 class CanvasGroup;
@@ -27,10 +26,6 @@ class UICEOCommonHeroSkillBox : public engine::Component {
     engine::Ref<engine::ui::Text> description;
     engine::Ref<engine::GameObject> block;
     engine::Ref<engine::ui::CanvasGroup> canvasGroup;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("description", &UICEOCommonHeroSkillBox::description)};
-    }
 
     void Init(int skillId);
     void SetSkillStatus(bool isActive);

@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -26,18 +25,6 @@ class UICEOCommonBracket : public engine::Component {
     engine::Ref<engine::ui::Text> rightTeamNameText;
     engine::Ref<engine::ui::Text> rightTeamScoreText;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("playerImage", &UICEOCommonBracket::playerImage),
-                toolkit::field("resultGo", &UICEOCommonBracket::resultGo),
-                toolkit::field("nextmatchGo", &UICEOCommonBracket::nextmatchGo),
-                toolkit::field("leftTeamImage", &UICEOCommonBracket::leftTeamImage),
-                toolkit::field("leftTeamNameText", &UICEOCommonBracket::leftTeamNameText),
-                toolkit::field("leftTeamScoreText", &UICEOCommonBracket::leftTeamScoreText),
-                toolkit::field("rightTeamImage", &UICEOCommonBracket::rightTeamImage),
-                toolkit::field("rightTeamNameText", &UICEOCommonBracket::rightTeamNameText),
-                toolkit::field("rightTeamScoreText", &UICEOCommonBracket::rightTeamScoreText)};
-    }
-
     void Init(const DB::Ckyn_league_match_data& match);
 };
 
@@ -51,14 +38,6 @@ class UICEOCommonPlayoffPanel : public engine::Component {
     std::vector<engine::Ref<engine::ui::Text>> listTeamNameText;
     std::vector<engine::Ref<engine::ui::Image>> listTeamimage;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("teamImage", &UICEOCommonPlayoffPanel::teamImage),
-                toolkit::field("teamNameText", &UICEOCommonPlayoffPanel::teamNameText),
-                toolkit::field("bracketBox", &UICEOCommonPlayoffPanel::bracketBox),
-                toolkit::field("listTeamNameText", &UICEOCommonPlayoffPanel::listTeamNameText),
-                toolkit::field("listTeamimage", &UICEOCommonPlayoffPanel::listTeamimage)};
-    }
-
     void Init(const DB::Ckyn_league_data& league);
 };
 
@@ -68,12 +47,6 @@ class UICEOCommonPlayoff : public engine::Component {
     engine::Ref<UICEOCommonPlayoffPanel> playoff32;
     engine::Ref<UICEOCommonPlayoffPanel> playoff16;
     engine::Ref<UICEOCommonPlayoffPanel> playoff8;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("playoff32", &UICEOCommonPlayoff::playoff32),
-                toolkit::field("playoff16", &UICEOCommonPlayoff::playoff16),
-                toolkit::field("playoff8", &UICEOCommonPlayoff::playoff8)};
-    }
 
     void Init(const DB::Ckyn_league_data& league);
 };

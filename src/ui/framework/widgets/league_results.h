@@ -11,7 +11,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "ui/framework/ui_ceo_dropdown.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -31,18 +30,6 @@ class UICEOCommonResultsBox : public engine::Component {
     engine::Ref<engine::ui::Image> rightTeamImage;
     engine::Ref<engine::ui::Image> rightCountryImage;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("dateText", &UICEOCommonResultsBox::dateText),
-                toolkit::field("resultText", &UICEOCommonResultsBox::resultText),
-                toolkit::field("playerImage", &UICEOCommonResultsBox::playerImage),
-                toolkit::field("leftTeamNameText", &UICEOCommonResultsBox::leftTeamNameText),
-                toolkit::field("leftTeamImage", &UICEOCommonResultsBox::leftTeamImage),
-                toolkit::field("leftCountryImage", &UICEOCommonResultsBox::leftCountryImage),
-                toolkit::field("rightTeamNameText", &UICEOCommonResultsBox::rightTeamNameText),
-                toolkit::field("rightTeamImage", &UICEOCommonResultsBox::rightTeamImage),
-                toolkit::field("rightCountryImage", &UICEOCommonResultsBox::rightCountryImage)};
-    }
-
     // `colorList` is the box's background colour; `isplayoff` is not read.
     void Init(const DB::Ckyn_league_match_data& match, bool isplayoff, engine::Color colorList);
 };
@@ -57,11 +44,6 @@ class UICEOCommonResultsPanel : public engine::Component {
     engine::Ref<engine::GameObject> parent;
     std::vector<engine::Ref<UICEOCommonResultsBox>> matchBoxes;
 
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("jornadaDropdown", &UICEOCommonResultsPanel::jornadaDropdown),
-                toolkit::field("parent", &UICEOCommonResultsPanel::parent),
-                toolkit::field("matchBoxes", &UICEOCommonResultsPanel::matchBoxes)};
-    }
     std::vector<DB::Ckyn_league_match_dataPtr> matches;
     bool isPlayoff = false;
     // The round options built by Init, 1 to the highest round.

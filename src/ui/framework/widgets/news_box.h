@@ -9,7 +9,6 @@
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -19,12 +18,6 @@ class UICEOCommonNewsBox : public engine::Component {
     engine::Ref<engine::ui::Image> newsImage;
     engine::Ref<engine::ui::Text> titleText;
     engine::Ref<engine::ui::Text> descriptionText;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("newsImage", &UICEOCommonNewsBox::newsImage),
-                toolkit::field("titleText", &UICEOCommonNewsBox::titleText),
-                toolkit::field("descriptionText", &UICEOCommonNewsBox::descriptionText)};
-    }
 
     // From a fill until the box is disabled; a portrait arriving meanwhile is dropped.
     bool isActive = false;

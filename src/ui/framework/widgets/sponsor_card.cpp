@@ -41,38 +41,6 @@ bool hasMainSponsor(GameMode_CEOTeam& team) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOCommonSponsor::referenceFields() {
-    using S = UICEOCommonSponsor;
-    return {toolkit::field("activePanel", &S::activePanel),
-            toolkit::field("disabledPanel", &S::disabledPanel),
-            toolkit::field("sponsorImage", &S::sponsorImage),
-            toolkit::field("nameText", &S::nameText),
-            toolkit::field("seasonPrizeText", &S::seasonPrizeText),
-            toolkit::field("objectiveText", &S::objectiveText),
-            toolkit::field("currentObjectiveText", &S::currentObjectiveText),
-            toolkit::field("goodRelationshipObjectiveImage", &S::goodRelationshipObjectiveImage),
-            toolkit::field("badRelationshipObjectiveImage", &S::badRelationshipObjectiveImage),
-            toolkit::field("mainObjectiveBonusText", &S::mainObjectiveBonusText),
-            toolkit::field("mainObjectiveSuccessGO", &S::mainObjectiveSuccessGO),
-            toolkit::field("mainObjectiveFailedGO", &S::mainObjectiveFailedGO),
-            toolkit::field("eventsAmountText", &S::eventsAmountText),
-            toolkit::field("eventsRateText", &S::eventsRateText),
-            toolkit::field("relationslider", &S::relationslider),
-            toolkit::field("relationshipWeekDifferenceText", &S::relationshipWeekDifferenceText),
-            toolkit::field("eventsAssistedWeekText", &S::eventsAssistedWeekText),
-            toolkit::field("eventsWeekText", &S::eventsWeekText),
-            toolkit::field("winrateObjectiveText", &S::winrateObjectiveText),
-            toolkit::field("currentWinrateText", &S::currentWinrateText),
-            toolkit::field("winrateSuccessGO", &S::winrateSuccessGO),
-            toolkit::field("winrateFailedGO", &S::winrateFailedGO),
-            toolkit::field("winrateBonusText", &S::winrateBonusText),
-            toolkit::field("matchBonusText", &S::matchBonusText),
-            toolkit::field("blockedByStaffText", &S::blockedByStaffText),
-            toolkit::field("hireButton", &S::hireButton),
-            toolkit::field("_tooltip", &S::_tooltip),
-            toolkit::field("tooltipButton", &S::tooltipButton)};
-}
-
 void UICEOCommonSponsor::awake() {
     bindTooltipButton();
 }

@@ -10,7 +10,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "ui/console/pad_support.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_Sponsor_State;
@@ -55,8 +54,6 @@ class UICEOCommonSponsor : public engine::Component {
     engine::Ref<engine::GameObject> _tooltip;
     // The button of the layout that toggles the tooltip.
     engine::Ref<engine::ui::Button> tooltipButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     bool seasonPrizeWeek = true;
     bool _mustBeHidden = true;

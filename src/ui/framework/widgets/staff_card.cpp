@@ -40,12 +40,6 @@ std::string lowerName(CEOStaffType type) {
 
 }  // namespace
 
-std::vector<toolkit::ReferenceField> UICEOCommonStaffBonus::referenceFields() {
-    using B = UICEOCommonStaffBonus;
-    return {toolkit::field("bonusIcon", &B::bonusIcon), toolkit::field("bonusText", &B::bonusText),
-            toolkit::field("bonusTitle", &B::bonusTitle)};
-}
-
 void UICEOCommonStaffBonus::SetData(CEOStaffType _staffType, int _bonusId, float _bonusValue) {
     staffType = _staffType;
     bonusId = _bonusId;
@@ -62,19 +56,6 @@ void UICEOCommonStaffBonus::SetData(CEOStaffType _staffType, int _bonusId, float
         bonusIcon->sprite =
             resourceSprite(GameMode_CEOTeam::GetStaffBonusSprite(staffType, bonusId).path);
     gameObject().setActive(true);
-}
-
-std::vector<toolkit::ReferenceField> UICEOCommonStaff::referenceFields() {
-    using S = UICEOCommonStaff;
-    return {toolkit::field("availableBox", &S::availableBox),
-            toolkit::field("unavailableBox", &S::unavailableBox),
-            toolkit::field("nameText", &S::nameText),
-            toolkit::field("avatarImage", &S::avatarImage),
-            toolkit::field("salaryText", &S::salaryText),
-            toolkit::field("qualitySlider", &S::qualitySlider),
-            toolkit::field("hireWithoutStaffButton", &S::hireWithoutStaffButton),
-            toolkit::field("hireWithStaffButton", &S::hireWithStaffButton),
-            toolkit::field("fireButton", &S::fireButton)};
 }
 
 void UICEOCommonStaff::Init(CEOStaffType _staffType,

@@ -9,7 +9,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace DB {
 class CCeo_Staff_State;
@@ -24,8 +23,6 @@ class UICEOCommonStaffBonus : public engine::Component {
     engine::Ref<engine::ui::Image> bonusIcon;
     engine::Ref<engine::ui::Text> bonusText;
     engine::Ref<engine::ui::Text> bonusTitle;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     club::CEOStaffType staffType = club::CEOStaffType::None;
     int bonusId = 0;  // 0: no bonus
@@ -48,8 +45,6 @@ class UICEOCommonStaff : public engine::Component {
     engine::Ref<engine::ui::Button> hireWithoutStaffButton;
     engine::Ref<engine::ui::Button> hireWithStaffButton;
     engine::Ref<engine::ui::Button> fireButton;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     club::CEOStaffType staffType = club::CEOStaffType::None;
     std::shared_ptr<DB::CCeo_Staff_State> staffState;

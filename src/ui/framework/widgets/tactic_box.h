@@ -9,7 +9,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -37,11 +36,6 @@ class UICEOCommonTacticBox : public engine::Component {
     // Part of the card's layout; the box does not switch them.
     engine::Ref<engine::GameObject> lockedPanel;
     engine::Ref<engine::GameObject> unlockedPanel;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("nameText", &UICEOCommonTacticBox::nameText),
-                toolkit::field("selectedImage", &UICEOCommonTacticBox::selectedImage)};
-    }
 
     DB::CCeo_Tactics_QorPtr tactic;
     // The team training screen in the training-choice use, else none.

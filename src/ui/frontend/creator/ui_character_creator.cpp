@@ -72,34 +72,6 @@ void giveWornClothes(int bioId) {
         DB::Cplayer_own_ClothDAO::GiveCloth(piece->str());
 }
 
-std::vector<toolkit::ReferenceField> UICharacterCreator::referenceFields() {
-    using C = UICharacterCreator;
-    return {toolkit::field("completedButton", &C::completedButton),
-            toolkit::field("backButton", &C::backButton),
-            toolkit::field("genderButton", &C::genderButton),
-            toolkit::field("headButton", &C::headButton),
-            toolkit::field("bodyButton", &C::bodyButton),
-            toolkit::field("hairButton", &C::hairButton),
-            toolkit::field("faceHairButton", &C::faceHairButton),
-            toolkit::field("torsoButton", &C::torsoButton),
-            toolkit::field("legsButton", &C::legsButton),
-            toolkit::field("shoesButton", &C::shoesButton),
-            toolkit::field("glassesButton", &C::glassesButton),
-            toolkit::field("piercingsButton", &C::piercingsButton),
-            toolkit::field("hatbutton", &C::hatbutton),
-            toolkit::field("genderPanel", &C::genderPanel),
-            toolkit::field("headPanel", &C::headPanel),
-            toolkit::field("bodyPanel", &C::bodyPanel),
-            toolkit::field("hairPanel", &C::hairPanel),
-            toolkit::field("faceHairPanel", &C::faceHairPanel),
-            toolkit::field("torsoPanel", &C::torsoPanel),
-            toolkit::field("legsPanel", &C::legsPanel),
-            toolkit::field("shoesPanel", &C::shoesPanel),
-            toolkit::field("glassesPanel", &C::glassesPanel),
-            toolkit::field("piercingsPanel", &C::piercingsPanel),
-            toolkit::field("hatPanel", &C::hatPanel)};
-}
-
 engine::Ref<engine::ui::Button>* UICharacterCreator::buttonOf(Panel panel) {
     switch (panel) {
         case Panel::Main:

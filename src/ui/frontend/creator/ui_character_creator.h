@@ -13,7 +13,6 @@
 #include "engine/ui/selectable.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/frontend/creator/creator_panel_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -38,8 +37,6 @@ class UICharacterCreator : public UIScreenBase {
         faceHairPanel, torsoPanel, legsPanel, shoesPanel, glassesPanel, piercingsPanel, hatPanel;
     engine::Ref<engine::ui::Animator> anim;
     std::vector<engine::Ref<ConsolePad>> consolePads;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void Open() override;
     void FillData() override;

@@ -12,7 +12,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -34,13 +33,6 @@ class UIColorPicker : public UIScreenBase {
     float minSpeedLeft = 0, maxspeedLeft = 1, currentSpeedLeft = 0;
     float minSpeedRight = 0, maxspeedRight = 1, currentSpeedRight = 0;
     float SliderXPosition = 0, SliderYPosition = 0, RightSliderYPos = 0;
-
-    static std::vector<toolkit::ReferenceField> referenceFields() {
-        return {toolkit::field("acceptButton", &UIColorPicker::acceptButton),
-                toolkit::field("colorPickerControl", &UIColorPicker::colorPickerControl),
-                toolkit::field("boxslider", &UIColorPicker::boxslider),
-                toolkit::field("rightSlider", &UIColorPicker::rightSlider)};
-    }
 
     // A second call while open replaces the callbacks: one picker drives one colour at a time.
     void Show(engine::Color startcolor, OnButtonPressed acceptCallback,

@@ -69,23 +69,6 @@ void UIWardrobePanel::Hide() {
     gameObject().setActive(false);
 }
 
-std::vector<toolkit::ReferenceField> UIWardrobe::referenceFields() {
-    using W = UIWardrobe;
-    return {toolkit::field("completedButton", &W::completedButton),
-            toolkit::field("torsoButton", &W::torsoButton),
-            toolkit::field("legsButton", &W::legsButton),
-            toolkit::field("shoesButton", &W::shoesButton),
-            toolkit::field("glassesButton", &W::glassesButton),
-            toolkit::field("piercingsButton", &W::piercingsButton),
-            toolkit::field("hatsButton", &W::hatsButton),
-            toolkit::field("torsoPanel", &W::torsoPanel),
-            toolkit::field("legsPanel", &W::legsPanel),
-            toolkit::field("shoesPanel", &W::shoesPanel),
-            toolkit::field("glassesPanel", &W::glassesPanel),
-            toolkit::field("piercingsPanel", &W::piercingsPanel),
-            toolkit::field("hatsPanel", &W::hatsPanel)};
-}
-
 void UIWardrobe::FillData() {
     const std::pair<Panel,
                     std::pair<engine::Ref<engine::ui::Button>*, engine::Ref<UIWardrobePanel>*>>

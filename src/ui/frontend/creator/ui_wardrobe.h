@@ -13,7 +13,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/widget_template.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/toolkit/reference_fields.h"
 
 namespace ui {
 
@@ -50,8 +49,6 @@ class UIWardrobe : public UIScreenBase {
         piercingsButton, hatsButton;
     engine::Ref<UIWardrobePanel> torsoPanel, legsPanel, shoesPanel, glassesPanel, piercingsPanel,
         hatsPanel;
-
-    static std::vector<toolkit::ReferenceField> referenceFields();
 
     void FillData() override;
     void ShowData() override {}

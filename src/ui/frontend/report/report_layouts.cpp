@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "ui/frontend/report/ui_report_log.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -77,8 +78,8 @@ Node reportFormLayout() {
 }
 
 void registerReportPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab(assets::TSResources::ReportLog::Canvas_ReportBug().Name(),
-                           buildReportForm);
+    toolkit::registerLayoutPrefab(
+        runtime, assets::TSResources::ReportLog::Canvas_ReportBug().Name(), buildReportForm);
 }
 
 }  // namespace layout

@@ -6,6 +6,7 @@
 #include "ui/frontend/team_select/team_select_render.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -127,7 +128,7 @@ void buildChoice(GameObject& root) {
 }  // namespace
 
 void registerTeamSelectPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab(Choice::kAssetName, buildChoice);
+    toolkit::registerLayoutPrefab(runtime, Choice::kAssetName, buildChoice);
     ui::TeamSelectRender::registerAsset(runtime);
 }
 

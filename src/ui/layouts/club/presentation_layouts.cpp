@@ -3,6 +3,7 @@
 #include "assets/ts_sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -41,7 +42,7 @@ void buildPresentationCaption(GameObject& root) {
 }  // namespace
 
 void registerPresentationPrefabs(engine::Runtime& runtime) {
-    runtime.registerPrefab(kPresentationCaptionPrefab, buildPresentationCaption);
+    toolkit::registerLayoutPrefab(runtime, kPresentationCaptionPrefab, buildPresentationCaption);
 }
 
 }  // namespace layout

@@ -10,6 +10,7 @@
 #include "core/localization/locale_manager.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ bool panelShown(const UICEOCalendarGridBox& box, const engine::Ref<engine::GameO
 }
 
 TEST_F(CalendarScreenTest, AMonthOf31DaysShowsItsDays1To28AtFullOpacity) {
+    toolkit::BindCheck binds;
     UICEOCalendar* screen = openCalendar();
     ASSERT_NE(screen, nullptr);
-    for (const auto& field : UICEOCalendar::referenceFields())
-        EXPECT_TRUE(field.isBound(*screen)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     ASSERT_EQ(screen->gridBoxes.size(), 28u);
     for (int day = 1; day <= 28; ++day) {
         UICEOCalendarGridBox& b = box(*screen, day);

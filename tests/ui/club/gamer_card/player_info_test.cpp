@@ -20,6 +20,7 @@
 #include "ui/club/gamer_card/ui_ceo_player_info_panel_sell.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/framework/gui_manager_screens.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -264,10 +265,11 @@ TEST_F(GamerCardTest, HireCanBePressedOnceWhateverTheMarketAnswered) {
 
 TEST_F(GamerCardTest, TheTabsShowTheSkillsTheContractAndTheStatistics) {
     squad(6);
+    toolkit::BindCheck binds;
     UICEOPlayerInfo* shownCard = open();
     ASSERT_NE(shownCard, nullptr);
-    for (const auto& field : UICEOPlayerInfo::referenceFields())
-        EXPECT_TRUE(field.isBound(*shownCard)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     // The contract opens the card.
     EXPECT_TRUE(shown(shownCard->contractPanel.get()));
     EXPECT_TRUE(shownCard->heroesButton->isOn());

@@ -18,6 +18,7 @@
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -76,10 +77,11 @@ TEST_F(ProgressionAlertTest, ShowsTheDiscoveredTypeOrTheUndiscoveredOneAndTheFin
         {"GOLDEN", false, "_ui_ceo_unknown_progression_title", "_ui_ceo_unknown_progression_desc",
          "unknown"},
     };
+    toolkit::BindCheck binds;
     UICEOProgressionAlertPopup* popup = openOverCard(gamer("BRONZE", true));
     ASSERT_NE(popup, nullptr);
-    for (const auto& field : UICEOProgressionAlertPopup::referenceFields())
-        EXPECT_TRUE(field.isBound(*popup)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.progression) + (c.known ? " known" : " unknown"));
         popup->Init(*gamer(c.progression, c.known));

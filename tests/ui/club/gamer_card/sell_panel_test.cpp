@@ -22,6 +22,7 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/ui_ceo_alert_text.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -71,17 +72,17 @@ class SellPanelTest : public ClubCardsTest {
         panel->sendProposalButton->onClick.invoke();
     }
 
+    // The binds of the parts the set-up builds.
+    toolkit::BindCheck binds;
     UICEOPlayerInfo_PanelSell* panel = nullptr;
     int closes = 0;
 };
 
 TEST_F(SellPanelTest, ListsTheBuyersAndSelectingOneEnablesTheOffer) {
-    for (const auto& field : UICEOPlayerInfo_PanelSell::referenceFields())
-        EXPECT_TRUE(field.isBound(*panel)) << field.name;
     std::vector<UICEOCalendarTeamRelation*> rows = shownRows();
     ASSERT_EQ(rows.size(), 2u);
-    for (const auto& field : UICEOCalendarTeamRelation::referenceFields())
-        EXPECT_TRUE(field.isBound(*rows[0])) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     EXPECT_EQ(rows[0]->teamName->text(), "Team 20");
     EXPECT_TRUE(rows[0]->highInterestImage->activeSelf());
     EXPECT_FALSE(rows[0]->midInterestImage->activeSelf());

@@ -27,6 +27,7 @@
 #include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/gui_manager_screens.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -73,10 +74,11 @@ TEST_F(MailScreenTest, ListsTheTenNewestArrivedMailsAndOpensTheNewest) {
     for (int i = 0; i < 11; ++i)
         mail("NORMAL_MAIL", 11 - i, ("Mail " + std::to_string(i)).c_str());
     mail("NORMAL_MAIL", -1, "Tomorrow");
+    toolkit::BindCheck binds;
     auto* screen = open();
     ASSERT_NE(screen, nullptr);
-    for (const auto& field : ui::UICEOMail::referenceFields())
-        EXPECT_TRUE(field.isBound(*screen)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
 
     ASSERT_EQ(screen->mailBoxes.size(), 10u);
     EXPECT_EQ(screen->mailBoxes.front()->subjectText->text(), "Mail 10");

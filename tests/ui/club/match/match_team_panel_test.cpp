@@ -4,6 +4,7 @@
 #include "base/events/event_manager.h"
 #include "engine/world/animator.h"
 #include "match_view_fixture.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -210,13 +211,11 @@ TEST_F(TeamPanelTest, TheNexusSlowMotionWaitsTwoSecondsThenSlowsForATenthOfASeco
 
 namespace {
 
-TEST_F(TeamPanelTest, EveryWidgetOfTheRoundViewHasItsFieldsBound) {
+TEST_F(TeamPanelTest, EveryWidgetOfTheRoundViewLandsItsBinds) {
+    toolkit::BindCheck check;
     engine::GameObject& view = layout::buildMatchRoundWidgets(*canvas);
-    // The shared gamer card is used reduced to its position and rating.
-    std::vector<std::string> unbound;
-    for (std::string& field : toolkit::unboundFieldsBelow(view))
-        if (!field.starts_with("Gamer Card.")) unbound.push_back(std::move(field));
-    EXPECT_EQ(unbound, std::vector<std::string>{});
+    EXPECT_NE(check.size(), 0u);
+    EXPECT_EQ(check.unlanded(), std::vector<std::string>{});
     EXPECT_EQ(view.getComponentsInChildren<Panel>().size(), 2u);
     EXPECT_EQ(view.getComponentsInChildren<ui::UICEOMatchSimulatorExtendedLaneChance>().size(), 4u);
 }

@@ -27,6 +27,7 @@
 #include "ui/club/meeting/ui_ceo_meeting.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/gui_manager_screens.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -94,10 +95,11 @@ class MeetingScreenTest : public ClubCardsTest {
 };
 
 TEST_F(MeetingScreenTest, AGiftRequestShowsBothAnswersWithThePrice) {
+    toolkit::BindCheck binds;
     auto* meeting = openMembers(CEOMeetingType::WAITING_GIFT);
     ASSERT_NE(meeting, nullptr);
-    for (const auto& field : ui::UICEOMeeting::referenceFields())
-        EXPECT_TRUE(field.isBound(*meeting)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     EXPECT_TRUE(meeting->objectsToShow.empty());
     EXPECT_TRUE(shown(meeting->ceoTalkGO));
     EXPECT_TRUE(shown(meeting->gamersTalkGO));

@@ -11,6 +11,7 @@
 #include "engine/core/random.h"
 #include "negotiation_fixture.h"
 #include "ui/club/negotiation/negotiation_offer.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -69,9 +70,10 @@ TEST(NegotiationOffer, HoldingWaitsThenStepsEveryTenthAndTenfoldFromTwoPointFour
 TEST_F(NegotiationScreenTest, TheOpeningGreetsAndTheFirstOfferIsTheGamersCounteredDemand) {
     contractWith(0);
     engine::Random::seed(11);
+    toolkit::BindCheck binds;
     open(false);
-    for (const auto& field : ui::UICEONegotiation::referenceFields())
-        EXPECT_TRUE(field.isBound(*screen)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     // No bracket: the multiplier is exactly 1 whatever the seed.
     EXPECT_FLOAT_EQ(screen->randomMultiplier, 1.0f);
     EXPECT_EQ(screen->startingAskingClausule, 100000);

@@ -24,6 +24,7 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/gui_manager_screens.h"
 #include "ui/framework/ui_ceo_alert_text.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -88,10 +89,11 @@ class PhysioTest : public ClubCardsTest {
 TEST_F(PhysioTest, ExactlyThePriceInTheBankSendsTheGamerOutWithoutPayingYet) {
     sheet("money")->Value = 500;
     at(12);
+    toolkit::BindCheck binds;
     auto* fisio = opened<ui::UICEOFisio>(ui::GUIType::CEO_FISIO);
     ASSERT_NE(fisio, nullptr);
-    for (const auto& field : ui::UICEOFisio::referenceFields())
-        EXPECT_TRUE(field.isBound(*fisio)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     EXPECT_EQ(fisio->gamer->id.get(), kGamer);
     EXPECT_EQ(fisio->priceText->text(), LocaleManager::formatMoney(500, 0));
     EXPECT_EQ(fisio->durationText->text(), LocaleManager::formatTimeLeft(3.0f / 24, true));
@@ -146,10 +148,11 @@ TEST_F(PhysioTest, AThreeDayBanShowsTheShortSpanAsDurationAndTheLongOneInTheText
     state->ban_id = DB::DbString("Ban_Insult_Light");
     state->ban_start_date = 10;
     state->ban_end_date = 13;
+    toolkit::BindCheck binds;
     auto* screen = opened<ui::UICEOGamerBanInjury>(ui::GUIType::CEO_GAMER_BANINJURY);
     ASSERT_NE(screen, nullptr);
-    for (const auto& field : ui::UICEOGamerBanInjury::referenceFields())
-        EXPECT_TRUE(field.isBound(*screen)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     EXPECT_TRUE(screen->banPanel->activeSelf());
     EXPECT_FALSE(screen->injuryPanel->activeSelf());
     EXPECT_EQ(screen->banDuration->text(), LocaleManager::formatTimeLeft(3, true));

@@ -19,6 +19,7 @@
 #include "house/ceo_staff_member.h"
 #include "ui/club/rival/ui_ceo_rival_team.h"
 #include "ui/club/web/ui_ceo_web.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -68,11 +69,12 @@ class RivalTeamTest : public TeamScreenTest {
     static float money() { return sheet("money")->Value; }
 };
 
-TEST_F(RivalTeamTest, ItsLayoutBindsEveryField) {
+TEST_F(RivalTeamTest, ItsLayoutLandsEveryBind) {
+    toolkit::BindCheck binds;
     UICEORivalTeam* screen = open(kNear);
     ASSERT_NE(screen, nullptr);
-    for (const auto& field : UICEORivalTeam::referenceFields())
-        EXPECT_TRUE(field.isBound(*screen)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     EXPECT_EQ(screen->gamers.size(), 8u);
     EXPECT_EQ(text(screen->teamName), DB::DAO::kyn_team_data->getByid(kNear)->name.str());
     EXPECT_EQ(text(screen->relationText),

@@ -15,6 +15,7 @@
 #include "ui/framework/widgets/team_training_port.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
 #include "ui/layouts/framework/tactic_box_layouts.h"
+#include "ui/toolkit/bind_check.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {
@@ -260,12 +261,14 @@ TEST_F(ClubWidgetsTest, AnIndividualPreviewShowsTheGamersLevelAndMakesHisMissing
     EXPECT_NEAR(box.progressSlider->value(), 0.25f, 1e-4);
 }
 
-TEST_F(ClubWidgetsTest, TheWidgetLayoutsBindEveryFieldTheirClassesNeed) {
+TEST_F(ClubWidgetsTest, TheWidgetLayoutsLandEveryBind) {
+    toolkit::BindCheck check;
     layout::buildHeroBox(*canvas);
     layout::buildHeroInfo(*canvas);
     layout::buildTacticBox(*canvas);
     toolkit::expand(layout::heroBoxCompactLayout(), *canvas);
-    EXPECT_EQ(toolkit::unboundFieldsBelow(*canvas), std::vector<std::string>{});
+    EXPECT_NE(check.size(), 0u);
+    EXPECT_EQ(check.unlanded(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "ui/framework/widgets/club_team_screen_port.h"
 #include "ui/framework/widgets/sponsor_card.h"
 #include "ui/layouts/framework/club_card_layouts.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -38,13 +39,15 @@ class SponsorCardTest : public ClubCardsTest {
         return object->activeSelf();
     }
 
+    // The binds of the parts the set-up builds.
+    toolkit::BindCheck binds;
     UICEOCommonSponsor* card = nullptr;
     CountingTeamScreen* screen = nullptr;
 };
 
-TEST_F(SponsorCardTest, LayoutBindsEveryPart) {
-    for (const auto& field : UICEOCommonSponsor::referenceFields())
-        EXPECT_TRUE(field.isBound(*card)) << field.name;
+TEST_F(SponsorCardTest, LayoutLandsEveryBind) {
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
 }
 
 TEST_F(SponsorCardTest, WinRateAgainstTheRequirementShowsItsMarker) {

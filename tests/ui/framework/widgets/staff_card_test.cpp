@@ -13,6 +13,7 @@
 #include "ui/framework/ui_ceo_alert_text.h"
 #include "ui/framework/widgets/staff_card.h"
 #include "ui/layouts/framework/club_card_layouts.h"
+#include "ui/toolkit/bind_check.h"
 
 namespace {
 
@@ -59,12 +60,14 @@ class StaffCardTest : public ClubCardsTest {
         return n;
     }
 
+    // The binds of the parts the set-up builds.
+    toolkit::BindCheck binds;
     UICEOCommonStaff* card = nullptr;
 };
 
 TEST_F(StaffCardTest, AnEmployeeShowsNameSalaryQualityAndBonusLines) {
-    for (const auto& field : UICEOCommonStaff::referenceFields())
-        EXPECT_TRUE(field.isBound(*card)) << field.name;
+    EXPECT_NE(binds.size(), 0u);
+    EXPECT_EQ(binds.unlanded(), std::vector<std::string>{});
     card->Init(CEOStaffType::Marketing, employee("Marketing", 1500));
     EXPECT_TRUE(card->availableBox->activeSelf());
     EXPECT_FALSE(card->unavailableBox->activeSelf());
