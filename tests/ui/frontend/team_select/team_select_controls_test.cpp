@@ -1,8 +1,8 @@
 // The favourite-team choice on the game's data, by keyboard and by pad: Tab reaches the arrows
 // and accept; under gamepad control the bumpers switch teams, the glyphs show and A accepts.
 
-#include "../../support/ui_input.h"
-#include "../console/pad_fixture.h"
+#include "../../../support/ui_input.h"
+#include "../../console/pad_fixture.h"
 #include "core/options/game_options.h"
 #include "data/world/init_teams.h"
 #include "engine/core/preferences.h"

@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "../../support/reference_image.h"
+#include "../../../support/reference_image.h"
 #include "character_creator_fixture.h"
 #include "engine/platform/sdl_backend.h"
 #include "engine/ui/canvas_pass.h"

@@ -1,4 +1,4 @@
-#include "../../support/ui_input.h"
+#include "../../../support/ui_input.h"
 #include "character_creator_fixture.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/ui_input.h"
+#include "../../../support/ui_input.h"
 #include "character_creator_fixture.h"
 #include "data/characters/owned_cloth.h"
 #include "input/input_event_manager.h"

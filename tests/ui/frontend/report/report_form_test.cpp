@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../../support/ui_input.h"
-#include "../framework/screen_fixture.h"
+#include "../../../support/ui_input.h"
+#include "../../framework/screen_fixture.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "engine/core/preferences.h"

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <optional>
 
-#include "../../support/reference_image.h"
-#include "../console/pad_fixture.h"
+#include "../../../support/reference_image.h"
+#include "../../console/pad_fixture.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"

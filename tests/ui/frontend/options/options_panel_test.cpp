@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../../support/ui_input.h"
-#include "../framework/screen_fixture.h"
+#include "../../../support/ui_input.h"
+#include "../../framework/screen_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "core/options/game_options.h"
 #include "core/options/graphic_options_helper.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../../support/canvas_reference.h"
-#include "../../support/ui_input.h"
-#include "../framework/screen_fixture.h"
+#include "../../../support/canvas_reference.h"
+#include "../../../support/ui_input.h"
+#include "../../framework/screen_fixture.h"
 #include "core/events/screen_events.h"
 #include "core/localization/locale_manager.h"
 #include "core/ports/core_ports.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "../framework/screen_fixture.h"
+#include "../../framework/screen_fixture.h"
 #include "core/options/game_options.h"
 #include "core/options/graphic_options_helper.h"
 #include "core/ports/core_ports.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../house/spawner_fixture.h"
+#include "../../../house/spawner_fixture.h"
 #include "base/ui/gui_type.h"
 #include "core/game_mode/game_mode_main_menu.h"
 #include "core/options/game_options.h"

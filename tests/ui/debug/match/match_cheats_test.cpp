@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "../../support/canvas_reference.h"
-#include "../../support/ui_input.h"
-#include "../framework/screen_fixture.h"
+#include "../../../support/canvas_reference.h"
+#include "../../../support/ui_input.h"
+#include "../../framework/screen_fixture.h"
 #include "debug/match/ceo_match_mode_controller.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/selectable.h"
