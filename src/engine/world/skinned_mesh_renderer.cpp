@@ -133,27 +133,39 @@ void SkinnedMeshRenderer::bake(std::vector<Vec3>& positions, std::vector<Vec3>& 
     if (withNormals) normals.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const BoneWeight& bw = mesh.boneWeights[i];
+        auto boneMatrix = [&](int slot) -> const glm::mat4& {
+            return slot >= 0 && static_cast<std::size_t>(slot) < skin_.size() ? skin_[slot] : root;
+        };
+        int weighted = 0, only = 0;
+        for (int k = 0; k < 4; ++k)
+            if (bw.weight[k] > 0) {
+                ++weighted;
+                only = k;
+            }
         glm::mat4 blended(0);
-        float total = 0;
-        for (int k = 0; k < 4; ++k) {
-            const float w = bw.weight[k];
-            if (w <= 0) continue;
-            const int slot = bw.boneIndex[k];
-            const glm::mat4& m =
-                slot >= 0 && static_cast<std::size_t>(slot) < skin_.size() ? skin_[slot] : root;
-            blended += m * w;
-            total += w;
+        const glm::mat4* matrix = &blended;
+        if (weighted == 1 && bw.weight[only] == 1.0f) {
+            // Bound whole to one bone: that bone's matrix as it is.
+            matrix = &boneMatrix(bw.boneIndex[only]);
+        } else {
+            float total = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float w = bw.weight[k];
+                if (w <= 0) continue;
+                blended += boneMatrix(bw.boneIndex[k]) * w;
+                total += w;
+            }
+            if (total <= 1e-6f)
+                blended = root;
+            else if (std::abs(total - 1) > 1e-4f)
+                blended /= total;
         }
-        if (total <= 1e-6f)
-            blended = root;
-        else if (std::abs(total - 1) > 1e-4f)
-            blended /= total;
         const Vec3& p = (*source)[i];
-        glm::vec4 moved = blended * glm::vec4(p.x, p.y, p.z, 1);
+        glm::vec4 moved = *matrix * glm::vec4(p.x, p.y, p.z, 1);
         positions[i] = {moved.x, moved.y, moved.z};
         if (withNormals) {
             const Vec3& n = (*sourceNormals)[i];
-            glm::vec3 turned = glm::mat3(blended) * glm::vec3(n.x, n.y, n.z);
+            glm::vec3 turned = glm::mat3(*matrix) * glm::vec3(n.x, n.y, n.z);
             normals[i] = Vec3{turned.x, turned.y, turned.z}.normalized();
         }
     }
