@@ -18,6 +18,7 @@
 #include "engine/platform/sdl_backend.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image_codec.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "engine/render/world_frame.h"
 #include "engine/ui/immediate_gui.h"
@@ -78,8 +79,8 @@ struct HouseAndBare {
         engine::render::DrawList interface;
         backend->collectCanvasPasses(interface);
         engine::ImmediateGui::appendDrawCommands(interface);
-        bare = bench_support::BareFrame::create(width, height, views, interface,
-                                                backend->fonts(), error);
+        bare = bench_support::BareFrame::create(width, height, views, interface, backend->fonts(),
+                                                error);
         if (!bare) return;
         // How far the two pictures of that frame lie apart.
         engine::Texture shown, bareShown;
@@ -156,8 +157,11 @@ void BM_HouseFrameAgainstBareDraw(benchmark::State& state) {
         state.SkipWithError(house.error.c_str());
         return;
     }
+    const auto uploadsBefore = house.backend->renderer()->textureUploads();
     whileTheHouseLives(
         state, [&] { house.backend->renderFrame(); }, [&] { house.bare->drawFrame(); });
+    state.counters["uploads"] =
+        static_cast<double>(house.backend->renderer()->textureUploads() - uploadsBefore);
     countWhatIsDrawn(state, house);
 }
 BENCHMARK(BM_HouseFrameAgainstBareDraw)
@@ -178,8 +182,11 @@ void BM_HouseInterfacePassAgainstBareDraw(benchmark::State& state) {
     }
     house.backend->renderFrame();
     house.bare->drawFrame();
+    const auto uploadsBefore = house.backend->renderer()->textureUploads();
     whileTheHouseLives(
         state, [&] { house.backend->renderCanvases(); }, [&] { house.bare->drawInterface(); });
+    state.counters["uploads"] =
+        static_cast<double>(house.backend->renderer()->textureUploads() - uploadsBefore);
     countWhatIsDrawn(state, house);
 }
 BENCHMARK(BM_HouseInterfacePassAgainstBareDraw)
