@@ -38,7 +38,7 @@ struct HouseAndBare {
     std::unique_ptr<engine::HeadlessBackend> backend;
     std::unique_ptr<bench_support::BareFrame> bare;
     std::string error;
-    double pixelsApart = 1;
+    double pixelsApart = 1, gatherMs = 0;
 
     HouseAndBare(const char* name, int width, int height) {
         engine::Log::setConsoleEnabled(false);
@@ -76,6 +76,15 @@ struct HouseAndBare {
                     views.back().height = height;
                 }
             }
+        // The world pass's own work on the CPU: every camera's view gathered.
+        engine::render::WorldFrame scratch;
+        const auto start = Clock::now();
+        constexpr int kGathers = 200;
+        for (int i = 0; i < kGathers; ++i)
+            for (engine::Camera* camera : engine::Camera::allCameras())
+                engine::gatherWorld(*camera, scratch);
+        gatherMs =
+            std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kGathers;
         engine::render::DrawList interface;
         backend->collectCanvasPasses(interface);
         engine::ImmediateGui::appendDrawCommands(interface);
@@ -113,6 +122,7 @@ struct HouseAndBare {
 void countWhatIsDrawn(benchmark::State& state, const HouseAndBare& house) {
     const auto& counts = house.bare->counts();
     state.counters["pixels_apart"] = house.pixelsApart;
+    state.counters["gather_ms"] = house.gatherMs;
     state.counters["triangles"] = static_cast<double>(counts.triangles);
     state.counters["quads"] = static_cast<double>(counts.quads);
     state.counters["glyphs"] = static_cast<double>(counts.glyphs);

@@ -12,6 +12,7 @@ namespace engine {
 void SkinnedMeshRenderer::setSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     weights_.resize(static_cast<std::size_t>(blendShapeCount()), 0.0f);
+    shapedKept_ = false;
 }
 
 std::vector<Transform*> SkinnedMeshRenderer::bones() const {
@@ -90,11 +91,14 @@ void SkinnedMeshRenderer::bake(std::vector<Vec3>& positions, std::vector<Vec3>& 
     const std::size_t count = mesh.vertices.size();
     const bool withNormals = mesh.normals.size() == count;
 
-    // Blend shapes first, in the mesh's own space.
+    // Blend shapes first, in the mesh's own space; the shaped mesh is kept while the weights
+    // and the mesh's shapes stay.
     const std::vector<Vec3>* source = &mesh.vertices;
     const std::vector<Vec3>* sourceNormals = &mesh.normals;
-    bool shapedAny = false;
-    for (std::size_t s = 0; s < weights_.size(); ++s) {
+    const bool kept = shapedKept_ && shapedWeights_ == weights_ &&
+                      shapedShapes_ == mesh.blendShapeCount() && shapedCount_ == count;
+    bool shapedAny = kept && shapedAny_;
+    for (std::size_t s = 0; s < weights_.size() && !kept; ++s) {
         const float w = weights_[s] / 100.0f;
         const BlendShape* shape = mesh.blendShape(static_cast<int>(s));
         if (w == 0 || !shape) continue;
@@ -108,6 +112,13 @@ void SkinnedMeshRenderer::bake(std::vector<Vec3>& positions, std::vector<Vec3>& 
         if (withNormals && !shape->deltaNormals.empty())
             for (std::size_t i = 0; i < count; ++i)
                 shapedNormals_[i] += shape->deltaNormals[i] * w;
+    }
+    if (!kept) {
+        shapedKept_ = true;
+        shapedAny_ = shapedAny;
+        shapedWeights_ = weights_;
+        shapedShapes_ = mesh.blendShapeCount();
+        shapedCount_ = count;
     }
     if (shapedAny) {
         source = &shaped_;
