@@ -13,6 +13,7 @@
 #include "engine/world/mesh_renderer.h"
 #include "house/action_anchors.h"
 #include "house/plain_props.h"
+#include "house/room_walls.h"
 #include "house/service_areas.h"
 #include "house/task_areas.h"
 
@@ -116,6 +117,11 @@ class Look {
     Look& glowCylinder(Vec3 size, Vec3 at, Color color) {
         return add({PrimitiveShape::Cylinder, size, 10}, at, color, true);
     }
+    // Moves the pieces added from now on by `offset`.
+    Look& movedBy(Vec3 offset) {
+        offset_ = offset;
+        return *this;
+    }
     void attachTo(GameObject& object, const std::shared_ptr<engine::Material>& lit,
                   const std::shared_ptr<engine::Material>& glowing) {
         if (pieces_.empty()) return;
@@ -147,10 +153,11 @@ class Look {
     };
     Look& add(Primitive primitive, Vec3 at, Color color, bool glows = false,
               Quat rotation = Quat::identity()) {
-        pieces_.push_back({primitive, at, rotation, color, glows});
+        pieces_.push_back({primitive, at + offset_, rotation, color, glows});
         return *this;
     }
     std::vector<Piece> pieces_;
+    Vec3 offset_{};
 };
 
 // The house's two materials: lit, and unlit for what shines; the vertex colours give every
@@ -465,11 +472,16 @@ void dressProp(GamePropBase& prop, const Materials& materials) {
         bed(look, palette::blankets[((bedProp->TeamMemberID % count) + count) % count]);
     } else if (dynamic_cast<GamePropPC_CEO*>(&prop) || dynamic_cast<GamePropDeskInicial*>(&prop) ||
                dynamic_cast<GamePropComputer_Base*>(&prop)) {
-        // A desk at the click box, its screen facing -z, the chair in front of it.
+        // A desk at the click box, its screen facing -z and the case under it; a member's
+        // computer has its chair in front, where the member sits down.
         desk(look, {}, 1.2f, 0.65f, palette::wood, palette::darkWood);
         monitor(look, {0, 0, 0.15f}, 0.5f);
         keyboard(look, {0, 0, -0.12f});
         look.box({0.2f, 0.42f, 0.42f}, {0.42f, 0.21f, 0.02f}, palette::black);
+        if (dynamic_cast<GamePropPC_CEO*>(&prop) && prop.StartAction) {
+            const Vec3 seat = prop.StartAction->transform().localPosition;
+            gamingChair(look.movedBy({seat.x, 0, seat.z}), palette::fabric).movedBy({});
+        }
     } else if (dynamic_cast<GamePropDirectorTable_CEO*>(&prop)) {
         workTable(look, 1.8f, palette::darkWood, {0.7f, 0.2f, 0.2f});
         look.box({0.3f, 0.08f, 0.05f}, {0, 0.8f, -0.3f}, palette::sparkle)
@@ -789,28 +801,33 @@ void addExtent(const engine::Transform& at, Extent& extent) {
         addExtent(*at.child(i), extent);
 }
 
-// A floor over the room's content with a wall along the back and the left, and a low skirt
-// along the right and the front (open in its middle), so the camera sees in.
-void dressRoom(GameObject& room, Color floorColor, Color wall, const Materials& materials) {
+// The floor of a room on the ground: over its content, with a margin all round.
+RoomFloor floorOf(const GameObject& room) {
     Extent extent;
     addExtent(room.transform(), extent);
+    return {extent.minX - kRoomMargin, extent.maxX + kRoomMargin, extent.minZ - kRoomMargin,
+            extent.maxZ + kRoomMargin};
+}
+
+// A room's floor and its walls (in house coordinates).
+void dressRoom(GameObject& room, const RoomFloor& floor, const std::vector<RoomWall>& walls,
+               Color floorColor, Color wallColor, const Materials& materials) {
     const Vec3 origin = room.transform().position();
-    const float minX = extent.minX - kRoomMargin - origin.x;
-    const float maxX = extent.maxX + kRoomMargin - origin.x;
-    const float minZ = extent.minZ - kRoomMargin - origin.z;
-    const float maxZ = extent.maxZ + kRoomMargin - origin.z;
-    const float width = maxX - minX, depth = maxZ - minZ;
-    const float midX = (minX + maxX) / 2, midZ = (minZ + maxZ) / 2;
+    const float width = floor.maxX - floor.minX, depth = floor.maxZ - floor.minZ;
+    const float midX = (floor.minX + floor.maxX) / 2 - origin.x;
+    const float midZ = (floor.minZ + floor.maxZ) / 2 - origin.z;
     const float floorY = kGround + kRoomFloor / 2 - origin.y;
     Look look;
-    look.box({width, kRoomFloor, depth}, {midX, floorY, midZ}, floorColor)
-        .box({width, kWallHeight, kWallThickness}, {midX, kWallHeight / 2, maxZ}, wall)
-        .box({kWallThickness, kWallHeight, depth}, {minX, kWallHeight / 2, midZ}, wall)
-        .box({kWallThickness, kSkirtHeight, depth}, {maxX, kSkirtHeight / 2, midZ}, wall);
-    const float doorway = std::min(1.6f, width / 3);
-    const float side = (width - doorway) / 2;
-    look.box({side, kSkirtHeight, kWallThickness}, {minX + side / 2, kSkirtHeight / 2, minZ}, wall)
-        .box({side, kSkirtHeight, kWallThickness}, {maxX - side / 2, kSkirtHeight / 2, minZ}, wall);
+    look.box({width, kRoomFloor, depth}, {midX, floorY, midZ}, floorColor);
+    for (const RoomWall& wall : walls) {
+        const float length = wall.to - wall.from, middle = (wall.from + wall.to) / 2;
+        if (wall.alongX)
+            look.box({length, wall.height, kWallThickness},
+                     {middle - origin.x, wall.height / 2, wall.at - origin.z}, wallColor);
+        else
+            look.box({kWallThickness, wall.height, length},
+                     {wall.at - origin.x, wall.height / 2, middle - origin.z}, wallColor);
+    }
     materials.attach(look, room);
 }
 
@@ -831,11 +848,17 @@ void dressHouse(GameObject& house, int number) {
         ground.box(size, {0, kGround - size.y / 2, 0}, theme.ground);
         materials.attach(ground, floor->gameObject());
     }
-    size_t roomIndex = 0;
+    std::vector<GameObject*> rooms;
+    std::vector<RoomFloor> floors;
     for (size_t i = 0; i < house.transform().childCount(); ++i) {
         GameObject& child = house.transform().child(i)->gameObject();
-        if (isRoom(child)) dressRoom(child, roomFloorColor(roomIndex++), theme.wall, materials);
+        if (!isRoom(child)) continue;
+        rooms.push_back(&child);
+        floors.push_back(floorOf(child));
     }
+    const auto walls = roomWalls(floors, kWallHeight, kSkirtHeight);
+    for (size_t i = 0; i < rooms.size(); ++i)
+        dressRoom(*rooms[i], floors[i], walls[i], roomFloorColor(i), theme.wall, materials);
     for (GamePropBase* prop : house.getComponentsInChildren<GamePropBase>(true))
         dressProp(*prop, materials);
     dressSeats<TaskGroupteamAnchor_Training>(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include "engine/world/mesh_renderer.h"
 #include "first_house_fixture.h"
 #include "house/house_scenes.h"
+#include "house/plain_props.h"
 #include "house/service_areas.h"
 #include "house/task_areas.h"
 #include "support/headless_drawing.h"
@@ -123,6 +125,119 @@ TEST(HouseLooksTest, RoomsHaveFloorsAndWallsAndEveryPropAndSeatIsDrawnInPlace) {
         for (int i = 0; i < 5; ++i)
             EXPECT_NE(dinner->GetStartPosition(i)->gameObject().getComponent<MeshRenderer>(),
                       nullptr);
+    }
+}
+
+// A side of a wall: an upright face of a box of a room's look, in house coordinates.
+struct WallFace {
+    std::string room;
+    int axis;                     // 0: the face looks along x, 2: along z
+    float plane;                  // its x or its z
+    float side;                   // the way it looks, +1 or -1
+    float from, to, bottom, top;  // its extent along the other ground axis and in height
+};
+
+std::vector<WallFace> wallFaces(const GameObject& room) {
+    std::vector<WallFace> faces;
+    std::vector<engine::Vec3> positions, normals;
+    room.getComponent<MeshRenderer>()->bake(positions, normals);
+    // A room's look is boxes alone: four corners a face.
+    for (size_t first = 0; first + 4 <= positions.size(); first += 4) {
+        const engine::Vec3 n = normals[first];
+        const int axis = std::abs(n.x) > 0.99f ? 0 : std::abs(n.z) > 0.99f ? 2 : -1;
+        if (axis < 0) continue;
+        WallFace face{room.name(),
+                      axis,
+                      axis == 0 ? positions[first].x : positions[first].z,
+                      axis == 0 ? n.x : n.z,
+                      1e9f,
+                      -1e9f,
+                      1e9f,
+                      -1e9f};
+        for (size_t i = first; i < first + 4; ++i) {
+            const float along = axis == 0 ? positions[i].z : positions[i].x;
+            face.from = std::min(face.from, along);
+            face.to = std::max(face.to, along);
+            face.bottom = std::min(face.bottom, positions[i].y);
+            face.top = std::max(face.top, positions[i].y);
+        }
+        if (face.top - face.bottom > 0.1f) faces.push_back(face);  // a wall, not the floor's rim
+    }
+    return faces;
+}
+
+// Two faces on one plane, looking the same way, that share more than a sliver flicker as the
+// depth test picks one or the other.
+bool lieOnEachOther(const WallFace& a, const WallFace& b) {
+    if (a.axis != b.axis || a.side != b.side || std::abs(a.plane - b.plane) > 1e-3f) return false;
+    const float along = std::min(a.to, b.to) - std::max(a.from, b.from);
+    const float up = std::min(a.top, b.top) - std::max(a.bottom, b.bottom);
+    return along > 1e-3f && up > 1e-3f;
+}
+
+// Rooms that stand side by side build the wall between them once: in every house no two walls
+// lie in one plane over a stretch they share, and the rooms keep their floors.
+TEST(HouseLooksTest, NoTwoWallsOfAHouseLieOnEachOther) {
+    int number = 0;
+    for (const std::string& scene : house::houseSceneNames()) {
+        SCOPED_TRACE(scene);
+        ++number;
+        engine::resetAll();
+        engine::Runtime::get().registerScene(
+            scene, [scene](engine::Scene&) { house::buildHouseContent(scene); });
+        engine::Runtime::get().loadScene(scene);
+        GameObject* house = houseRoot(number);
+        ASSERT_NE(house, nullptr);
+        std::vector<WallFace> faces;
+        for (size_t i = 0; i < house->transform().childCount(); ++i) {
+            GameObject& room = house->transform().child(i)->gameObject();
+            if (room.name().rfind("Room_", 0) != 0 && room.name() != "Outside") continue;
+            ASSERT_NE(room.getComponent<MeshRenderer>(), nullptr) << room.name();
+            for (const WallFace& face : wallFaces(room))
+                faces.push_back(face);
+        }
+        ASSERT_GT(faces.size(), 100u);
+        int clashes = 0;
+        for (size_t i = 0; i < faces.size(); ++i)
+            for (size_t j = i + 1; j < faces.size(); ++j)
+                if (lieOnEachOther(faces[i], faces[j]) && ++clashes <= 5)
+                    ADD_FAILURE() << faces[i].room << " and " << faces[j].room << " at "
+                                  << (faces[i].axis == 0 ? "x " : "z ") << faces[i].plane
+                                  << " from " << std::max(faces[i].from, faces[j].from) << " to "
+                                  << std::min(faces[i].to, faces[j].to);
+        EXPECT_EQ(clashes, 0);
+    }
+}
+
+// A member sits down at his computer at its start place: a chair stands there, seat high, in
+// front of the desk (the desk at the click box, the place before it).
+TEST(HouseLooksTest, EveryMembersComputerHasItsChairWhereTheMemberSits) {
+    engine::resetAll();
+    const std::string scene = house::houseSceneNames().front();
+    engine::Runtime::get().registerScene(
+        scene, [scene](engine::Scene&) { house::buildHouseContent(scene); });
+    engine::Runtime::get().loadScene(scene);
+    GameObject* house = houseRoot();
+    ASSERT_NE(house, nullptr);
+    auto computers = house->getComponentsInChildren<house::GamePropPC_CEO>(true);
+    ASSERT_EQ(computers.size(), 5u);
+    for (house::GamePropPC_CEO* computer : computers) {
+        SCOPED_TRACE(computer->gameObject().name());
+        ASSERT_TRUE(computer->StartAction);
+        const engine::Vec3 seat = computer->StartAction->transform().position();
+        const engine::Vec3 desk = computer->transform().position();
+        std::vector<engine::Vec3> positions, normals;
+        computer->gameObject().getComponent<MeshRenderer>()->bake(positions, normals);
+        int atTheSeat = 0, besideTheDesk = 0;
+        for (const engine::Vec3& p : positions) {
+            const float fromSeat = std::hypot(p.x - seat.x, p.z - seat.z);
+            if (fromSeat < 0.3f && p.y > 0.45f && p.y < 0.6f) ++atTheSeat;
+            if (std::abs(p.x - desk.x) > 0.65f) ++besideTheDesk;
+        }
+        EXPECT_GT(atTheSeat, 0) << "no seat where the member sits";
+        EXPECT_EQ(besideTheDesk, 0) << "nothing stands out beside the desk";
+        EXPECT_LT(std::abs(seat.x - desk.x), 0.01f);
+        EXPECT_LT(seat.z, desk.z - 0.5f) << "the place is in front of the desk";
     }
 }
 

@@ -115,6 +115,11 @@ bool SdlBackendBase::readTarget(const RenderTexture* target, Texture& out) {
 void SdlBackendBase::drawFrame(int width, int height) {
     if (!renderer_) return;
     drawCameras(width, height);
+    drawCanvases(width, height);
+}
+
+void SdlBackendBase::drawCanvases(int width, int height) {
+    if (!renderer_) return;
     frameList_.clear();
     collectCanvasPasses(frameList_, width, height);
     ImmediateGui::appendDrawCommands(frameList_);
@@ -193,6 +198,14 @@ bool HeadlessBackend::readTarget(const RenderTexture* target, Texture& out) {
 bool HeadlessBackend::renderFrame() {
     if (!makeContextCurrent()) return false;
     drawFrame(width_, height_);
+    gl_->finish();
+    return true;
+}
+
+bool HeadlessBackend::renderCanvases() {
+    if (!makeContextCurrent()) return false;
+    renderer_->beginFrame();
+    drawCanvases(width_, height_);
     gl_->finish();
     return true;
 }

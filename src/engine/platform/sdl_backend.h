@@ -53,6 +53,9 @@ class SdlBackendBase : public Backend, public GpuService {
         return renderer_.get();
     }
 
+    // The fonts text is drawn with; none when they could not be opened.
+    render::FontLibrary* fonts() const { return fonts_.get(); }
+
     bool renderCamera(Camera& camera) override;
     bool readTarget(const RenderTexture* target, Texture& out) override;
     // The world pass alone: every enabled camera into its target or the window.
@@ -78,6 +81,8 @@ class SdlBackendBase : public Backend, public GpuService {
     void stopRenderer();
     // The world pass and the canvas pass into the bound framebuffer of `width` x `height`.
     void drawFrame(int width, int height);
+    // The canvas pass alone, over what the bound framebuffer holds.
+    void drawCanvases(int width, int height);
     // Writes `frame` to `path` as PNG; false, with the reason logged, when it cannot.
     static bool writeScreenshot(const Texture& frame, const std::string& path);
     // Makes the GL context current with the window's framebuffer bound; false without one.
@@ -121,6 +126,9 @@ class HeadlessBackend : public SdlBackendBase {
     bool renderFrame();
     // Draws the frame as it stands and reads it back, top row first; false without drawing.
     bool capture(Texture& frame);
+    // Draws the canvas pass alone over the last frame and waits until it is done; false
+    // without drawing.
+    bool renderCanvases();
 
     bool renderCamera(Camera& camera) override;
     bool readTarget(const RenderTexture* target, Texture& out) override;

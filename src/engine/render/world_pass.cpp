@@ -261,7 +261,11 @@ void Renderer::drawWorld(const WorldFrame& frame) {
             glUniform3f(lightColorLocation_, 0, 0, 0);
         glUniform3f(ambientLocation_, frame.ambient.r, frame.ambient.g, frame.ambient.b);
         glUniform3f(gradeLocation_, frame.grade.scale.r, frame.grade.scale.g, frame.grade.scale.b);
-        auto drawOne = [&](const WorldDraw& draw) {
+        // The shader's per-draw values as last set in this view; -1: not yet.
+        int setTextured = -1, setFlip = -1, setLit = -1;
+        Color setColor{-1, -1, -1, -1};
+        // `count` indices from the first of `draw`, with its material.
+        auto drawRange = [&](const WorldDraw& draw, std::uint32_t count) {
             unsigned texture = 0;
             bool flip = true;
             if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
@@ -279,13 +283,36 @@ void Renderer::drawWorld(const WorldFrame& frame) {
             }
             glUseProgram(worldProgram_);
             glBindVertexArray(worldArray_);
-            glUniform1i(texturedLocation_, texture ? 1 : 0);
-            glUniform1i(flipLocation_, flip ? 1 : 0);
-            glUniform1i(litLocation_, draw.lit ? 1 : 0);
-            glUniform4f(materialColorLocation_, draw.color.r, draw.color.g, draw.color.b,
-                        draw.color.a);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.indexCount), GL_UNSIGNED_INT,
+            const int textured = texture ? 1 : 0, flipped = flip ? 1 : 0, lit = draw.lit ? 1 : 0;
+            if (textured != setTextured) glUniform1i(texturedLocation_, setTextured = textured);
+            if (flipped != setFlip) glUniform1i(flipLocation_, setFlip = flipped);
+            if (lit != setLit) glUniform1i(litLocation_, setLit = lit);
+            if (!(draw.color == setColor)) {
+                setColor = draw.color;
+                glUniform4f(materialColorLocation_, draw.color.r, draw.color.g, draw.color.b,
+                            draw.color.a);
+            }
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(draw.firstIndex * sizeof(std::uint32_t)));
+        };
+        auto alike = [](const WorldDraw& a, const WorldDraw& b) {
+            return a.texture == b.texture && a.renderTexture == b.renderTexture && a.lit == b.lit &&
+                   a.color == b.color;
+        };
+        // The draws that pass `keep`, in order; draws that follow each other in the index list
+        // and look alike go to the GPU as one.
+        auto drawEach = [&](auto keep) {
+            const std::size_t count = frame.draws.size();
+            for (std::size_t i = 0; i < count;) {
+                const WorldDraw& draw = frame.draws[i++];
+                if (!keep(draw)) continue;
+                std::uint32_t indices = draw.indexCount;
+                while (i < count && keep(frame.draws[i]) &&
+                       frame.draws[i].firstIndex == draw.firstIndex + indices &&
+                       alike(frame.draws[i], draw))
+                    indices += frame.draws[i++].indexCount;
+                drawRange(draw, indices);
+            }
         };
         auto shellState = [] {
             glEnable(GL_BLEND);
@@ -301,27 +328,26 @@ void Renderer::drawWorld(const WorldFrame& frame) {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            for (const WorldDraw& draw : frame.draws)
-                if (!draw.outline && keep(draw)) drawOne(draw);
+            drawEach([&](const WorldDraw& draw) { return !draw.outline && keep(draw); });
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         };
         // The meshes first, then the outline shells: only their back faces, blended, tested
         // against the depth but not writing it, so a shell shows as a rim around its mesh.
-        bool anySeeThrough = false;
-        for (const WorldDraw& draw : frame.draws)
-            if (!draw.outline) drawOne(draw);
-        shellState();
+        drawEach([](const WorldDraw& draw) { return !draw.outline; });
+        bool anyShell = false, anySeeThrough = false;
         for (const WorldDraw& draw : frame.draws) {
-            if (draw.outline && !draw.seeThrough) drawOne(draw);
+            anyShell = anyShell || (draw.outline && !draw.seeThrough);
             anySeeThrough = anySeeThrough || (draw.outline && draw.seeThrough);
         }
+        shellState();
+        if (anyShell)
+            drawEach([](const WorldDraw& draw) { return draw.outline && !draw.seeThrough; });
         if (anySeeThrough) {
             // See-through shells are tested against the occluders alone; the whole depth is
             // put back afterwards for whatever draws next on this target.
             depthOnly([](const WorldDraw& draw) { return draw.occluder; });
             shellState();
-            for (const WorldDraw& draw : frame.draws)
-                if (draw.outline && draw.seeThrough) drawOne(draw);
+            drawEach([](const WorldDraw& draw) { return draw.outline && draw.seeThrough; });
             depthOnly([](const WorldDraw&) { return true; });
         }
         glBindVertexArray(0);

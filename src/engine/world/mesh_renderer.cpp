@@ -1,5 +1,7 @@
 #include "engine/world/mesh_renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/runtime.h"
 #include "engine/world/camera.h"
 #include "engine/world/transform_matrix.h"
@@ -83,6 +85,41 @@ void MeshRenderer::bake(std::vector<Vec3>& positions, std::vector<Vec3>& normals
     }
     transformVertices(localToWorldMatrix(transform()), mesh->vertices, mesh->normals, positions,
                       normals);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const std::vector<render::WorldVertex>& MeshRenderer::worldVertices(
+    const std::shared_ptr<const Mesh>& drawn, const glm::mat4& localToWorld) const {
+    const Mesh& mesh = *drawn;
+    const void* arrays[4] = {mesh.vertices.data(), mesh.normals.data(), mesh.colors.data(),
+                             mesh.uv.data()};
+    const std::size_t sizes[4] = {mesh.vertices.size(), mesh.normals.size(), mesh.colors.size(),
+                                  mesh.uv.size()};
+    if (baked_.mesh == drawn && std::equal(arrays, arrays + 4, baked_.arrays) &&
+        std::equal(sizes, sizes + 4, baked_.sizes) && baked_.localToWorld == localToWorld)
+        return baked_.vertices;
+    std::vector<Vec3> positions, normals;
+    transformVertices(localToWorld, mesh.vertices, mesh.normals, positions, normals);
+    const std::size_t count = positions.size();
+    const bool hasNormals = normals.size() == count;
+    const bool hasColors = mesh.colors.size() == count;
+    const bool hasUv = mesh.uv.size() == count;
+    baked_.vertices.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec3& p = positions[i];
+        const Vec3 n = hasNormals ? normals[i] : Vec3::up();
+        const Color c = hasColors ? mesh.colors[i] : Color::white();
+        const TexCoord t = hasUv ? mesh.uv[i] : TexCoord{};
+        baked_.vertices[i] = {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, t.u, t.v};
+    }
+    baked_.mesh = drawn;
+    std::copy(arrays, arrays + 4, baked_.arrays);
+    std::copy(sizes, sizes + 4, baked_.sizes);
+    baked_.localToWorld = localToWorld;
+    return baked_.vertices;
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/world_frame.h"
 
 namespace engine {
 
@@ -70,6 +71,22 @@ class MeshRenderer : public Renderer {
     std::shared_ptr<const Mesh> drawnMesh() const override;
     Bounds worldBounds() const override;
     void bake(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const override;
+    // The mesh's vertices in world space as the world pass draws them (white without colours,
+    // up without normals). Kept from frame to frame while the mesh, its arrays and the
+    // placement stay, so a still mesh is baked once; a mesh whose values are changed in place
+    // is drawn anew once it is given to the filter again as a new mesh.
+    const std::vector<render::WorldVertex>& worldVertices(const std::shared_ptr<const Mesh>& mesh,
+                                                          const glm::mat4& localToWorld) const;
+
+  private:
+    struct Baked {
+        std::shared_ptr<const Mesh> mesh;
+        const void* arrays[4] = {};
+        std::size_t sizes[4] = {};
+        glm::mat4 localToWorld{0};
+        std::vector<render::WorldVertex> vertices;
+    };
+    mutable Baked baked_;
 };
 
 // Moves every point of `positions` and `normals` by `matrix` (normals are normalised).

@@ -12,6 +12,7 @@ namespace engine {
 void SkinnedMeshRenderer::setSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);
     weights_.resize(static_cast<std::size_t>(blendShapeCount()), 0.0f);
+    shapedKept_ = false;
 }
 
 std::vector<Transform*> SkinnedMeshRenderer::bones() const {
@@ -90,11 +91,14 @@ void SkinnedMeshRenderer::bake(std::vector<Vec3>& positions, std::vector<Vec3>& 
     const std::size_t count = mesh.vertices.size();
     const bool withNormals = mesh.normals.size() == count;
 
-    // Blend shapes first, in the mesh's own space.
+    // Blend shapes first, in the mesh's own space; the shaped mesh is kept while the weights
+    // and the mesh's shapes stay.
     const std::vector<Vec3>* source = &mesh.vertices;
     const std::vector<Vec3>* sourceNormals = &mesh.normals;
-    bool shapedAny = false;
-    for (std::size_t s = 0; s < weights_.size(); ++s) {
+    const bool kept = shapedKept_ && shapedWeights_ == weights_ &&
+                      shapedShapes_ == mesh.blendShapeCount() && shapedCount_ == count;
+    bool shapedAny = kept && shapedAny_;
+    for (std::size_t s = 0; s < weights_.size() && !kept; ++s) {
         const float w = weights_[s] / 100.0f;
         const BlendShape* shape = mesh.blendShape(static_cast<int>(s));
         if (w == 0 || !shape) continue;
@@ -108,6 +112,13 @@ void SkinnedMeshRenderer::bake(std::vector<Vec3>& positions, std::vector<Vec3>& 
         if (withNormals && !shape->deltaNormals.empty())
             for (std::size_t i = 0; i < count; ++i)
                 shapedNormals_[i] += shape->deltaNormals[i] * w;
+    }
+    if (!kept) {
+        shapedKept_ = true;
+        shapedAny_ = shapedAny;
+        shapedWeights_ = weights_;
+        shapedShapes_ = mesh.blendShapeCount();
+        shapedCount_ = count;
     }
     if (shapedAny) {
         source = &shaped_;
@@ -133,27 +144,39 @@ void SkinnedMeshRenderer::bake(std::vector<Vec3>& positions, std::vector<Vec3>& 
     if (withNormals) normals.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         const BoneWeight& bw = mesh.boneWeights[i];
+        auto boneMatrix = [&](int slot) -> const glm::mat4& {
+            return slot >= 0 && static_cast<std::size_t>(slot) < skin_.size() ? skin_[slot] : root;
+        };
+        int weighted = 0, only = 0;
+        for (int k = 0; k < 4; ++k)
+            if (bw.weight[k] > 0) {
+                ++weighted;
+                only = k;
+            }
         glm::mat4 blended(0);
-        float total = 0;
-        for (int k = 0; k < 4; ++k) {
-            const float w = bw.weight[k];
-            if (w <= 0) continue;
-            const int slot = bw.boneIndex[k];
-            const glm::mat4& m =
-                slot >= 0 && static_cast<std::size_t>(slot) < skin_.size() ? skin_[slot] : root;
-            blended += m * w;
-            total += w;
+        const glm::mat4* matrix = &blended;
+        if (weighted == 1 && bw.weight[only] == 1.0f) {
+            // Bound whole to one bone: that bone's matrix as it is.
+            matrix = &boneMatrix(bw.boneIndex[only]);
+        } else {
+            float total = 0;
+            for (int k = 0; k < 4; ++k) {
+                const float w = bw.weight[k];
+                if (w <= 0) continue;
+                blended += boneMatrix(bw.boneIndex[k]) * w;
+                total += w;
+            }
+            if (total <= 1e-6f)
+                blended = root;
+            else if (std::abs(total - 1) > 1e-4f)
+                blended /= total;
         }
-        if (total <= 1e-6f)
-            blended = root;
-        else if (std::abs(total - 1) > 1e-4f)
-            blended /= total;
         const Vec3& p = (*source)[i];
-        glm::vec4 moved = blended * glm::vec4(p.x, p.y, p.z, 1);
+        glm::vec4 moved = *matrix * glm::vec4(p.x, p.y, p.z, 1);
         positions[i] = {moved.x, moved.y, moved.z};
         if (withNormals) {
             const Vec3& n = (*sourceNormals)[i];
-            glm::vec3 turned = glm::mat3(blended) * glm::vec3(n.x, n.y, n.z);
+            glm::vec3 turned = glm::mat3(*matrix) * glm::vec3(n.x, n.y, n.z);
             normals[i] = Vec3{turned.x, turned.y, turned.z}.normalized();
         }
     }

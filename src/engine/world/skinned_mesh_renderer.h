@@ -43,8 +43,13 @@ class SkinnedMeshRenderer : public Renderer {
     Ref<GameObject> root_;
     glm::mat4 rootBindpose_{1};
     std::vector<float> weights_;
-    // Scratch of bake(), kept to spare allocations.
+    // Scratch of bake(), kept to spare allocations; the shaped mesh for the weights it was
+    // shaped with.
     mutable std::vector<Vec3> shaped_, shapedNormals_;
+    mutable std::vector<float> shapedWeights_;
+    mutable bool shapedKept_ = false, shapedAny_ = false;
+    mutable int shapedShapes_ = 0;
+    mutable std::size_t shapedCount_ = 0;
     mutable std::vector<glm::mat4> skin_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/world/highlighter.h"
 #include "engine/world/light.h"
 #include "engine/world/mesh_renderer.h"
+#include "engine/world/transform_matrix.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,6 @@ void addOutline(const Renderer& renderer, render::WorldFrame& frame,
                 const std::vector<Vec3>& positions, const std::vector<Vec3>& normals,
                 std::uint32_t meshBase, std::size_t meshFirstIndex) {
     const auto* highlighter = renderer.gameObject().getComponent<Highlighter>();
-    if (!highlighter || !highlighter->isActiveAndEnabled() || !highlighter->isOn()) return;
     const bool hasNormals = normals.size() == positions.size();
     const Vec3 centre = renderer.worldBounds().center;
     const auto base = static_cast<std::uint32_t>(frame.vertices.size());
@@ -43,26 +43,38 @@ void addOutline(const Renderer& renderer, render::WorldFrame& frame,
     if (draw.indexCount > 0) frame.draws.push_back(std::move(draw));
 }
 
+bool outlined(const Highlighter* highlighter) {
+    return highlighter && highlighter->isActiveAndEnabled() && highlighter->isOn();
+}
+
 void addRenderer(const Renderer& renderer, render::WorldFrame& frame, std::vector<Vec3>& positions,
                  std::vector<Vec3>& normals) {
     auto mesh = renderer.drawnMesh();
     if (!mesh || mesh->vertices.empty()) return;
-    renderer.bake(positions, normals);
-    if (positions.size() != mesh->vertices.size()) return;
+    const auto* highlighter = renderer.gameObject().getComponent<Highlighter>();
     const auto base = static_cast<std::uint32_t>(frame.vertices.size());
-    const std::size_t count = positions.size();
-    const bool hasNormals = normals.size() == count;
-    const bool hasColors = mesh->colors.size() == count;
-    const bool hasUv = mesh->uv.size() == count;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vec3& p = positions[i];
-        const Vec3 n = hasNormals ? normals[i] : Vec3::up();
-        const Color c = hasColors ? mesh->colors[i] : Color::white();
-        const TexCoord t = hasUv ? mesh->uv[i] : TexCoord{};
-        frame.vertices.push_back({p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, t.u, t.v});
+    const std::size_t count = mesh->vertices.size();
+    const auto* still = dynamic_cast<const MeshRenderer*>(&renderer);
+    if (still && !outlined(highlighter)) {
+        // A mesh renderer's vertices stay baked while it stands still.
+        const auto& baked = still->worldVertices(mesh, localToWorldMatrix(renderer.transform()));
+        frame.vertices.insert(frame.vertices.end(), baked.begin(), baked.end());
+    } else {
+        renderer.bake(positions, normals);
+        if (positions.size() != count) return;
+        const bool hasNormals = normals.size() == count;
+        const bool hasColors = mesh->colors.size() == count;
+        const bool hasUv = mesh->uv.size() == count;
+        frame.vertices.resize(base + count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec3& p = positions[i];
+            const Vec3 n = hasNormals ? normals[i] : Vec3::up();
+            const Color c = hasColors ? mesh->colors[i] : Color::white();
+            const TexCoord t = hasUv ? mesh->uv[i] : TexCoord{};
+            frame.vertices[base + i] = {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, t.u, t.v};
+        }
     }
     const std::size_t meshFirstIndex = frame.indices.size();
-    const auto* highlighter = renderer.gameObject().getComponent<Highlighter>();
     const bool occluder = highlighter && highlighter->isActiveAndEnabled() &&
                           (highlighter->occluder || highlighter->isOn());
     for (int s = 0; s < mesh->subMeshCount(); ++s) {
@@ -87,7 +99,8 @@ void addRenderer(const Renderer& renderer, render::WorldFrame& frame, std::vecto
         }
         if (draw.indexCount > 0) frame.draws.push_back(std::move(draw));
     }
-    addOutline(renderer, frame, positions, normals, base, meshFirstIndex);
+    if (outlined(highlighter))
+        addOutline(renderer, frame, positions, normals, base, meshFirstIndex);
 }
 
 }  // namespace

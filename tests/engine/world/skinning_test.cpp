@@ -155,6 +155,20 @@ TEST_F(BlendShapeTest, AWeightMovesVerticesByThatShareOfTheDelta) {
     EXPECT_TRUE(near(baked()[1], {3, 0, 0})) << "shapes add up";
 }
 
+// The shaped mesh is kept between frames while nothing changes; another mesh with the same
+// weights is shaped anew.
+TEST_F(BlendShapeTest, AnotherMeshAtTheSameWeightsIsShapedAnew) {
+    renderer->setBlendShapeWeight(0, 100);
+    EXPECT_TRUE(near(baked()[0], {0, 2, 0}));
+    EXPECT_TRUE(near(baked()[0], {0, 2, 0})) << "as kept";
+    auto other = std::make_shared<engine::Mesh>(*mesh);
+    other->clearBlendShapes();
+    ASSERT_TRUE(other->addBlendShape("nariz_pequeña", {{0, 5, 0}, {0, 0, 0}}));
+    ASSERT_TRUE(other->addBlendShape("nariz_pequena", {{0, 0, 0}, {4, 0, 0}}));
+    renderer->setSharedMesh(other);
+    EXPECT_TRUE(near(baked()[0], {0, 5, 0}));
+}
+
 TEST_F(BlendShapeTest, ShapesAreFoundByTheirExactUtf8Name) {
     EXPECT_EQ(mesh->blendShapeCount(), 2);
     EXPECT_EQ(mesh->getBlendShapeIndex("nariz_pequeña"), 0);

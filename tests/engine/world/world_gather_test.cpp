@@ -2,9 +2,13 @@
 
 #include "engine/world/world_gather.h"
 
+#include <algorithm>
+
 #include "engine/core/object.h"
+#include "engine/render/primitives.h"
 #include "engine/world/camera.h"
 #include "engine/world/light.h"
+#include "engine/world/mesh_renderer.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -40,6 +44,31 @@ TEST_F(WorldGatherTest, ACamerasOwnLightShinesForItAlone) {
     EXPECT_FLOAT_EQ(litBy(*house), 0.4f);
     key->setEnabled(false);
     EXPECT_FLOAT_EQ(litBy(*portrait), 0.4f);
+}
+
+// A still mesh is baked once and kept; moving its object, or giving its filter another mesh,
+// draws it where and as it is now.
+TEST_F(WorldGatherTest, AKeptMeshFollowsItsObjectAndItsFilter) {
+    engine::Camera* view = camera("view");
+    view->transform().localPosition = {0, 0, -5};
+    engine::GameObject* box = engine::GameObject::create("box");
+    auto* filter = box->addComponent<engine::MeshFilter>();
+    filter->mesh = engine::createPrimitiveMesh({engine::PrimitiveShape::Box, {1, 1, 1}});
+    box->addComponent<engine::MeshRenderer>();
+    auto highest = [&] {
+        engine::render::WorldFrame frame;
+        engine::gatherWorld(*view, frame);
+        float top = -1e9f;
+        for (const auto& vertex : frame.vertices)
+            top = std::max(top, vertex.y);
+        return frame.vertices.empty() ? -1e9f : top;
+    };
+    EXPECT_FLOAT_EQ(highest(), 0.5f);
+    EXPECT_FLOAT_EQ(highest(), 0.5f) << "drawn the same from what was kept";
+    box->transform().localPosition = {0, 1, 0};
+    EXPECT_FLOAT_EQ(highest(), 1.5f);
+    filter->mesh = engine::createPrimitiveMesh({engine::PrimitiveShape::Box, {1, 2, 1}});
+    EXPECT_FLOAT_EQ(highest(), 2.0f);
 }
 
 }  // namespace
