@@ -278,14 +278,18 @@ const ScreenPreview kPreviews[] = {
          else
              core::screens().open(type.type);
      }},
+    // The alert opens once the player has paid to discover the gamer's progression.
     {ui::GUIType::CEO_GAMER_PROGRESSION_INFO,
      [](Manager& manager, const Type& type) {
          manager.ShowGUI(type.type);
          ui::CanvasLoader* loader = manager.GetGUI(type.type);
          auto* popup =
              dynamic_cast<ui::UICEOProgressionAlertPopup*>(loader ? loader->screen.get() : nullptr);
-         if (auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()); popup && gamer)
-             popup->Init(*gamer);
+         if (auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()); popup && gamer) {
+             DB::CGamer_Data_Ceo discovered = *gamer;
+             discovered.progression_known = true;
+             popup->Init(discovered);
+         }
      }},
     // The hiring screen offers the free coaches.
     {ui::GUIType::CEO_STAFF_MARKET,
