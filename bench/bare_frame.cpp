@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/platform/headless_gl.h"
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/canvas_geometry.h"
 #include "engine/render/final_grade.h"
 #include "engine/render/font_library.h"
@@ -66,70 +67,6 @@ void main() {
     if (fragmentLit > 0.5)
         shade *= ambient + lightColor * max(dot(normalize(fragmentNormal), towardsLight), 0.0);
     colour = vec4(clamp(shade * grade, 0.0, 1.0), 1.0);
-}
-)";
-
-constexpr const char* kCanvasVertex = R"(#version 330 core
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 uv;
-layout(location = 2) in vec4 tint;
-layout(location = 3) in float slot;
-uniform vec2 targetSize;
-out vec2 fragmentUv;
-out vec4 fragmentTint;
-flat out int fragmentSlot;
-void main() {
-    fragmentUv = uv;
-    fragmentTint = tint;
-    fragmentSlot = int(slot + 0.5);
-    gl_Position = vec4(position.x / targetSize.x * 2.0 - 1.0,
-                       1.0 - position.y / targetSize.y * 2.0, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kCanvasFragment = R"(#version 330 core
-in vec2 fragmentUv;
-in vec4 fragmentTint;
-flat in int fragmentSlot;
-uniform sampler2D images[8];
-out vec4 colour;
-void main() {
-    vec4 texel = vec4(1.0);
-    switch (fragmentSlot) {
-        case 1: texel = texture(images[0], fragmentUv); break;
-        case 2: texel = texture(images[1], fragmentUv); break;
-        case 3: texel = texture(images[2], fragmentUv); break;
-        case 4: texel = texture(images[3], fragmentUv); break;
-        case 5: texel = texture(images[4], fragmentUv); break;
-        case 6: texel = texture(images[5], fragmentUv); break;
-        case 7: texel = texture(images[6], fragmentUv); break;
-        case 8: texel = texture(images[7], fragmentUv); break;
-    }
-    colour = texel * fragmentTint;
-}
-)";
-
-constexpr const char* kVignetteVertex = R"(#version 330 core
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kVignetteFragment = R"(#version 330 core
-uniform vec2 targetSize;
-uniform vec3 vignetteColor;
-uniform vec2 center;
-uniform float intensity;
-uniform float smoothness;
-uniform float roundness;
-out vec4 colour;
-void main() {
-    vec2 at = gl_FragCoord.xy / targetSize;
-    float shape = (1.0 - roundness) * 6.0 + roundness;
-    vec2 d = pow(clamp(abs(at - center) * intensity, 0.0, 1.0), vec2(shape));
-    float kept = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), smoothness * 5.0);
-    colour = vec4(vignetteColor * (1.0 - kept), kept);
 }
 )";
 
@@ -245,8 +182,10 @@ struct BareFrame::Impl {
 
     bool setUp() {
         worldProgram = buildShaderProgram(kWorldVertex, kWorldFragment, "bare world");
-        canvasProgram = buildShaderProgram(kCanvasVertex, kCanvasFragment, "bare canvas");
-        vignetteProgram = buildShaderProgram(kVignetteVertex, kVignetteFragment, "bare vignette");
+        canvasProgram =
+            buildShaderProgram(kCanvasVertexShader, kCanvasFragmentShader, "bare canvas");
+        vignetteProgram =
+            buildShaderProgram(kVignetteVertexShader, kVignetteFragmentShader, "bare vignette");
         if (!worldProgram || !canvasProgram || !vignetteProgram) return false;
         viewProjection = glGetUniformLocation(worldProgram, "viewProjection");
         towardsLight = glGetUniformLocation(worldProgram, "towardsLight");

@@ -6,58 +6,12 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/utf8.h"
 
 namespace engine::render {
-
-namespace {
-
-constexpr const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 uv;
-layout(location = 2) in vec4 tint;
-layout(location = 3) in float slot;
-uniform vec2 targetSize;
-out vec2 fragmentUv;
-out vec4 fragmentTint;
-flat out int fragmentSlot;
-void main() {
-    fragmentUv = uv;
-    fragmentTint = tint;
-    fragmentSlot = int(slot + 0.5);
-    gl_Position = vec4(position.x / targetSize.x * 2.0 - 1.0,
-                       1.0 - position.y / targetSize.y * 2.0, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kFragmentShader = R"(#version 330 core
-in vec2 fragmentUv;
-in vec4 fragmentTint;
-flat in int fragmentSlot;
-uniform sampler2D images[8];
-out vec4 colour;
-// Slot 0 is a solid colour; slots 1 to 8 are the batch's texture units.
-vec4 texel() {
-    switch (fragmentSlot) {
-        case 1: return texture(images[0], fragmentUv);
-        case 2: return texture(images[1], fragmentUv);
-        case 3: return texture(images[2], fragmentUv);
-        case 4: return texture(images[3], fragmentUv);
-        case 5: return texture(images[4], fragmentUv);
-        case 6: return texture(images[5], fragmentUv);
-        case 7: return texture(images[6], fragmentUv);
-        case 8: return texture(images[7], fragmentUv);
-        default: return vec4(1.0);
-    }
-}
-void main() {
-    colour = texel() * fragmentTint;
-}
-)";
-
-}  // namespace
 
 std::unique_ptr<Renderer> Renderer::create(FontLibrary* fonts) {
     auto renderer = std::unique_ptr<Renderer>(new Renderer());
@@ -77,7 +31,7 @@ bool Renderer::setUp() {
                      "): nothing is drawn");
         return false;
     }
-    program_ = buildShaderProgram(kVertexShader, kFragmentShader, "canvas");
+    program_ = buildShaderProgram(kCanvasVertexShader, kCanvasFragmentShader, "canvas");
     if (!program_) return false;
     targetSizeLocation_ = glGetUniformLocation(program_, "targetSize");
     glUseProgram(program_);

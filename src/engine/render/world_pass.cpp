@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/builtin_shaders.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_program.h"
@@ -58,32 +59,6 @@ void main() {
         shade *= ambient + lightColor * facing;
     }
     colour = vec4(clamp(shade * grade, 0.0, 1.0), 1.0);
-}
-)";
-
-// The vignette over the finished world: one triangle covering the target, blended so the
-// picture keeps `kept` of itself and takes the rest from the vignette's colour.
-constexpr const char* kVignetteVertexShader = R"(#version 330 core
-void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kVignetteFragmentShader = R"(#version 330 core
-uniform vec2 targetSize;
-uniform vec3 vignetteColor;
-uniform vec2 center;
-uniform float intensity;
-uniform float smoothness;
-uniform float roundness;
-out vec4 colour;
-void main() {
-    vec2 at = gl_FragCoord.xy / targetSize;
-    float shape = (1.0 - roundness) * 6.0 + roundness;
-    vec2 d = pow(clamp(abs(at - center) * intensity, 0.0, 1.0), vec2(shape));
-    float kept = pow(clamp(1.0 - dot(d, d), 0.0, 1.0), smoothness * 5.0);
-    colour = vec4(vignetteColor * (1.0 - kept), kept);
 }
 )";
 
