@@ -17,6 +17,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui/club/market/market_layouts.h"
+#include "ui/club/market/market_player_row.h"
 #include "ui/club/market/market_players_panel.h"
 #include "ui/club/market/market_preview.h"
 #include "ui/club/market/ui_ceo_market.h"
@@ -58,9 +59,23 @@ ui::UICEOMarket* buildMarket() {
     return screen;
 }
 
-// Opening the market on 500 gamers until its last row is shown: the frames it takes and the
-// longest of them. With `drawn` every frame runs the canvas pass too (layout and draw
-// commands, at 1080p, with the game's fonts), as the game does.
+// The last listed gamer's row is made and (after a canvas pass) lies within the list's view.
+bool lastRowShown(ui::UICEOMarket_Players& players, bool drawn) {
+    const int count = players.listedCount();
+    ui::UICEOMarket_PlayersBox* row = count > 0 ? players.rowOf(count - 1) : nullptr;
+    if (!row || !row->gameObject().activeInHierarchy()) return false;
+    if (!drawn || !players.scroll) return true;
+    const engine::ui::Rect view = engine::ui::worldRectOf(players.scroll->gameObject());
+    const engine::ui::Rect item = engine::ui::worldRectOf(row->gameObject());
+    return item.y >= view.y - 0.5f && item.y + item.height <= view.y + view.height + 0.5f;
+}
+
+// Opening the market on 500 gamers until its last row is shown, the view sent to the end of
+// the list as soon as the list is there (as a player drags the scrollbar down): the frames it
+// takes and the longest of them, the open call counted as one. With `drawn` every frame runs
+// the canvas pass too (layout and draw commands, at 1080p, with the game's fonts), as the game
+// does. The frames until the opening's own work (the first row's focus) is over are counted
+// too.
 void marketOpenToLastRow(benchmark::State& state, bool drawn) {
     engine::render::FontLibrary fonts;
     if (drawn) {
@@ -72,46 +87,48 @@ void marketOpenToLastRow(benchmark::State& state, bool drawn) {
     }
     world();
     engine::render::DrawList list;
-    auto frame = [&] {
-        engine::Runtime::get().frame();
+    auto pass = [&] {
         if (!drawn) return;
         list.clear();
         engine::ui::collectCanvases(list, 1920, 1080);
         benchmark::DoNotOptimize(list.commands.data());
     };
     using Clock = std::chrono::steady_clock;
-    double frames = 0, worst = 0, rows = 0, last = 0;
+    auto since = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double frames = 0, worst = 0, rows = 0, made = 0, settled = 0, openMs = 0;
     for (auto _ : state) {
         ui::UICEOMarket* market = buildMarket();
-        int count = 0;
-        double longest = 0;
+        ui::UICEOMarket_Players& players = *market->playersPanel;
         Clock::time_point start = Clock::now();
         market->FillData();
         market->Open();
-        if (drawn) {
-            list.clear();
-            engine::ui::collectCanvases(list, 1920, 1080);
-        }
-        longest = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        while (market->playersPanel->generateRowsRoutine != 0 && count < 1000) {
+        pass();
+        double longest = openMs = since(start);
+        int count = 0;
+        while (!lastRowShown(players, drawn) && count < 1000) {
             start = Clock::now();
-            frame();
-            longest = std::max(
-                longest, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+            if (players.scroll && players.listedCount() > 0)
+                players.scroll->setVerticalNormalizedPosition(0);
+            engine::Runtime::get().frame();
+            pass();
+            longest = std::max(longest, since(start));
             ++count;
         }
-        if (drawn && market->playersPanel->scroll) {
-            // Down to the last row.
+        int more = 0;
+        while (players.generateRowsRoutine != 0 && more < 1000) {
             start = Clock::now();
-            market->playersPanel->scroll->setVerticalNormalizedPosition(0);
-            frame();
-            last = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            longest = std::max(longest, last);
-            ++count;
+            engine::Runtime::get().frame();
+            pass();
+            longest = std::max(longest, since(start));
+            ++more;
         }
         frames = count;
+        settled = count + more;
         worst = longest;
-        rows = static_cast<double>(market->playersPanel->shownRows().size());
+        rows = static_cast<double>(players.listedCount());
+        made = static_cast<double>(players.playerBoxes.size());
         state.PauseTiming();
         engine::destroyImmediate(market->gameObject().transform().parent()
                                      ? &market->gameObject().transform().parent()->gameObject()
@@ -119,9 +136,11 @@ void marketOpenToLastRow(benchmark::State& state, bool drawn) {
         state.ResumeTiming();
     }
     state.counters["frames"] = frames;
+    state.counters["frames_to_settled"] = settled;
     state.counters["worst_frame_ms"] = worst;
+    state.counters["open_call_ms"] = openMs;
     state.counters["rows"] = rows;
-    if (drawn) state.counters["to_last_row_ms"] = last;
+    state.counters["rows_made"] = made;
     engine::render::setTextMetrics(nullptr);
     engine::Resets::resetAll();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/time.h"
+#include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "input/input_event_manager.h"
 #include "ui/console/console_ui_manager.h"
@@ -27,13 +28,20 @@ void ScrollPositionerGamepad::start() {
 
 void ScrollPositionerGamepad::updateDestiny(engine::GameObject* focus) {
     if (!focus || !contentParent) return;
-    std::vector<const engine::GameObject*> elements;
-    for (const engine::Transform* child : contentParent->transform().children())
-        if (child->gameObject().activeSelf()) elements.push_back(&child->gameObject());
-    int count = static_cast<int>(elements.size());
+    int count = 0;
     int position = -1;
-    for (int i = 0; i < count && position < 0; ++i)
-        if (holds(*elements[static_cast<size_t>(i)], *focus)) position = i;
+    if (auto* list = contentParent->getComponent<engine::ui::RecycledList>()) {
+        // Recycled rows stand for items of a longer list: the item's place counts.
+        count = list->count();
+        if (focus->activeInHierarchy()) position = list->indexOf(*focus);
+    } else {
+        std::vector<const engine::GameObject*> elements;
+        for (const engine::Transform* child : contentParent->transform().children())
+            if (child->gameObject().activeSelf()) elements.push_back(&child->gameObject());
+        count = static_cast<int>(elements.size());
+        for (int i = 0; i < count && position < 0; ++i)
+            if (holds(*elements[static_cast<size_t>(i)], *focus)) position = i;
+    }
     if (position < 0) return;
     if (!IsVertical) {
         scrollDestiny = static_cast<float>(count - position) / static_cast<float>(count);

@@ -15,7 +15,8 @@ class ScrollPositionerGamepad : public engine::Component {
   public:
     // The scroll view to move: the one on the same object unless set.
     engine::Ref<engine::ui::ScrollRect> scroll;
-    // The parent whose children are the list's elements.
+    // The parent whose children are the list's elements (or whose recycled rows stand for
+    // them).
     engine::Ref<engine::GameObject> contentParent;
     bool IsVertical = true;
     int ElementsPerLine = 4;

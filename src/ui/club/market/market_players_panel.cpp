@@ -17,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
@@ -100,7 +101,9 @@ void UICEOMarket_Players::Init() {
     allFreeAgents = DB::DAO::kyn_team_member->fillByis_retired(false);
     bios.clear();
     gamers.clear();
-    playerBoxes.clear();
+    // The entries listed stood for the contracts read before: none until the filters run.
+    listed_.clear();
+    if (rows) rows->setCount(0);
     Filters& state = filters();
     engine::Ref<UICEOMarket_Players> self(this);
     auto bindBox = [&](UICEOCommonFilterBox* box, const std::vector<bool>& values,
@@ -118,6 +121,23 @@ void UICEOMarket_Players::Init() {
             &UICEOMarket_Players::OnProgressionChanged);
     buildCountrySelector();
     InitAllAgents();
+    setUpRows();
+}
+
+void UICEOMarket_Players::setUpRows() {
+    engine::GameObject* list = listParent.get();
+    if (!list || rows) return;
+    auto* made = list->getComponent<engine::ui::RecycledList>();
+    if (!made) made = list->addComponent<engine::ui::RecycledList>();
+    made->scroll = scroll;
+    engine::Ref<UICEOMarket_Players> self(this);
+    made->makeRow = [self](engine::Transform& parent) -> engine::GameObject* {
+        return self ? self->spawnRow(parent) : nullptr;
+    };
+    made->fillRow = [self](engine::GameObject& row, int index) {
+        if (self) self->fillRow(row, index);
+    };
+    rows = engine::Ref<engine::ui::RecycledList>(made);
 }
 
 void UICEOMarket_Players::buildCountrySelector() {
@@ -200,7 +220,39 @@ void UICEOMarket_Players::Updatefilters() {
         if (auto* rect = list->getComponent<engine::ui::RectTransform>())
             rect->anchoredPosition = {0, 0};
     stopRows();
-    if (gameObject().activeInHierarchy()) generateRowsRoutine = startRoutine(GenerateRows());
+    if (!gameObject().activeInHierarchy()) return;
+    fillList();
+    generateRowsRoutine = startRoutine(GenerateRows());
+}
+
+std::vector<size_t> UICEOMarket_Players::filtered() const {
+    std::vector<size_t> out;
+    for (size_t i = 0; i < allFreeAgents.size(); ++i) {
+        const DB::Ckyn_team_memberPtr& contract = allFreeAgents[i];
+        if (!contract || contract->id_team == myTeamId) continue;
+        const int id = contract->id_gamer;
+        auto gamer = gamers.find(id);
+        auto bio = bios.find(id);
+        if (gamer == gamers.end() || !gamer->second || bio == bios.end() || !bio->second) continue;
+        if (GamerHasToShow(*gamer->second, *bio->second, *contract)) out.push_back(i);
+    }
+    return out;
+}
+
+void UICEOMarket_Players::fillList() {
+    setUpRows();
+    listed_ = filtered();
+    if (rows) rows->setCount(listedCount());
+}
+
+void UICEOMarket_Players::fillRow(engine::GameObject& row, int index) {
+    auto* box = row.getComponentInChildren<UICEOMarket_PlayersBox>(true);
+    if (!box || index < 0 || index >= listedCount()) return;
+    const size_t entry = listed_[static_cast<size_t>(index)];
+    if (entry >= allFreeAgents.size() || !allFreeAgents[entry]) return;
+    const DB::Ckyn_team_memberPtr& contract = allFreeAgents[entry];
+    const int id = contract->id_gamer;
+    box->Init(contract, bios[id], gamers[id]);
 }
 
 void UICEOMarket_Players::OnPositionsChanged(const std::vector<bool>& values) {
@@ -255,91 +307,62 @@ void UICEOMarket_Players::UpdateBoxVisibility(UICEOMarket_PlayersBox& box) {
 }
 
 std::vector<UICEOMarket_PlayersBox*> UICEOMarket_Players::shownRows() const {
-    std::vector<UICEOMarket_PlayersBox*> rows;
-    for (const auto& box : playerBoxes)
-        if (box && box->gameObject().activeSelf()) rows.push_back(box.get());
-    return rows;
+    std::vector<UICEOMarket_PlayersBox*> out;
+    if (const engine::ui::RecycledList* list = rows.get())
+        for (engine::GameObject* row : list->rows())
+            if (auto* box = row->getComponentInChildren<UICEOMarket_PlayersBox>(true))
+                out.push_back(box);
+    return out;
 }
 
-UICEOMarket_PlayersBox* UICEOMarket_Players::spawnRow(int index, int gamerId) {
-    if (!listParent) return nullptr;
+std::vector<int> UICEOMarket_Players::listedGamers() const {
+    std::vector<int> ids;
+    ids.reserve(listed_.size());
+    for (size_t entry : listed_)
+        ids.push_back(allFreeAgents[entry]->id_gamer);
+    return ids;
+}
+
+UICEOMarket_PlayersBox* UICEOMarket_Players::rowOf(int index) const {
+    engine::GameObject* row = rows ? rows->rowOf(index) : nullptr;
+    return row ? row->getComponentInChildren<UICEOMarket_PlayersBox>(true) : nullptr;
+}
+
+engine::GameObject* UICEOMarket_Players::spawnRow(engine::Transform& parent) {
     engine::Log::info(std::string("Loading esta cosa:") + UICEOMarket_PlayersBox::kLogName);
     engine::GameObject* copy =
-        assets::TSResources::CEOMode::UICEOMarket::GUI_CEO_Market_Player_Row().Instantiate(
-            &listParent->transform());
+        assets::TSResources::CEOMode::UICEOMarket::GUI_CEO_Market_Player_Row().Instantiate(&parent);
     if (!copy) return nullptr;
-    copy->setName("PlayerBox__" + std::to_string(index) + "__" + std::to_string(gamerId));
+    copy->setName("PlayerBox__" + std::to_string(playerBoxes.size()));
     auto* box = copy->getComponentInChildren<UICEOMarket_PlayersBox>(true);
     if (!box) {
         engine::Log::error("GUI_CEO_Market_Player_Row has no UICEOMarket_PlayersBox");
         engine::destroyImmediate(copy);
+        return nullptr;
     }
-    return box;
+    playerBoxes.emplace_back(box);
+    return copy;
 }
 
 engine::Routine UICEOMarket_Players::focusStep() {
     ++focusSteps_;
     clearFocus();
     co_await engine::nextFrame();
-    for (const auto& box : playerBoxes)
-        if (box && box->isActiveAndEnabled()) {
-            startRoutine(SelectFirstPlayer(engine::Ref<engine::GameObject>(&box->gameObject())));
-            break;
-        }
+    UICEOMarket_PlayersBox* first = rowOf(0);
+    if (!first) {
+        const auto shown = shownRows();
+        first = shown.empty() ? nullptr : shown.front();
+    }
+    if (first && first->isActiveAndEnabled())
+        startRoutine(SelectFirstPlayer(engine::Ref<engine::GameObject>(&first->gameObject())));
 }
 
 engine::Routine UICEOMarket_Players::GenerateRows() {
-    int boxCount = 0;
-    bool firstBoxFocused = false;
-    if (engine::AsyncOperationPtr release = engine::Runtime::get().unloadUnusedAssets())
-        while (!release->isDone())
-            co_await engine::nextFrame();
-
-    for (int i = 0; i < static_cast<int>(allFreeAgents.size()); ++i) {
-        const DB::Ckyn_team_memberPtr& contract = allFreeAgents[static_cast<size_t>(i)];
-        if (!contract || contract->id_team == myTeamId) continue;
-        const int id = contract->id_gamer;
-        auto gamer = gamers.find(id);
-        auto bio = bios.find(id);
-        if (gamer == gamers.end() || !gamer->second || bio == bios.end() || !bio->second) continue;
-        if (!GamerHasToShow(*gamer->second, *bio->second, *contract)) continue;
-
-        if (boxCount < static_cast<int>(playerBoxes.size())) {
-            UICEOMarket_PlayersBox* box = playerBoxes[static_cast<size_t>(boxCount)].get();
-            if (box && box->Init(contract, bio->second, gamer->second)) {
-                if (!box->gameObject().activeSelf()) box->gameObject().setActive(true);
-                ++boxCount;
-            }
-            if (!firstBoxFocused) {
-                firstBoxFocused = true;
-                co_await focusStep();
-            }
-        } else if (UICEOMarket_PlayersBox* box = spawnRow(i, id)) {
-            engine::Ref<UICEOMarket_PlayersBox> spawned(box);
-            if (box->Init(contract, bio->second, gamer->second)) {
-                playerBoxes.push_back(spawned);
-                if (gamepad() && !firstBoxFocused) {
-                    firstBoxFocused = true;
-                    co_await focusStep();
-                }
-                if (spawned && !spawned->gameObject().activeSelf())
-                    spawned->gameObject().setActive(true);
-                ++boxCount;
-            }
-        }
-        if (i > kRowsInFirstFrame && i % kEntriesPerFrame == 0) co_await engine::nextFrame();
-    }
-
-    for (size_t k = static_cast<size_t>(boxCount); k < playerBoxes.size(); ++k) {
-        UICEOMarket_PlayersBox* box = playerBoxes[k].get();
-        if (box && box->gameObject().activeSelf()) box->gameObject().setActive(false);
-        if (!firstBoxFocused) {
-            firstBoxFocused = true;
-            co_await focusStep();
-        }
-    }
-    // A run that hid nothing clears the focus too, once.
-    if (!firstBoxFocused) co_await focusStep();
+    // The rows are filled already; assets the last list held go while the focus settles.
+    engine::AsyncOperationPtr release = engine::Runtime::get().unloadUnusedAssets();
+    co_await focusStep();
+    while (release && !release->isDone())
+        co_await engine::nextFrame();
     ++finishedRuns_;
     generateRowsRoutine = 0;
 }
@@ -358,11 +381,11 @@ engine::Routine UICEOMarket_Players::SelectFirstPlayer(engine::Ref<engine::GameO
 
 void UICEOMarket_Players::ReturnFocusToFirstPlayer() {
     if (navigationPad) navigationPad->SetConsolePadActive(true);
-    for (const auto& box : playerBoxes)
-        if (box && box->gameObject().activeInHierarchy()) {
-            setFocus(&box->gameObject());
-            return;
-        }
+    // The first gamer's row is made again at the top when the list has scrolled away from it.
+    if (!rowOf(0))
+        if (engine::ui::ScrollRect* view = scroll.get()) view->setVerticalNormalizedPosition(1);
+    UICEOMarket_PlayersBox* first = rowOf(0);
+    if (first && first->gameObject().activeInHierarchy()) setFocus(&first->gameObject());
 }
 
 void UICEOMarket_Players::FocusOut() {
@@ -371,16 +394,15 @@ void UICEOMarket_Players::FocusOut() {
 }
 
 void UICEOMarket_Players::OnGamerProgressionDiscovered(club::CEOProgressionDiscoveredEvent& e) {
-    for (const auto& box : playerBoxes) {
-        if (!box || box->gamerId() != e.idGamer) continue;
-        auto bio = DB::DAO::Character_Bio->getByid(e.idGamer);
-        auto contract = DB::DAO::kyn_team_member->getByid_gamer(e.idGamer);
-        const bool show =
-            box->gamerData && bio && contract && GamerHasToShow(*box->gamerData, *bio, *contract);
-        box->gameObject().setActive(show);
-        box->RefreshProgressionImage();
-        return;
-    }
+    if (!rows) return;
+    // The list is narrowed again where it stands; the rows show the gamers' pictures anew.
+    std::vector<size_t> now = filtered();
+    const bool listed = std::any_of(listed_.begin(), listed_.end(), [&](size_t entry) {
+        return allFreeAgents[entry]->id_gamer == e.idGamer;
+    });
+    if (now == listed_ && !listed) return;
+    listed_ = std::move(now);
+    rows->setCount(listedCount());
 }
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 #pragma once
 
 // The market's players tab: every contract of the league world that is not retired, best first,
-// narrowed by five class-wide filters and shown as recycled rows filled a few per frame.
+// narrowed by five class-wide filters and shown on recycled rows: only the rows near the view
+// exist, filled again with other gamers as the list scrolls.
 
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 #include "ui/club/market/ui_ceo_market.h"
 
 namespace engine::ui {
+class RecycledList;
 class ScrollRect;
 }  // namespace engine::ui
 
@@ -45,11 +47,6 @@ class UICEOMarket_Players : public UICEOMarket_BasePanel {
     };
     static Filters& filters();
 
-    // The rows spawned before the routine waits a frame, then at most this many list entries
-    // per frame.
-    static constexpr int kRowsInFirstFrame = 20;
-    static constexpr int kEntriesPerFrame = 5;
-
     engine::Ref<UICEOCommonFilterBox> positionFilter, averageFilter, contractFilter,
         progressionFilter;
     engine::Ref<UICEODropdown> countryFilter;
@@ -60,7 +57,9 @@ class UICEOMarket_Players : public UICEOMarket_BasePanel {
     std::vector<DB::Ckyn_team_memberPtr> allFreeAgents;
     std::map<int, DB::CCharacter_BioPtr> bios;
     std::map<int, DB::CGamer_Data_CeoPtr> gamers;
+    // The rows made, in the order they were made (the list's pool).
     std::vector<engine::Ref<UICEOMarket_PlayersBox>> playerBoxes;
+    engine::Ref<engine::ui::RecycledList> rows;
     engine::RoutineHandle generateRowsRoutine = 0;
     int myTeamId = 0;
 
@@ -90,8 +89,13 @@ class UICEOMarket_Players : public UICEOMarket_BasePanel {
     static void sortCandidates(std::vector<DB::Ckyn_team_memberPtr>& contracts,
                                const std::map<int, DB::CGamer_Data_CeoPtr>& records);
 
-    // The rows shown now, in list order.
+    // The rows showing gamers now (those in view and a few either side), in list order.
     std::vector<UICEOMarket_PlayersBox*> shownRows() const;
+    // The whole list the filters let through: its length and its gamers, in order.
+    int listedCount() const { return static_cast<int>(listed_.size()); }
+    std::vector<int> listedGamers() const;
+    // The row showing entry `index` of the list, none when it is far from the view.
+    UICEOMarket_PlayersBox* rowOf(int index) const;
     // How many runs have reached their end, and how many focus steps they took (tests and the
     // benchmark read them).
     int finishedRuns() const { return finishedRuns_; }
@@ -101,10 +105,16 @@ class UICEOMarket_Players : public UICEOMarket_BasePanel {
     engine::Routine GenerateRows();
     engine::Routine SelectFirstPlayer(engine::Ref<engine::GameObject> row);
     engine::Routine focusStep();
-    UICEOMarket_PlayersBox* spawnRow(int index, int gamerId);
+    engine::GameObject* spawnRow(engine::Transform& parent);
+    void fillRow(engine::GameObject& row, int index);
+    void setUpRows();
+    // The entries of allFreeAgents the filters let through, in order.
+    std::vector<size_t> filtered() const;
+    void fillList();
     void buildCountrySelector();
     void stopRows();
 
+    std::vector<size_t> listed_;
     int finishedRuns_ = 0;
     int focusSteps_ = 0;
 };

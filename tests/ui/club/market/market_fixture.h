@@ -86,8 +86,10 @@ class MarketTest : public TeamScreenTest {
     }
     ui::UICEOMarket_Players& players() { return *market->playersPanel; }
 
-    // The gamer ids of the rows shown, in order.
-    std::vector<int> listed() {
+    // The gamer ids the list holds, in order (rows exist only for those near the view).
+    std::vector<int> listed() { return players().listedGamers(); }
+    // The gamer ids of the rows made and showing gamers, in order.
+    std::vector<int> rowGamers() {
         std::vector<int> ids;
         for (auto* row : players().shownRows())
             ids.push_back(row->gamerId());

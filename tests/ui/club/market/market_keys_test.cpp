@@ -1,5 +1,6 @@
 // The market driven by keys alone: Escape closes the screen on top only, and Down walks the
-// list row by row from its first row while the list scrolls to keep the focus in view.
+// list row by row from its first row while the list scrolls to keep the focus in view, past
+// the rows first made, to its last gamer.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class MarketKeysTest : public MarketTest {
     void SetUp() override {
         MarketTest::SetUp();
         openWorld();
-        addMany(200, 30);
+        addMany(200, 60);
         ui_input::useKeyboard();
         open();
     }
@@ -61,35 +62,42 @@ TEST_F(MarketKeysTest, EscapeClosesTheCardOverTheMarketFirstAndThenTheMarket) {
 }
 
 TEST_F(MarketKeysTest, DownEntersTheListAtItsFirstRowAndTheListFollowsTheFocus) {
-    const auto rows = players().shownRows();
-    ASSERT_GE(rows.size(), 30u);
+    const std::vector<int> gamers = players().listedGamers();
+    ASSERT_EQ(gamers.size(), 60u);
+    ASSERT_LT(rowsMade(), gamers.size());
     ASSERT_NE(listScroll(), nullptr);
+    // The gamer on the focused row, 0 when the focus is on no row.
+    auto focusedGamer = [] {
+        engine::GameObject* focus = ui_input::selectedObject();
+        auto* row = focus ? focus->getComponent<ui::UICEOMarket_PlayersBox>() : nullptr;
+        return row ? row->gamerId() : 0;
+    };
     // From the players tab down through the filters above the list, into the list.
     market->playersButton->select();
     frames(1);
-    auto isRow = [&](const engine::GameObject* object) {
-        for (const auto* row : rows)
-            if (&row->gameObject() == object) return true;
-        return false;
-    };
-    for (int i = 0; i < 10 && !isRow(ui_input::selectedObject()); ++i)
+    for (int i = 0; i < 10 && focusedGamer() == 0; ++i)
         ui_input::press(KeyCode::DownArrow);
-    ASSERT_EQ(ui_input::selectedObject(), &rows[0]->gameObject()) << ui_input::focused();
-    EXPECT_TRUE(inView(rows[0]->gameObject()));
-    for (size_t i = 1; i < rows.size(); ++i) {
+    ASSERT_EQ(focusedGamer(), gamers[0]) << ui_input::focused();
+    EXPECT_TRUE(inView(*ui_input::selectedObject()));
+    for (size_t i = 1; i < gamers.size(); ++i) {
         SCOPED_TRACE(i);
         ui_input::press(KeyCode::DownArrow);
         frames(1);
-        ASSERT_EQ(ui_input::selectedObject(), &rows[i]->gameObject()) << ui_input::focused();
-        EXPECT_TRUE(inView(rows[i]->gameObject()));
+        ASSERT_EQ(focusedGamer(), gamers[i]) << ui_input::focused();
+        EXPECT_TRUE(inView(*ui_input::selectedObject()));
     }
     EXPECT_LT(listScroll()->verticalNormalizedPosition(), 0.01f);
-    // Back up to the first row, which shows again at the top.
-    for (size_t i = rows.size() - 1; i-- > 0;)
-        ui_input::press(KeyCode::UpArrow);
+    // Down on the last gamer stays there.
+    ui_input::press(KeyCode::DownArrow);
     frames(1);
-    EXPECT_EQ(ui_input::selectedObject(), &rows[0]->gameObject()) << ui_input::focused();
-    EXPECT_TRUE(inView(rows[0]->gameObject()));
+    EXPECT_EQ(focusedGamer(), gamers.back());
+    // Back up to the first row, which shows again at the top.
+    for (size_t i = gamers.size() - 1; i-- > 0;) {
+        ui_input::press(KeyCode::UpArrow);
+        frames(1);
+        ASSERT_EQ(focusedGamer(), gamers[i]) << ui_input::focused();
+        EXPECT_TRUE(inView(*ui_input::selectedObject()));
+    }
     EXPECT_GT(listScroll()->verticalNormalizedPosition(), 0.99f);
 
     // Return on the focused row opens that gamer's card, as a click does.

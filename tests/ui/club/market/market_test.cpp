@@ -4,13 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "../../framework/widgets/card_controls.h"
 #include "engine/core/log.h"
+#include "engine/ui/canvas_pass.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/recycled_list.h"
 #include "engine/ui/rich_text.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "market_fixture.h"
@@ -121,6 +129,7 @@ TEST_F(MarketListTest, EachFilterNarrowsTheList) {
         SCOPED_TRACE(c.name);
         filterBy(c.state);
         EXPECT_EQ(listed(), c.listed);
+        EXPECT_EQ(rowGamers(), c.listed);
     }
 }
 
@@ -185,6 +194,7 @@ TEST_F(MarketListTest, ADiscoveryWhileOnlyUndiscoveredAreShownHidesTheRowAtOnce)
     DB::DAO::Gamer_Data_Ceo->getByid(100)->progression_known = true;
     core::GameMode_EventManager::TriggerEvent(club::CEOProgressionDiscoveredEvent(100));
     EXPECT_EQ(listed(), (std::vector<int>{104}));
+    EXPECT_EQ(rowGamers(), (std::vector<int>{104}));
 }
 
 TEST_F(MarketListTest, ClickingARowStacksThatGamersCard) {
@@ -239,36 +249,103 @@ class MarketRowsTest : public MarketTest {
     }
 };
 
-TEST_F(MarketRowsTest, AShorterListHidesRowsAndALongerOneReusesThem) {
+TEST_F(MarketRowsTest, OnlyRowsNearTheViewAreMadeAndEveryFilterReusesThem) {
     open();
     ASSERT_EQ(listed().size(), 40u);
-    ASSERT_EQ(rowsMade(), 40u);
+    const size_t made = rowsMade();
+    EXPECT_GT(made, 10u);
+    EXPECT_LT(made, 40u);
+    // The rows show the head of the list, in order.
+    const std::vector<int> all = listed();
+    EXPECT_EQ(rowGamers(), std::vector<int>(all.begin(), all.begin() + static_cast<long>(made)));
+
     UICEOMarket_Players::filters().selectedProgressions = {false, true};
     players().Updatefilters();
     settle();
     EXPECT_EQ(listed(), (std::vector<int>{205, 210, 215}));
-    EXPECT_EQ(rowsMade(), 40u);
-    EXPECT_EQ(players().listParent->transform().children().size(), 40u);
+    EXPECT_EQ(rowGamers(), (std::vector<int>{205, 210, 215}));
+    EXPECT_EQ(rowsMade(), made);
 
     UICEOMarket_Players::filters().selectedProgressions = {true, true};
     players().Updatefilters();
     settle();
-    EXPECT_EQ(listed().size(), 40u);
-    EXPECT_EQ(players().listParent->transform().children().size(), 40u);
+    EXPECT_EQ(listed(), all);
+    EXPECT_EQ(rowsMade(), made);
+    // The rows and the two spacers that stand for the gamers not made.
+    EXPECT_EQ(players().listParent->transform().children().size(), made + 2);
 }
 
-TEST_F(MarketRowsTest, TheListArrivesOverSeveralFrames) {
+TEST_F(MarketRowsTest, TheWholeListIsThereAtOnceAndTheRowsFollowTheView) {
     gui->ShowGUI(ui::GUIType::CEO_MARKET);
     market = dynamic_cast<ui::UICEOMarket*>(gui->GetGUI(ui::GUIType::CEO_MARKET)->screen.get());
     ASSERT_NE(market, nullptr);
-    int frames = 0;
-    while (players().generateRowsRoutine != 0 && frames < 100) {
-        engine::Runtime::get().frame();
-        ++frames;
-    }
-    // Entries 0 to 25 together, then five a frame.
-    EXPECT_GE(frames, 3);
     EXPECT_EQ(listed().size(), 40u);
+    ASSERT_FALSE(rowGamers().empty());
+    EXPECT_EQ(rowGamers().front(), 200);
+    settle();
+    engine::ui::ScrollRect& view = *players().scroll;
+    const std::vector<int> all = listed();
+    auto layOut = [] {
+        engine::Runtime::get().frame();
+        engine::ui::layoutCanvases(1280, 720);
+    };
+    layOut();
+    // The content is as tall as the whole list: the view scrolls through all of it.
+    const float pitch = players().rows->pitch();
+    const float viewHeight = engine::ui::worldRectOf(view.gameObject()).height;
+    EXPECT_NEAR(view.overflow().y + viewHeight, 40 * pitch - 4, 1.0f);
+
+    // Wherever the view stands, the rows show the gamers there, in order, one after another.
+    for (float at : {0.5f, 0.f, 1.f}) {
+        SCOPED_TRACE(at);
+        view.setVerticalNormalizedPosition(at);
+        layOut();
+        const std::vector<int> shown = rowGamers();
+        ASSERT_FALSE(shown.empty());
+        auto from = std::find(all.begin(), all.end(), shown.front());
+        ASSERT_NE(from, all.end());
+        ASSERT_LE(shown.size(), static_cast<size_t>(all.end() - from));
+        EXPECT_EQ(shown, std::vector<int>(from, from + static_cast<long>(shown.size())));
+        // The rows cover the whole view.
+        const engine::ui::Rect port = engine::ui::worldRectOf(view.gameObject());
+        const auto boxes = players().shownRows();
+        const engine::ui::Rect top = engine::ui::worldRectOf(boxes.front()->gameObject());
+        const engine::ui::Rect bottom = engine::ui::worldRectOf(boxes.back()->gameObject());
+        EXPECT_LE(top.y, port.y + 0.5f);
+        EXPECT_GE(bottom.y + bottom.height, port.y + port.height - 0.5f);
+        // Each row stands where its gamer's place in the whole list puts it.
+        const engine::ui::Rect content = engine::ui::worldRectOf(*players().listParent);
+        EXPECT_NEAR(top.y - content.y, static_cast<float>(from - all.begin()) * pitch, 0.5f);
+    }
+    // The scrollbar and the mouse wheel both reach the last gamer, whose row lies in view.
+    const struct {
+        const char* name;
+        std::function<void()> toTheEnd;
+    } ways[] = {
+        {"scrollbar",
+         [&] { view.verticalScrollbar->getComponent<engine::ui::Slider>()->setValue(1); }},
+        {"wheel",
+         [&] {
+             engine::ui::PointerEventData wheel;
+             for (int step = 0; step < 200; ++step)
+                 view.onScroll(wheel, {0, -1});
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        view.setVerticalNormalizedPosition(1);
+        layOut();
+        way.toTheEnd();
+        layOut();
+        EXPECT_LT(view.verticalNormalizedPosition(), 0.001f);
+        ASSERT_FALSE(rowGamers().empty());
+        ASSERT_EQ(rowGamers().back(), all.back());
+        const engine::ui::Rect port = engine::ui::worldRectOf(view.gameObject());
+        const engine::ui::Rect last =
+            engine::ui::worldRectOf(players().shownRows().back()->gameObject());
+        EXPECT_LE(last.y + last.height, port.y + port.height + 0.5f);
+        EXPECT_GE(last.y, port.y - 0.5f);
+    }
 }
 
 TEST_F(MarketRowsTest, WithoutAGamepadNoRowTakesTheFocusButItIsClearedOncePerRun) {
@@ -284,12 +361,28 @@ TEST_F(MarketRowsTest, WithoutAGamepadNoRowTakesTheFocusButItIsClearedOncePerRun
 }
 
 TEST_F(MarketRowsTest, UnderAGamepadTheFirstRowTakesTheFocus) {
+    ui_input::useKeyboard();
     cards::useGamepad(true);
     open();
     engine::Runtime::get().runFrames(3);
     EXPECT_EQ(ui_input::selectedObject(), &players().shownRows().at(0)->gameObject())
         << ui_input::focused();
     EXPECT_FALSE(market->CountryDropBox->activeSelf());
+    // With the list's pad on (the market's focus back on it), the pad walks the whole list,
+    // past the rows first made.
+    players().ReturnFocusToFirstPlayer();
+    engine::Runtime::get().runFrames(3);
+    const std::vector<int> all = listed();
+    ASSERT_LT(rowsMade(), all.size());
+    for (size_t i = 1; i < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        engine::ui::layoutCanvases(1280, 720);
+        ui_input::pressPad(engine::PadButton::DPadDown);
+        engine::GameObject* focus = ui_input::selectedObject();
+        auto* row = focus ? focus->getComponent<ui::UICEOMarket_PlayersBox>() : nullptr;
+        ASSERT_NE(row, nullptr) << ui_input::focused();
+        ASSERT_EQ(row->gamerId(), all[i]);
+    }
 }
 
 }  // namespace
