@@ -97,7 +97,7 @@ void marketOpenToLastRow(benchmark::State& state, bool drawn) {
     auto since = [](Clock::time_point start) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    double frames = 0, worst = 0, rows = 0, made = 0, settled = 0, openMs = 0;
+    double frames = 0, worst = 0, rows = 0, made = 0, settled = 0, openMs = 0, scrolled = 0;
     for (auto _ : state) {
         ui::UICEOMarket* market = buildMarket();
         ui::UICEOMarket_Players& players = *market->playersPanel;
@@ -106,6 +106,7 @@ void marketOpenToLastRow(benchmark::State& state, bool drawn) {
         market->Open();
         pass();
         double longest = openMs = since(start);
+        double afterOpen = 0;
         int count = 0;
         while (!lastRowShown(players, drawn) && count < 1000) {
             start = Clock::now();
@@ -113,7 +114,8 @@ void marketOpenToLastRow(benchmark::State& state, bool drawn) {
                 players.scroll->setVerticalNormalizedPosition(0);
             engine::Runtime::get().frame();
             pass();
-            longest = std::max(longest, since(start));
+            afterOpen = std::max(afterOpen, since(start));
+            longest = std::max(longest, afterOpen);
             ++count;
         }
         int more = 0;
@@ -127,6 +129,7 @@ void marketOpenToLastRow(benchmark::State& state, bool drawn) {
         frames = count;
         settled = count + more;
         worst = longest;
+        scrolled = afterOpen;
         rows = static_cast<double>(players.listedCount());
         made = static_cast<double>(players.playerBoxes.size());
         state.PauseTiming();
@@ -139,6 +142,8 @@ void marketOpenToLastRow(benchmark::State& state, bool drawn) {
     state.counters["frames_to_settled"] = settled;
     state.counters["worst_frame_ms"] = worst;
     state.counters["open_call_ms"] = openMs;
+    // The longest frame after the open call until the last row shows.
+    state.counters["to_last_row_ms"] = scrolled;
     state.counters["rows"] = rows;
     state.counters["rows_made"] = made;
     engine::render::setTextMetrics(nullptr);
