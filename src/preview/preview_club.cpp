@@ -60,7 +60,9 @@ void signSubstitutes(int clubId) {
     club::GameMode_CEOMarket* market = club::GameMode_CEOMarket::Get();
     if (!market) return;
     int signedCount = 0;
-    for (const auto& contract : *DB::DAO::kyn_team_member->fill()) {
+    // Signing stores contracts, which drops the table's shared list: iterate a list held here.
+    const auto contracts = DB::DAO::kyn_team_member->fill();
+    for (const auto& contract : *contracts) {
         if (signedCount == kSubstitutes) break;
         if (!contract || contract->id_team != 0) continue;
         auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(contract->id_gamer);
