@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -18,6 +19,17 @@ void setHeight(GameObject& spacer, float height) {
     element->preferredHeight = element->minHeight = std::max(0.f, height);
     const bool shown = height > 0;
     if (spacer.activeSelf() != shown) spacer.setActive(shown);
+}
+
+// Clears the selection when it is the row or inside it.
+void releaseFocusOn(GameObject& row) {
+    EventSystem* events = EventSystem::current();
+    GameObject* selected = events ? events->currentSelectedGameObject() : nullptr;
+    for (Transform* at = selected ? &selected->transform() : nullptr; at; at = at->parent())
+        if (&at->gameObject() == &row) {
+            events->setSelectedGameObject(nullptr);
+            return;
+        }
 }
 
 }  // namespace
@@ -131,6 +143,9 @@ void RecycledList::bindWindow(bool refill) {
         GameObject* row = slot.row.get();
         if (!row) continue;
         if (slot.index != i) {
+            // A row scrolled away with the focus on it must not carry the focus to the item it
+            // shows next, which the player has not chosen.
+            if (!refill && slot.index >= 0) releaseFocusOn(*row);
             slot.index = i;
             moved = true;
             if (!row->activeSelf()) row->setActive(true);
@@ -139,6 +154,8 @@ void RecycledList::bindWindow(bool refill) {
     }
     for (int k = end - first_; k < size; ++k) {
         Slot& slot = pool_[static_cast<size_t>((first_ + k) % size)];
+        if (GameObject* row = slot.row.get(); row && slot.index >= 0 && !refill)
+            releaseFocusOn(*row);
         slot.index = -1;
         if (GameObject* row = slot.row.get(); row && row->activeSelf()) {
             row->setActive(false);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/ui/event_system.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_rect.h"
@@ -109,6 +110,25 @@ TEST_F(RecycledListTest, AnItemKeepsItsRowWhileNearTheViewAndAShorterListHidesRo
     list->setCount(0);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(list->rowOf(0), nullptr);
+}
+
+TEST_F(RecycledListTest, AFocusedRowScrolledAwayLetsTheFocusGoRatherThanMoveToAnotherItem) {
+    auto* events = engine::GameObject::create("Events")->addComponent<EventSystem>();
+    list->setCount(1000);
+    layOut();
+    engine::GameObject* first = list->rowOf(1);
+    ASSERT_NE(first, nullptr);
+    events->setSelectedGameObject(first);
+    // One row down: the row still shows item 1 and keeps the focus.
+    scroll->setVerticalNormalizedPosition(1 - kPitch / scroll->overflow().y);
+    layOut();
+    EXPECT_EQ(list->rowOf(1), first);
+    EXPECT_EQ(events->currentSelectedGameObject(), first);
+    // Far down: that row now shows another item, and nothing holds the focus.
+    scroll->setVerticalNormalizedPosition(0.5f);
+    layOut();
+    EXPECT_NE(list->indexOf(*first), 1);
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
 }
 
 }  // namespace
