@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "ui/club/market/market_layouts.h"
 #include "ui/club/market/market_player_row.h"
@@ -131,7 +132,7 @@ void marketOpenToLastRow(benchmark::State& state, bool drawn) {
         worst = longest;
         scrolled = afterOpen;
         rows = static_cast<double>(players.listedCount());
-        made = static_cast<double>(players.playerBoxes.size());
+        made = players.rows ? static_cast<double>(players.rows->rowsMade()) : 0.0;
         state.PauseTiming();
         engine::destroyImmediate(market->gameObject().transform().parent()
                                      ? &market->gameObject().transform().parent()->gameObject()

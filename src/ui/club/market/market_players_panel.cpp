@@ -299,13 +299,6 @@ bool UICEOMarket_Players::GamerHasToShow(const DB::CGamer_Data_Ceo& gamer,
     return show && entry(state.selectedContracts, contract.id_team == 0 ? 1 : 0);
 }
 
-void UICEOMarket_Players::UpdateBoxVisibility(UICEOMarket_PlayersBox& box) {
-    const bool show = box.gamerData && box.bio && box.teamMembership &&
-                      GamerHasToShow(*box.gamerData, *box.bio, *box.teamMembership);
-    box.gameObject().setActive(show);
-    box.TriggerLoadPhotos();
-}
-
 std::vector<UICEOMarket_PlayersBox*> UICEOMarket_Players::shownRows() const {
     std::vector<UICEOMarket_PlayersBox*> out;
     if (const engine::ui::RecycledList* list = rows.get())
@@ -333,14 +326,13 @@ engine::GameObject* UICEOMarket_Players::spawnRow(engine::Transform& parent) {
     engine::GameObject* copy =
         assets::TSResources::CEOMode::UICEOMarket::GUI_CEO_Market_Player_Row().Instantiate(&parent);
     if (!copy) return nullptr;
-    copy->setName("PlayerBox__" + std::to_string(playerBoxes.size()));
+    copy->setName("PlayerBox__" + std::to_string(rows ? rows->rowsMade() : 0));
     auto* box = copy->getComponentInChildren<UICEOMarket_PlayersBox>(true);
     if (!box) {
         engine::Log::error("GUI_CEO_Market_Player_Row has no UICEOMarket_PlayersBox");
         engine::destroyImmediate(copy);
         return nullptr;
     }
-    playerBoxes.emplace_back(box);
     return copy;
 }
 

@@ -57,8 +57,6 @@ class UICEOMarket_Players : public UICEOMarket_BasePanel {
     std::vector<DB::Ckyn_team_memberPtr> allFreeAgents;
     std::map<int, DB::CCharacter_BioPtr> bios;
     std::map<int, DB::CGamer_Data_CeoPtr> gamers;
-    // The rows made, in the order they were made (the list's pool).
-    std::vector<engine::Ref<UICEOMarket_PlayersBox>> playerBoxes;
     engine::Ref<engine::ui::RecycledList> rows;
     engine::RoutineHandle generateRowsRoutine = 0;
     int myTeamId = 0;
@@ -80,7 +78,6 @@ class UICEOMarket_Players : public UICEOMarket_BasePanel {
     void OnLocationsChanged(const std::string& newVa);
     static bool GamerHasToShow(const DB::CGamer_Data_Ceo& gamer, const DB::CCharacter_Bio& bio,
                                const DB::Ckyn_team_member& contract);
-    void UpdateBoxVisibility(UICEOMarket_PlayersBox& box);
     void ReturnFocusToFirstPlayer();
     void FocusOut();
     void OnGamerProgressionDiscovered(club::CEOProgressionDiscoveredEvent& e);

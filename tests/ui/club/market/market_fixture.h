@@ -11,6 +11,7 @@
 #include "base/events/event_manager.h"
 #include "data/characters/character_bio.h"
 #include "data/league/contracts.h"
+#include "engine/ui/recycled_list.h"
 #include "ui/club/market/market_player_row.h"
 #include "ui/club/market/market_players_panel.h"
 #include "ui/club/market/ui_ceo_market.h"
@@ -96,12 +97,7 @@ class MarketTest : public TeamScreenTest {
         return ids;
     }
     // Rows made so far, shown or not.
-    size_t rowsMade() {
-        size_t n = 0;
-        for (const auto& row : players().playerBoxes)
-            n += row ? 1 : 0;
-        return n;
-    }
+    size_t rowsMade() { return players().rows ? players().rows->rowsMade() : 0; }
 
     ui::UICEOMarket* market = nullptr;
 };
