@@ -42,6 +42,29 @@ TEST(ImageCodec, PngRoundTripIsExactAndTakesTheImagesSize) {
     EXPECT_EQ(decoded.pixels(), source.pixels());
 }
 
+// Many rows, noise beside flat runs: each row is written as its difference from the one above,
+// which wraps around below zero, and the image library reads every pixel back as it was.
+TEST(ImageCodec, ALargeNoisyPngReadsBackExactly) {
+    Texture source(257, 130);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const auto noise = static_cast<std::uint8_t>(seed >> 24);
+            source.setPixel(x, y,
+                            x < 100 ? Rgba8{noise, static_cast<std::uint8_t>(255 - noise),
+                                            static_cast<std::uint8_t>(x), noise}
+                                    : Rgba8{20, 30, 40, 255});
+        }
+    std::string png;
+    ASSERT_TRUE(encodePng(source, png).ok);
+    Texture decoded;
+    ASSERT_TRUE(decodeImage(png, decoded).ok);
+    ASSERT_EQ(decoded.width(), 257);
+    ASSERT_EQ(decoded.height(), 130);
+    EXPECT_EQ(decoded.pixels(), source.pixels());
+}
+
 TEST(ImageCodec, DecodesJpeg) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 8, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_TRUE(s);

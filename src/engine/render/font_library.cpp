@@ -229,7 +229,7 @@ Glyph FontLibrary::rasterise(TTF_Font* font, char32_t point) {
                 for (int column = 0; column < width; ++column)
                     atlas.data()[(static_cast<std::size_t>(y + row) * atlas.pitch()) +
                                  (x + column) * 4 + 3] = alphaAt(inkLeft + column, inkTop + row);
-            atlas.markChanged();
+            atlas.markRowsChanged(y, y + height);
             out.page = page;
             out.x = x;
             out.y = y;

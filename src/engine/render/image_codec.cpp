@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/render/image_library.h"
+#include "engine/render/png_writer.h"
 
 namespace engine {
 namespace {
@@ -20,46 +21,6 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 std::string sdlError(const char* fallback) {
     const char* e = SDL_GetError();
     return e && *e ? std::string(e) : std::string(fallback);
-}
-
-// An SDL stream that writes into a growing string.
-struct StringSink {
-    std::string* out;
-    std::size_t pos = 0;
-};
-
-Sint64 sinkSize(SDL_RWops* rw) {
-    auto* sink = static_cast<StringSink*>(rw->hidden.unknown.data1);
-    return static_cast<Sint64>(sink->out->size());
-}
-
-Sint64 sinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    auto* sink = static_cast<StringSink*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET   ? 0
-                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(sink->pos)
-                                          : static_cast<Sint64>(sink->out->size());
-    Sint64 to = base + offset;
-    if (to < 0) return SDL_SetError("seek before the start");
-    sink->pos = static_cast<std::size_t>(to);
-    return to;
-}
-
-size_t sinkRead(SDL_RWops*, void*, size_t, size_t) {
-    return 0;
-}
-
-size_t sinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* sink = static_cast<StringSink*>(rw->hidden.unknown.data1);
-    std::size_t n = size * count;
-    if (sink->out->size() < sink->pos + n) sink->out->resize(sink->pos + n);
-    std::memcpy(sink->out->data() + sink->pos, data, n);
-    sink->pos += n;
-    return count;
-}
-
-int sinkClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
 }
 
 }  // namespace
@@ -131,39 +92,10 @@ ImageResult encodePng(const Texture& texture, std::string& pngBytes) {
         result.error = "the texture is empty";
         return result;
     }
-    const ImageLibrary* codecs = ImageLibrary::get();
-    if (!codecs) {
-        result.error = kNoCodecs;
+    if (!writePng(texture.width(), texture.height(), texture.data(), pngBytes)) {
+        result.error = "the image cannot be compressed";
         return result;
     }
-    SDL_ClearError();
-    // SDL only reads the pixels here; the cast is for its non-const signature.
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint8_t*>(texture.data()), texture.width(), texture.height(), 32,
-        static_cast<int>(texture.pitch()), SDL_PIXELFORMAT_RGBA32));
-    if (!surface) {
-        result.error = sdlError("the texture cannot be read");
-        return result;
-    }
-    std::string out;
-    StringSink sink{&out};
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        result.error = sdlError("out of memory");
-        return result;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->size = sinkSize;
-    rw->seek = sinkSeek;
-    rw->read = sinkRead;
-    rw->write = sinkWrite;
-    rw->close = sinkClose;
-    rw->hidden.unknown.data1 = &sink;
-    if (codecs->savePngRw(surface.get(), rw, 1) != 0) {
-        result.error = sdlError("the image cannot be encoded");
-        return result;
-    }
-    pngBytes = std::move(out);
     result.ok = true;
     return result;
 }

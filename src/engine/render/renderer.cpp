@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/gl_api.h"
+#include "engine/render/premultiplied_pixels.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/utf8.h"
 
@@ -55,8 +56,7 @@ bool Renderer::setUp() {
     attribute(2, 4, offsetof(CanvasVertex, r));
     attribute(3, 1, offsetof(CanvasVertex, textured));
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-    if (glGetError() != GL_NO_ERROR) return false;
-    return setUpWorld();
+    return glGetError() == GL_NO_ERROR;
 }
 
 Renderer::~Renderer() {
@@ -71,6 +71,8 @@ Renderer::~Renderer() {
     if (worldVertices_) glDeleteBuffers(1, &worldVertices_);
     if (worldArray_) glDeleteVertexArrays(1, &worldArray_);
     if (worldProgram_) glDeleteProgram(worldProgram_);
+    if (vignetteArray_) glDeleteVertexArrays(1, &vignetteArray_);
+    if (vignetteProgram_) glDeleteProgram(vignetteProgram_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (program_) glDeleteProgram(program_);
@@ -169,24 +171,26 @@ unsigned Renderer::bind(const std::shared_ptr<const Texture>& texture) {
     glActiveTexture(GL_TEXTURE0 + kSlots);
     glBindTexture(GL_TEXTURE_2D, resident.id);
     const std::vector<std::uint8_t>& pixels = texture->pixels();
-    scratch_.resize(pixels.size());
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
-        unsigned a = pixels[i + 3];
-        scratch_[i] = static_cast<std::uint8_t>((pixels[i] * a + 127) / 255);
-        scratch_[i + 1] = static_cast<std::uint8_t>((pixels[i + 1] * a + 127) / 255);
-        scratch_[i + 2] = static_cast<std::uint8_t>((pixels[i + 2] * a + 127) / 255);
-        scratch_[i + 3] = static_cast<std::uint8_t>(a);
-    }
+    const int width = texture->width();
+    const bool whole = fresh || resident.width != width || resident.height != texture->height();
+    // Only the rows changed since the last upload go up again (a glyph added to the atlas).
+    const RowSpan rows =
+        whole ? RowSpan{0, texture->height()} : texture->rowsChangedSince(resident.revision);
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    const std::size_t offset = static_cast<std::size_t>(rows.top) * pitch;
+    const std::size_t count = static_cast<std::size_t>(rows.bottom - rows.top) * pitch;
+    scratch_.resize(count);
+    premultiplyAlpha(pixels.data() + offset, scratch_.data(), count / 4);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (fresh || resident.width != texture->width() || resident.height != texture->height()) {
+    if (whole) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, texture->height(), 0, GL_RGBA,
                      GL_UNSIGNED_BYTE, scratch_.data());
-    } else {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture->width(), texture->height(), GL_RGBA,
+    } else if (!rows.empty()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, width, rows.bottom - rows.top, GL_RGBA,
                         GL_UNSIGNED_BYTE, scratch_.data());
     }
     resident.owner = texture;
@@ -352,19 +356,10 @@ bool Renderer::readPixels(int width, int height, Texture& out) const {
     if (glGetError() != GL_NO_ERROR) return false;
     std::vector<std::uint8_t> rows(raw.size());
     const std::size_t pitch = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* from = raw.data() + (static_cast<std::size_t>(height - 1 - y) * pitch);
-        std::uint8_t* to = rows.data() + static_cast<std::size_t>(y) * pitch;
-        for (std::size_t i = 0; i < pitch; i += 4) {
-            unsigned a = from[i + 3];
-            for (int c = 0; c < 3; ++c)
-                to[i + c] = a == 0     ? 0
-                            : a == 255 ? from[i + c]
-                                       : static_cast<std::uint8_t>(
-                                             std::min(255u, (from[i + c] * 255u + a / 2) / a));
-            to[i + 3] = static_cast<std::uint8_t>(a);
-        }
-    }
+    for (int y = 0; y < height; ++y)
+        unpremultiplyAlpha(raw.data() + static_cast<std::size_t>(height - 1 - y) * pitch,
+                           rows.data() + static_cast<std::size_t>(y) * pitch,
+                           static_cast<std::size_t>(width));
     return out.assign(width, height, std::move(rows));
 }
 

@@ -77,6 +77,10 @@ class Renderer {
     void flush();
     void drawText(const TextRun& run);
     void drawRenderTexture(const Quad& quad);
+    // The world's shaders and buffers, made the first time a view has something to draw, so
+    // a run that draws only canvases never compiles them; false (said once) when they cannot
+    // be made.
+    bool worldReady();
     bool setUpWorld();
     void drawVignette(const FinalGrade& grade, int width, int height);
     struct Target {
@@ -107,6 +111,8 @@ class Renderer {
     int towardsLightLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
     int texturedLocation_ = -1, flipLocation_ = -1, gradeLocation_ = -1;
     unsigned vignetteProgram_ = 0, vignetteArray_ = 0;
+    enum class WorldSetUp { NotTried, Ready, Failed };
+    WorldSetUp worldSetUp_ = WorldSetUp::NotTried;
     std::vector<std::uint8_t> scratch_;
     std::uint64_t uploads_ = 0;
     bool warnedTooLarge_ = false;

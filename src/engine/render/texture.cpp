@@ -16,7 +16,7 @@ void Texture::reset(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
-    ++revision_;
+    changedWhole();
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
 }
 
@@ -28,7 +28,7 @@ bool Texture::assign(int width, int height, std::vector<std::uint8_t> pixels) {
     width_ = width;
     height_ = height;
     pixels_ = std::move(pixels);
-    ++revision_;
+    changedWhole();
     return true;
 }
 
@@ -48,7 +48,7 @@ void Texture::decodeEncoded() const {
     width_ = decoded.width_;
     height_ = decoded.height_;
     pixels_ = std::move(decoded.pixels_);
-    ++revision_;
+    changedWhole();
 }
 
 Rgba8 Texture::pixel(int x, int y) const {
@@ -66,7 +66,7 @@ void Texture::setPixel(int x, int y, Rgba8 color) {
     p[1] = color.g;
     p[2] = color.b;
     p[3] = color.a;
-    ++revision_;
+    markRowsChanged(y, y + 1);
 }
 
 void Texture::fill(Rgba8 color) {
@@ -77,7 +77,34 @@ void Texture::fill(Rgba8 color) {
         pixels_[i + 2] = color.b;
         pixels_[i + 3] = color.a;
     }
+    changedWhole();
+}
+
+void Texture::markRowsChanged(int top, int bottom) {
+    settle();
+    top = std::clamp(top, 0, height_);
+    bottom = std::clamp(bottom, 0, height_);
+    if (bottom <= top) return;
+    if (rowChanges_.size() >= kRowChangesKept) {
+        changedWhole();
+        return;
+    }
     ++revision_;
+    rowChanges_.push_back({revision_, {top, bottom}});
+}
+
+RowSpan Texture::rowsChangedSince(std::uint64_t revision) const {
+    settle();
+    if (revision >= revision_) return {};
+    if (revision < wholeChangeRevision_) return {0, height_};
+    RowSpan rows;
+    for (const RowChange& change : rowChanges_) {
+        if (change.revision <= revision) continue;
+        rows = rows.empty() ? change.rows
+                            : RowSpan{std::min(rows.top, change.rows.top),
+                                      std::max(rows.bottom, change.rows.bottom)};
+    }
+    return rows;
 }
 
 }  // namespace engine

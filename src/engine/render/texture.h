@@ -18,6 +18,14 @@ enum class TextureFormat { RGBA32, RGB24 };
 enum class FilterMode { Point, Bilinear, Trilinear };
 enum class WrapMode { Repeat, Clamp };
 
+// Rows [top, bottom) of an image; empty when bottom <= top.
+struct RowSpan {
+    int top = 0;
+    int bottom = 0;
+    bool empty() const { return bottom <= top; }
+    bool operator==(const RowSpan&) const = default;
+};
+
 // An image in memory: width x height pixels, RGBA with 8 bits each, rows top to bottom.
 class Texture {
   public:
@@ -78,8 +86,13 @@ class Texture {
     }
     void markChanged() {
         settle();
-        ++revision_;
+        changedWhole();
     }
+    // Marks rows [top, bottom) changed, so that a renderer can upload those rows alone.
+    void markRowsChanged(int top, int bottom);
+    // The rows changed after `revision` (a value revision() gave): empty when nothing changed
+    // since, the whole image when some change since then is not known by its rows.
+    RowSpan rowsChangedSince(std::uint64_t revision) const;
 
   private:
     struct Encoded {
@@ -90,6 +103,18 @@ class Texture {
         if (encoded_) decodeEncoded();
     }
     void decodeEncoded() const;
+    void changedWhole() const {
+        ++revision_;
+        wholeChangeRevision_ = revision_;
+        rowChanges_.clear();
+    }
+
+    struct RowChange {
+        std::uint64_t revision;
+        RowSpan rows;
+    };
+    // Row changes after the last whole change; past this many they count as a whole change.
+    static constexpr std::size_t kRowChangesKept = 64;
 
     // Mutable: the first read of an image given as bytes decodes it, which changes nothing the
     // reader can tell from an image decoded at once.
@@ -98,6 +123,8 @@ class Texture {
     mutable int height_ = 0;
     mutable std::vector<std::uint8_t> pixels_;
     mutable std::uint64_t revision_ = 0;
+    mutable std::uint64_t wholeChangeRevision_ = 0;
+    mutable std::vector<RowChange> rowChanges_;
 };
 
 }  // namespace engine

@@ -79,6 +79,15 @@ GLint filterOf(FilterMode mode) {
 
 }  // namespace
 
+bool Renderer::worldReady() {
+    if (worldSetUp_ == WorldSetUp::NotTried) {
+        worldSetUp_ = setUpWorld() ? WorldSetUp::Ready : WorldSetUp::Failed;
+        if (worldSetUp_ == WorldSetUp::Failed)
+            Log::warning("The world's shaders cannot be made: only the interface is drawn");
+    }
+    return worldSetUp_ == WorldSetUp::Ready;
+}
+
 bool Renderer::setUpWorld() {
     worldProgram_ = buildShaderProgram(kWorldVertexShader, kWorldFragmentShader, "world");
     if (!worldProgram_) return false;
@@ -213,7 +222,7 @@ void Renderer::drawWorld(const WorldFrame& frame) {
     if (frame.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
     if (clear) glClear(clear);
 
-    if (!frame.draws.empty() && !frame.vertices.empty()) {
+    if (!frame.draws.empty() && !frame.vertices.empty() && worldReady()) {
         glUseProgram(worldProgram_);
         glBindVertexArray(worldArray_);
         glBindBuffer(GL_ARRAY_BUFFER, worldVertices_);
@@ -331,7 +340,7 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         glDepthMask(GL_TRUE);
     }
     glDisable(GL_DEPTH_TEST);
-    if (frame.grade.vignette) drawVignette(frame.grade, width, height);
+    if (frame.grade.vignette && worldReady()) drawVignette(frame.grade, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
 }
 

@@ -277,6 +277,22 @@ TEST_F(CanvasDrawingTest, TextureGoesUpOncePerChange) {
     EXPECT_TRUE(near(draw().pixel(8, 8), kBlue));
     EXPECT_EQ(renderer.textureUploads(), uploads + 1);
 
+    // Rows changed alone go up alone; the rows around them keep what they had. Eight rows,
+    // red over blue, four pixels a texel; the probes stand away from the seams.
+    auto rows = texture(4, 8, kRed);
+    for (int y = 4; y < 8; ++y)
+        for (int x = 0; x < 4; ++x)
+            rows->setPixel(x, y, kBlue);
+    list.clear();
+    list.commands.emplace_back(Quad{{0, 0, 16, 32}, Color::white(), rows});
+    draw();
+    for (int y = 6; y < 8; ++y)
+        for (int x = 0; x < 4; ++x)
+            rows->setPixel(x, y, kBlack);
+    engine::Texture drawn = draw();
+    for (const Probe& p : {Probe{8, 6, kRed}, Probe{8, 20, kBlue}, Probe{8, 30, kBlack}})
+        EXPECT_TRUE(near(drawn.pixel(p.x, p.y), p.expected)) << p.x << "," << p.y;
+
     std::size_t resident = renderer.residentTextures();
     list.clear();
     image.reset();

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/texture.h"
+
+namespace {
+
+using engine::RowSpan;
+using engine::Texture;
+
+TEST(TextureRows, AChangeKnownByItsRowsIsReportedToEachReaderFromItsOwnRevision) {
+    Texture image(4, 8);
+    EXPECT_EQ(image.rowsChangedSince(0), (RowSpan{0, 8})) << "never read: the whole image";
+    const auto start = image.revision();
+    EXPECT_TRUE(image.rowsChangedSince(start).empty());
+
+    image.markRowsChanged(2, 4);
+    const auto middle = image.revision();
+    image.setPixel(1, 6, {1, 2, 3, 4});
+    EXPECT_GT(image.revision(), middle);
+    EXPECT_EQ(image.rowsChangedSince(start), (RowSpan{2, 7}));
+    EXPECT_EQ(image.rowsChangedSince(middle), (RowSpan{6, 7}));
+    EXPECT_TRUE(image.rowsChangedSince(image.revision()).empty());
+
+    image.fill({9, 9, 9, 9});
+    EXPECT_EQ(image.rowsChangedSince(middle), (RowSpan{0, 8})) << "a fill is a whole change";
+}
+
+TEST(TextureRows, RowsOutsideTheImageAreCutAndTooManyChangesCountAsWhole) {
+    struct Case {
+        int top, bottom;
+        RowSpan expected;
+    };
+    for (const Case& c : {Case{-3, 1, {0, 1}}, Case{7, 20, {7, 8}}, Case{10, 20, {}},
+                          Case{5, 5, {}}, Case{6, 2, {}}}) {
+        Texture image(2, 8);
+        const auto before = image.revision();
+        image.markRowsChanged(c.top, c.bottom);
+        EXPECT_EQ(image.rowsChangedSince(before), c.expected) << c.top << ".." << c.bottom;
+        EXPECT_EQ(image.revision() == before, c.expected.empty()) << "nothing changed, no bump";
+    }
+
+    Texture image(2, 100);
+    const auto before = image.revision();
+    for (int row = 10; row < 90; ++row)
+        image.markRowsChanged(row, row + 1);
+    EXPECT_EQ(image.rowsChangedSince(before), (RowSpan{0, 100}));
+}
+
+}  // namespace
