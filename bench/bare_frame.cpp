@@ -202,6 +202,10 @@ struct BareFrame::Impl {
         for (int i = 0; i < kSlots; ++i)
             units[i] = i;
         glUniform1iv(glGetUniformLocation(canvasProgram, "images"), kSlots, units);
+        // Its textures are uploaded at their own size.
+        float wholeImages[kSlots * 2];
+        std::fill(std::begin(wholeImages), std::end(wholeImages), 1.0f);
+        glUniform2fv(glGetUniformLocation(canvasProgram, "uvScale"), kSlots, wholeImages);
         vignetteSize = glGetUniformLocation(vignetteProgram, "targetSize");
         vignetteColor = glGetUniformLocation(vignetteProgram, "vignetteColor");
         vignetteCenter = glGetUniformLocation(vignetteProgram, "center");

@@ -28,18 +28,21 @@ in vec2 fragmentUv;
 in vec4 fragmentTint;
 flat in int fragmentSlot;
 uniform sampler2D images[8];
+// The part of each texture's allocation its image fills.
+uniform vec2 uvScale[8];
 out vec4 colour;
 // Slot 0 is a solid colour; slots 1 to 8 are the batch's texture units.
 vec4 texel() {
+    vec2 uv = clamp(fragmentUv, 0.0, 1.0);
     switch (fragmentSlot) {
-        case 1: return texture(images[0], fragmentUv);
-        case 2: return texture(images[1], fragmentUv);
-        case 3: return texture(images[2], fragmentUv);
-        case 4: return texture(images[3], fragmentUv);
-        case 5: return texture(images[4], fragmentUv);
-        case 6: return texture(images[5], fragmentUv);
-        case 7: return texture(images[6], fragmentUv);
-        case 8: return texture(images[7], fragmentUv);
+        case 1: return texture(images[0], uv * uvScale[0]);
+        case 2: return texture(images[1], uv * uvScale[1]);
+        case 3: return texture(images[2], uv * uvScale[2]);
+        case 4: return texture(images[3], uv * uvScale[3]);
+        case 5: return texture(images[4], uv * uvScale[4]);
+        case 6: return texture(images[5], uv * uvScale[5]);
+        case 7: return texture(images[6], uv * uvScale[6]);
+        case 8: return texture(images[7], uv * uvScale[7]);
         default: return vec4(1.0);
     }
 }

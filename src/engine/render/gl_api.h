@@ -127,6 +127,8 @@
 #define glUniform1iv VANTARO_GL_CALL(Uniform1iv)
 #undef glUniform2f
 #define glUniform2f VANTARO_GL_CALL(Uniform2f)
+#undef glUniform2fv
+#define glUniform2fv VANTARO_GL_CALL(Uniform2fv)
 #undef glUniform3f
 #define glUniform3f VANTARO_GL_CALL(Uniform3f)
 #undef glUniform4f

@@ -64,6 +64,7 @@
     X(Uniform1i)                \
     X(Uniform1iv)               \
     X(Uniform2f)                \
+    X(Uniform2fv)               \
     X(Uniform3f)                \
     X(Uniform4f)                \
     X(UniformMatrix4fv)         \

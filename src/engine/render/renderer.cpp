@@ -40,6 +40,17 @@ bool Renderer::setUp() {
     for (int i = 0; i < kSlots; ++i)
         units[i] = i;
     glUniform1iv(glGetUniformLocation(program_, "images"), kSlots, units);
+    uvScaleLocation_ = glGetUniformLocation(program_, "uvScale");
+    const std::uint8_t white[] = {255, 255, 255, 255};
+    glGenTextures(1, &blankTexture_);
+    glActiveTexture(GL_TEXTURE0 + kSlots);
+    glBindTexture(GL_TEXTURE_2D, blankTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertexBuffer_);
@@ -76,6 +87,7 @@ Renderer::~Renderer() {
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (program_) glDeleteProgram(program_);
+    if (blankTexture_) glDeleteTextures(1, &blankTexture_);
 }
 
 void Renderer::drawWorld(int width, int height, const Color& clear) {
@@ -125,8 +137,9 @@ void Renderer::drawCanvas(const DrawList& list, int width, int height) {
             appendQuad(vertices_, *quad);
             assignSlot(first, slot);
         } else if (const auto* image = std::get_if<NineSlice>(&command)) {
-            unsigned id = bind(image->texture);
-            int slot = use(id, image->clip);
+            const Bound bound = bind(image->texture);
+            const unsigned id = bound.id;
+            int slot = use(bound, image->clip);
             if (slot < 0) continue;
             std::size_t first = vertices_.size();
             if (id)
@@ -150,58 +163,91 @@ void Renderer::drawCanvas(const DrawList& list, int width, int height) {
     dropReleasedTextures();
 }
 
-unsigned Renderer::bind(const std::shared_ptr<const Texture>& texture) {
-    if (!texture || texture->empty()) return 0;
+Renderer::Bound Renderer::bind(const std::shared_ptr<const Texture>& texture) {
+    if (!texture || texture->empty()) return {};
     if (texture->width() > maxTextureSize_ || texture->height() > maxTextureSize_) {
         if (!warnedTooLarge_)
             Log::warning("A texture of " + std::to_string(texture->width()) + "x" +
                          std::to_string(texture->height()) + " is larger than the GPU takes (" +
                          std::to_string(maxTextureSize_) + "): drawn as its tint");
         warnedTooLarge_ = true;
-        return 0;
+        return {};
     }
     Resident& resident = textures_[texture.get()];
     // A texture freed and another made at the same address is a new texture.
     bool fresh = resident.owner.expired() || resident.id == 0;
-    if (!fresh && resident.revision == texture->revision()) return resident.id;
+    if (fresh || resident.revision != texture->revision()) upload(*texture, resident, fresh);
+    resident.owner = texture;
+    return {resident.id, static_cast<float>(resident.width) / resident.allocatedWidth,
+            static_cast<float>(resident.height) / resident.allocatedHeight};
+}
 
+namespace {
+
+int powerOfTwoAtLeast(int size) {
+    int power = 1;
+    while (power < size)
+        power *= 2;
+    return power;
+}
+
+}  // namespace
+
+void Renderer::upload(const Texture& texture, Resident& resident, bool fresh) {
     flush();
     if (!resident.id) glGenTextures(1, &resident.id);
     // Uploads go through a unit of their own, so the batch's units stay as they are.
     glActiveTexture(GL_TEXTURE0 + kSlots);
     glBindTexture(GL_TEXTURE_2D, resident.id);
-    const std::vector<std::uint8_t>& pixels = texture->pixels();
-    const int width = texture->width();
-    const bool whole = fresh || resident.width != width || resident.height != texture->height();
-    // Only the rows changed since the last upload go up again (a glyph added to the atlas).
-    const RowSpan rows =
-        whole ? RowSpan{0, texture->height()} : texture->rowsChangedSince(resident.revision);
-    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
-    const std::size_t offset = static_cast<std::size_t>(rows.top) * pitch;
-    const std::size_t count = static_cast<std::size_t>(rows.bottom - rows.top) * pitch;
-    scratch_.resize(count);
-    premultiplyAlpha(pixels.data() + offset, scratch_.data(), count / 4);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    const int width = texture.width(), height = texture.height();
+    const bool whole = fresh || resident.width != width || resident.height != height;
     if (whole) {
+        // Every texture lives in a power-of-two allocation, the image in its top-left corner:
+        // the software rasteriser compiles a shader for each mix of texture shapes it meets,
+        // so one shape keeps the canvas to one compiled shader. Too large for that, it keeps
+        // its own size.
+        const int potWidth = powerOfTwoAtLeast(width), potHeight = powerOfTwoAtLeast(height);
+        const bool padded = potWidth <= maxTextureSize_ && potHeight <= maxTextureSize_;
+        resident.allocatedWidth = padded ? potWidth : width;
+        resident.allocatedHeight = padded ? potHeight : height;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, texture->height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, scratch_.data());
-    } else if (!rows.empty()) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, width, rows.bottom - rows.top, GL_RGBA,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, resident.allocatedWidth, resident.allocatedHeight,
+                     0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    // Only the rows changed since the last upload go up again (a glyph added to the atlas).
+    const RowSpan rows = whole ? RowSpan{0, height} : texture.rowsChangedSince(resident.revision);
+    if (!rows.empty()) {
+        // Past the image's right and bottom edges the allocation repeats its last column and
+        // row, so filtering at the edge reads what clamping to the image's edge would.
+        const bool extraColumn = resident.allocatedWidth > width;
+        const bool extraRow = resident.allocatedHeight > height && rows.bottom == height;
+        const int uploadWidth = width + (extraColumn ? 1 : 0);
+        const int uploadRows = rows.bottom - rows.top + (extraRow ? 1 : 0);
+        const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+        const std::size_t uploadPitch = static_cast<std::size_t>(uploadWidth) * 4;
+        scratch_.resize(uploadPitch * static_cast<std::size_t>(uploadRows));
+        const std::uint8_t* pixels = texture.pixels().data();
+        for (int row = 0; row < uploadRows; ++row) {
+            const int from = std::min(rows.top + row, height - 1);
+            std::uint8_t* to = scratch_.data() + uploadPitch * static_cast<std::size_t>(row);
+            premultiplyAlpha(pixels + pitch * static_cast<std::size_t>(from), to,
+                             static_cast<std::size_t>(width));
+            if (extraColumn) std::memcpy(to + pitch, to + pitch - 4, 4);
+        }
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.top, uploadWidth, uploadRows, GL_RGBA,
                         GL_UNSIGNED_BYTE, scratch_.data());
     }
-    resident.owner = texture;
-    resident.revision = texture->revision();
-    resident.width = texture->width();
-    resident.height = texture->height();
+    resident.revision = texture.revision();
+    resident.width = width;
+    resident.height = height;
     ++uploads_;
-    return resident.id;
 }
 
-int Renderer::use(unsigned texture, const Clip& clip) {
+int Renderer::use(unsigned texture, const Clip& clip, float uScale, float vScale) {
     Scissor scissor;
     if (clip.enabled) {
         const Rect& r = clip.rect;
@@ -239,6 +285,8 @@ int Renderer::use(unsigned texture, const Clip& clip) {
         slotCount_ = 0;
     }
     slots_[slotCount_] = texture;
+    slotScales_[slotCount_ * 2] = uScale;
+    slotScales_[slotCount_ * 2 + 1] = vScale;
     glActiveTexture(GL_TEXTURE0 + slotCount_);
     glBindTexture(GL_TEXTURE_2D, texture);
     return ++slotCount_;
@@ -251,6 +299,11 @@ void Renderer::assignSlot(std::size_t first, int slot) {
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
+    for (int unit = slotCount_; unit < kSlots; ++unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, blankTexture_);
+    }
+    glUniform2fv(uvScaleLocation_, kSlots, slotScales_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(CanvasVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
@@ -272,8 +325,9 @@ void Renderer::drawText(const TextRun& run) {
         const Glyph& glyph = fonts_->glyph(run.style, point);
         if (glyph.page >= 0) {
             const auto& page = fonts_->pages()[glyph.page];
-            unsigned id = bind(page);
-            int slot = use(id, run.clip);
+            const Bound bound = bind(page);
+            const unsigned id = bound.id;
+            int slot = use(bound, run.clip);
             if (slot < 0) return;
             const float size = static_cast<float>(FontLibrary::kPageSize);
             std::size_t first = vertices_.size();

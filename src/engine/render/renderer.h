@@ -56,7 +56,13 @@ class Renderer {
         unsigned id = 0;
         std::uint64_t revision = 0;
         int width = 0, height = 0;
+        int allocatedWidth = 1, allocatedHeight = 1;  // the GPU's texture, the image within
         std::weak_ptr<const Texture> owner;
+    };
+    // A texture on the GPU and the part of its allocation its image takes, as UV factors.
+    struct Bound {
+        unsigned id = 0;
+        float uScale = 1, vScale = 1;
     };
     struct Scissor {
         bool enabled = false;
@@ -66,12 +72,18 @@ class Renderer {
 
     Renderer() = default;
     bool setUp();
-    // The GPU texture for `texture`, uploaded again when its revision moved on; 0 when none.
-    unsigned bind(const std::shared_ptr<const Texture>& texture);
+    // The GPU texture for `texture`, uploaded again when its revision moved on; id 0 when none.
+    Bound bind(const std::shared_ptr<const Texture>& texture);
+    // Sends the texture's pixels, all of them when `fresh` or resized, else the rows changed.
+    void upload(const Texture& texture, Resident& resident, bool fresh);
     // Readies the batch for a command with this texture (0: none) and clip, drawing the batch
     // so far when the clip changes or the texture units are full. The texture's slot for the
-    // vertices (0 for a solid colour), or -1 when the clip leaves nothing to draw.
-    int use(unsigned texture, const Clip& clip);
+    // vertices (0 for a solid colour), or -1 when the clip leaves nothing to draw. The scales
+    // take its UVs into the part of its allocation the image fills.
+    int use(unsigned texture, const Clip& clip, float uScale = 1, float vScale = 1);
+    int use(const Bound& bound, const Clip& clip) {
+        return use(bound.id, clip, bound.uScale, bound.vScale);
+    }
     // Gives the textured vertices from `first` on the slot.
     void assignSlot(std::size_t first, int slot);
     void flush();
@@ -101,6 +113,11 @@ class Renderer {
     static constexpr int kSlots = 8;
     static constexpr std::size_t kMaxAtlasPages = 8;
     unsigned slots_[kSlots] = {};
+    float slotScales_[kSlots * 2] = {};
+    int uvScaleLocation_ = -1;
+    // A white texel bound to the units a batch leaves unused, so every batch shows the
+    // rasteriser the same set of textures.
+    unsigned blankTexture_ = 0;
     int slotCount_ = 0;
     Scissor batchScissor_;
     std::unordered_map<const Texture*, Resident> textures_;
@@ -110,6 +127,7 @@ class Renderer {
     int viewProjectionLocation_ = -1, materialColorLocation_ = -1, litLocation_ = -1;
     int towardsLightLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
     int texturedLocation_ = -1, flipLocation_ = -1, gradeLocation_ = -1;
+    int worldUvScaleLocation_ = -1;
     unsigned vignetteProgram_ = 0, vignetteArray_ = 0;
     enum class WorldSetUp { NotTried, Ready, Failed };
     WorldSetUp worldSetUp_ = WorldSetUp::NotTried;

@@ -46,12 +46,14 @@ uniform vec3 grade;
 uniform int textured;
 uniform int flipV;
 uniform sampler2D mainTexture;
+// The part of the texture's allocation its image fills.
+uniform vec2 uvScale;
 out vec4 colour;
 void main() {
     vec4 base = fragmentColour * materialColor;
     if (textured != 0) {
         vec2 at = flipV != 0 ? vec2(fragmentUv.x, 1.0 - fragmentUv.y) : fragmentUv;
-        base *= texture(mainTexture, at);
+        base *= texture(mainTexture, clamp(at, 0.0, 1.0) * uvScale);
     }
     vec3 shade = base.rgb;
     if (lit != 0) {
@@ -100,6 +102,7 @@ bool Renderer::setUpWorld() {
     texturedLocation_ = glGetUniformLocation(worldProgram_, "textured");
     flipLocation_ = glGetUniformLocation(worldProgram_, "flipV");
     gradeLocation_ = glGetUniformLocation(worldProgram_, "grade");
+    worldUvScaleLocation_ = glGetUniformLocation(worldProgram_, "uvScale");
     glUseProgram(worldProgram_);
     glUniform1i(glGetUniformLocation(worldProgram_, "mainTexture"), 0);
 
@@ -247,20 +250,22 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         glUniform3f(gradeLocation_, frame.grade.scale.r, frame.grade.scale.g, frame.grade.scale.b);
         // The shader's per-draw values as last set in this view; -1: not yet.
         int setTextured = -1, setFlip = -1, setLit = -1;
+        float setScale[2] = {-1, -1};
         Color setColor{-1, -1, -1, -1};
         // `count` indices from the first of `draw`, with its material.
         auto drawRange = [&](const WorldDraw& draw, std::uint32_t count) {
-            unsigned texture = 0;
+            Bound bound;
             bool flip = true;
             if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
-                texture = targetColour(draw.renderTexture);
+                bound.id = targetColour(draw.renderTexture);
                 // Making a new target binds and sizes its own framebuffer.
                 glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
                 glViewport(0, 0, width, height);
                 flip = false;
             } else if (draw.texture) {
-                texture = bind(draw.texture);
+                bound = bind(draw.texture);
             }
+            const unsigned texture = bound.id;
             if (texture) {
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, texture);
@@ -269,6 +274,11 @@ void Renderer::drawWorld(const WorldFrame& frame) {
             glBindVertexArray(worldArray_);
             const int textured = texture ? 1 : 0, flipped = flip ? 1 : 0, lit = draw.lit ? 1 : 0;
             if (textured != setTextured) glUniform1i(texturedLocation_, setTextured = textured);
+            if (texture && (bound.uScale != setScale[0] || bound.vScale != setScale[1])) {
+                setScale[0] = bound.uScale;
+                setScale[1] = bound.vScale;
+                glUniform2f(worldUvScaleLocation_, bound.uScale, bound.vScale);
+            }
             if (flipped != setFlip) glUniform1i(flipLocation_, setFlip = flipped);
             if (lit != setLit) glUniform1i(litLocation_, setLit = lit);
             if (!(draw.color == setColor)) {

@@ -40,6 +40,11 @@ TEST_F(CanvasDrawingTest, QuadsAreTintedTexturedAndBlendedPremultiplied) {
         std::vector<Probe> probes;
     };
     auto image = quarters();
+    // 3x3: the right column green, the bottom row blue below red.
+    auto oddSized = std::make_shared<engine::Texture>(3, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            oddSized->setPixel(x, y, x == 2 ? kGreen : y == 2 ? kBlue : kRed);
     const Case cases[] = {
         {"solid",
          Quad{{8, 8, 16, 16}, Color::red()},
@@ -59,6 +64,16 @@ TEST_F(CanvasDrawingTest, QuadsAreTintedTexturedAndBlendedPremultiplied) {
         {"half-transparent texel over black",
          Quad{{0, 0, 32, 32}, Color::white(), texture(4, 4, {255, 0, 0, 128})},
          {{16, 16, {128, 0, 0, 255}}}},
+        // Textures of any size sit in larger allocations; the edges still read the image's own
+        // last row and column, as clamping to its edge would.
+        {"an image of odd size reaches its quad's edges",
+         Quad{{0, 0, 30, 30}, Color::white(), oddSized},
+         {{1, 1, kRed},
+          {29, 1, kGreen},
+          {29, 15, kGreen},
+          {1, 29, kBlue},
+          {12, 29, kBlue},
+          {29, 29, kGreen}}},
         // Straight alpha would add the white of a fully transparent texel.
         {"a transparent texel adds nothing",
          Quad{{0, 0, 32, 32}, Color::white(), texture(4, 4, {255, 255, 255, 0})},
