@@ -14,6 +14,26 @@
 
 namespace engine::render {
 
+namespace {
+
+// The bound texture filtered linearly and clamped to its edge, as every texture the canvas
+// samples is.
+void sampleSmoothlyToTheEdge() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+int powerOfTwoAtLeast(int size) {
+    int power = 1;
+    while (power < size)
+        power *= 2;
+    return power;
+}
+
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::create(FontLibrary* fonts) {
     auto renderer = std::unique_ptr<Renderer>(new Renderer());
     renderer->fonts_ = fonts;
@@ -45,10 +65,7 @@ bool Renderer::setUp() {
     glGenTextures(1, &blankTexture_);
     glActiveTexture(GL_TEXTURE0 + kSlots);
     glBindTexture(GL_TEXTURE_2D, blankTexture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    sampleSmoothlyToTheEdge();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
 
@@ -182,17 +199,6 @@ Renderer::Bound Renderer::bind(const std::shared_ptr<const Texture>& texture) {
             static_cast<float>(resident.height) / resident.allocatedHeight};
 }
 
-namespace {
-
-int powerOfTwoAtLeast(int size) {
-    int power = 1;
-    while (power < size)
-        power *= 2;
-    return power;
-}
-
-}  // namespace
-
 void Renderer::upload(const Texture& texture, Resident& resident, bool fresh) {
     flush();
     if (!resident.id) glGenTextures(1, &resident.id);
@@ -210,10 +216,7 @@ void Renderer::upload(const Texture& texture, Resident& resident, bool fresh) {
         const bool padded = potWidth <= maxTextureSize_ && potHeight <= maxTextureSize_;
         resident.allocatedWidth = padded ? potWidth : width;
         resident.allocatedHeight = padded ? potHeight : height;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        sampleSmoothlyToTheEdge();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, resident.allocatedWidth, resident.allocatedHeight,
                      0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
