@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "app/game_session.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
+#include "engine/platform/sdl_backend.h"
 #include "play_through/harness/play_driver.h"
 #include "play_through/harness/play_steps.h"
 
@@ -25,8 +27,18 @@ struct PlayedOnce {
     double seconds = 0;  // from the game's start to its last step
 };
 
+// How the steps are played: plainly, or with every frame handed to a hook (which steps it)
+// and the off-screen back end ready to draw whenever the hook asks it to.
+struct PlayOptions {
+    bool drawing = false;
+    // Hears each frame with the driver (its step) and the back end (to draw the frame).
+    std::function<void(const std::function<void()>& step, const play_through::PlayDriver& driver,
+                       engine::HeadlessBackend* backend)>
+        eachFrame;
+};
+
 inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_t seed,
-                           const std::string& rootName) {
+                           const std::string& rootName, const PlayOptions& how = {}) {
     engine::Log::setConsoleEnabled(false);
     const auto root = std::filesystem::temp_directory_path() / rootName;
     vantaro::installPorts();
@@ -45,7 +57,13 @@ inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_
         vantaro::GameSession session;
         played.started = session.start(options);
         if (played.started) {
+            auto* offScreen = dynamic_cast<engine::HeadlessBackend*>(session.backend());
+            if (offScreen && how.drawing) offScreen->setDrawingBeforeSave(true);
             play_through::PlayDriver driver(&session);
+            if (how.eachFrame)
+                driver.setFrameHook([&](const std::function<void()>& step) {
+                    how.eachFrame(step, driver, offScreen);
+                });
             played.outcome = play_through::play(driver, steps, log);
             played.frames = driver.framesRun();
             session.finish();

@@ -185,10 +185,16 @@ PlayDriver::PlayDriver(vantaro::GameSession* session) : session_(session) {
 }
 
 void PlayDriver::frame() {
-    if (session_)
-        session_->frame();
+    const auto step = [this] {
+        if (session_)
+            session_->frame();
+        else
+            engine::Runtime::get().frame();
+    };
+    if (frameHook_)
+        frameHook_(step);
     else
-        engine::Runtime::get().frame();
+        step();
     ++frames_;
     g_laidOut = {};
     watchClock();
@@ -440,8 +446,9 @@ bool PlayDriver::padPress(const std::string& screenName, const std::string& path
                                                : std::vector{along, across, back, up};
         }
         // Ways already taken from here go last.
-        std::stable_partition(ways.begin(), ways.end(),
-                              [&](PadButton way) { return !taken.count({from, way}); });
+        std::stable_partition(ways.begin(), ways.end(), [&](PadButton way) {
+            return !taken.count({from, way});
+        });
         bool moved = false;
         for (PadButton way : ways) {
             taken.insert({from, way});

@@ -40,6 +40,10 @@ class PlayDriver {
 
     // One frame, then the clock watch.
     void frame();
+    // Runs each frame in place of the plain call: the hook calls `step` once (a benchmark that
+    // times and draws the frames). None: the frames run plainly.
+    using FrameHook = std::function<void(const std::function<void()>& step)>;
+    void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
     void frames(int count);
     int framesRun() const { return frames_; }
 
@@ -142,6 +146,7 @@ class PlayDriver {
 
     // The step name the fault messages name.
     void setStep(std::string step) { step_ = std::move(step); }
+    const std::string& step() const { return step_; }
 
   private:
     // The pointer moved to `at`, pressed and released, a frame each.
@@ -158,6 +163,7 @@ class PlayDriver {
     mutable uint64_t canvasesSeenAt_ = 0;
     std::string failure_;
     std::string step_;
+    FrameHook frameHook_;
     bool padConnected_ = false;
     // The clock watch: the game time last seen moving and the real seconds since.
     float lastGameTime_ = -1;

@@ -1,0 +1,150 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "play_through/harness/career_steps.h"
+#include "played_once.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One frame of the play: what its update took and, when it was drawn, what the drawing took.
+struct FrameCost {
+    int frame = 0;
+    std::string step;
+    double updateMs = 0;
+    double drawMs = -1;  // not drawn
+    double total() const { return updateMs + std::max(0.0, drawMs); }
+};
+
+// What the player sees change: the scene and the screens open on it.
+std::string sceneAndScreens() {
+    std::string out;
+    if (engine::Scene* scene = engine::Runtime::get().activeScene()) out = scene->name();
+    for (const std::string& screen : play_through::PlayDriver::openScreens())
+        out += "|" + screen;
+    return out;
+}
+
+// Which frames are drawn: every frame whose update was slow, the frame the scene or the set of
+// open screens changed on and a few after it, and one in every `every` frames besides.
+class FrameSampler {
+  public:
+    explicit FrameSampler(int every) : every_(every) {}
+
+    bool shouldDraw(int frame, double updateMs) {
+        const std::string shown = sceneAndScreens();
+        if (shown != lastShown_) {
+            lastShown_ = shown;
+            drawLeft_ = kFramesAfterChange + 1;
+        }
+        const bool draw = drawLeft_ > 0 || updateMs > kSlowUpdateMs || frame % every_ == 0;
+        if (drawLeft_ > 0) --drawLeft_;
+        return draw;
+    }
+
+  private:
+    static constexpr double kSlowUpdateMs = 4;
+    static constexpr int kFramesAfterChange = 3;
+    int every_;
+    int drawLeft_ = 0;
+    std::string lastShown_;
+};
+
+void report(std::vector<FrameCost> frames, const char* path) {
+    std::sort(frames.begin(), frames.end(),
+              [](const FrameCost& a, const FrameCost& b) { return a.total() > b.total(); });
+    std::string table = "frame\ttotal ms\tupdate ms\tdraw ms\tstep\n";
+    for (size_t i = 0; i < frames.size() && i < 20; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%d\t%.1f\t%.1f\t%.1f\t", frames[i].frame,
+                      frames[i].total(), frames[i].updateMs, frames[i].drawMs);
+        table += line + frames[i].step + "\n";
+    }
+    std::fputs(table.c_str(), stderr);
+    if (FILE* out = std::fopen(path, "w")) {
+        std::fputs(table.c_str(), out);
+        std::fclose(out);
+    }
+}
+
+// A new career played to its end as a player sits through it at 1280x720: every frame's
+// update timed, and the frames that may be slow drawn off-screen and timed too (see
+// FrameSampler; the argument is how often the others are drawn). The longest frame is its
+// update and its drawing together; the 20 longest are printed and kept in
+// /tmp/vantaro_longest_frames.txt, and every drawn frame in /tmp/vantaro_drawn_frames.tsv.
+void BM_PlayThroughLongestFrame(benchmark::State& state) {
+    std::vector<FrameCost> costs;
+    bench::PlayedOnce played;
+    bool drew = false;
+    for (auto _ : state) {
+        costs.clear();
+        FrameSampler sampler(static_cast<int>(state.range(0)));
+        int frame = 0;
+        bench::PlayOptions how;
+        how.drawing = true;
+        how.eachFrame = [&](const std::function<void()>& step,
+                            const play_through::PlayDriver& driver,
+                            engine::HeadlessBackend* backend) {
+            FrameCost cost;
+            cost.frame = frame++;
+            cost.step = driver.step();
+            const auto start = Clock::now();
+            step();
+            cost.updateMs = msSince(start);
+            if (backend && sampler.shouldDraw(cost.frame, cost.updateMs)) {
+                const auto drawStart = Clock::now();
+                if (backend->renderFrame()) {
+                    cost.drawMs = msSince(drawStart);
+                    drew = true;
+                }
+            }
+            costs.push_back(std::move(cost));
+        };
+        played =
+            bench::playOnce(play_through::careerSteps(), 1, "vantaro_longest_frame_bench", how);
+        state.SetIterationTime(played.seconds);
+        if (!played.started) state.SkipWithError("the game did not start");
+        if (!played.outcome.failure.empty()) state.SkipWithError(played.outcome.failure.c_str());
+        if (!drew) state.SkipWithError("no frame could be drawn");
+    }
+    const FrameCost* longest = nullptr;
+    int over100 = 0, drawn = 0;
+    if (FILE* out = std::fopen("/tmp/vantaro_drawn_frames.tsv", "w")) {
+        std::fputs("frame\tupdate ms\tdraw ms\tstep\n", out);
+        for (const FrameCost& cost : costs)
+            if (cost.drawMs >= 0)
+                std::fprintf(out, "%d\t%.2f\t%.2f\t%s\n", cost.frame, cost.updateMs, cost.drawMs,
+                             cost.step.c_str());
+        std::fclose(out);
+    }
+    for (const FrameCost& cost : costs) {
+        if (!longest || cost.total() > longest->total()) longest = &cost;
+        if (cost.total() > 100) ++over100;
+        if (cost.drawMs >= 0) ++drawn;
+    }
+    state.counters["longest_ms"] = longest ? longest->total() : 0;
+    state.counters["over_100ms"] = over100;
+    state.counters["frames"] = static_cast<double>(costs.size());
+    state.counters["drawn"] = drawn;
+    state.SetLabel(longest ? "longest in: " + longest->step : "no frame");
+    report(costs, "/tmp/vantaro_longest_frames.txt");
+}
+BENCHMARK(BM_PlayThroughLongestFrame)
+    ->Arg(30)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+}  // namespace
