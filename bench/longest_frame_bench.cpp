@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/contents_version.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
 #include "play_through/harness/career_steps.h"
 #include "played_once.h"
 
@@ -25,15 +29,31 @@ struct FrameCost {
     std::string step;
     double updateMs = 0;
     double drawMs = -1;  // not drawn
+    std::string shown;   // the scene and open screens, when drawn
     double total() const { return updateMs + std::max(0.0, drawMs); }
 };
 
-// What the player sees change: the scene and the screens open on it.
+// What the player sees change: the scene and the root canvases shown on it (a screen is a
+// canvas of its own). Read without laying the canvases out, which the drawing does.
 std::string sceneAndScreens() {
+    static std::vector<engine::Ref<engine::ui::Canvas>> canvases;
+    static std::uint64_t foundAt = 0;
+    if (foundAt != engine::contentsVersion()) {
+        canvases.clear();
+        for (engine::ui::Canvas* canvas :
+             engine::Runtime::get().findObjectsOfType<engine::ui::Canvas>())
+            canvases.emplace_back(canvas);
+        foundAt = engine::contentsVersion();
+    }
+    std::vector<std::string> shown;
+    for (const auto& canvas : canvases)
+        if (canvas && canvas->isRootCanvas() && canvas->isActiveAndEnabled())
+            shown.push_back(canvas->gameObject().name());
+    std::sort(shown.begin(), shown.end());
     std::string out;
     if (engine::Scene* scene = engine::Runtime::get().activeScene()) out = scene->name();
-    for (const std::string& screen : play_through::PlayDriver::openScreens())
-        out += "|" + screen;
+    for (const std::string& name : shown)
+        out += "|" + name;
     return out;
 }
 
@@ -44,15 +64,16 @@ class FrameSampler {
     explicit FrameSampler(int every) : every_(every) {}
 
     bool shouldDraw(int frame, double updateMs) {
-        const std::string shown = sceneAndScreens();
+        std::string shown = sceneAndScreens();
         if (shown != lastShown_) {
-            lastShown_ = shown;
+            lastShown_ = std::move(shown);
             drawLeft_ = kFramesAfterChange + 1;
         }
         const bool draw = drawLeft_ > 0 || updateMs > kSlowUpdateMs || frame % every_ == 0;
         if (drawLeft_ > 0) --drawLeft_;
         return draw;
     }
+    const std::string& shown() const { return lastShown_; }
 
   private:
     static constexpr double kSlowUpdateMs = 4;
@@ -62,15 +83,48 @@ class FrameSampler {
     std::string lastShown_;
 };
 
+// A profiler's switch: with VANTARO_PERF_CONTROL naming the control fifo of
+// `perf record --control fifo:...` (started with -D -1), the frames listed in
+// VANTARO_PERF_FRAMES ("10803,16832") are recorded and nothing else.
+class ProfiledFrames {
+  public:
+    ProfiledFrames() {
+        const char* control = std::getenv("VANTARO_PERF_CONTROL");
+        const char* frames = std::getenv("VANTARO_PERF_FRAMES");
+        if (!control || !frames) return;
+        control_ = std::fopen(control, "w");
+        for (const char* at = frames; *at;) {
+            char* end = nullptr;
+            frames_.insert(static_cast<int>(std::strtol(at, &end, 10)));
+            if (end == at) break;
+            at = *end ? end + 1 : end;
+        }
+    }
+    ~ProfiledFrames() {
+        if (control_) std::fclose(control_);
+    }
+    void begin(int frame) { say(frame, "enable\n"); }
+    void end(int frame) { say(frame, "disable\n"); }
+
+  private:
+    void say(int frame, const char* what) {
+        if (!control_ || !frames_.count(frame)) return;
+        std::fputs(what, control_);
+        std::fflush(control_);
+    }
+    FILE* control_ = nullptr;
+    std::set<int> frames_;
+};
+
 void report(std::vector<FrameCost> frames, const char* path) {
     std::sort(frames.begin(), frames.end(),
               [](const FrameCost& a, const FrameCost& b) { return a.total() > b.total(); });
-    std::string table = "frame\ttotal ms\tupdate ms\tdraw ms\tstep\n";
+    std::string table = "frame\ttotal ms\tupdate ms\tdraw ms\tstep\tscene|screens\n";
     for (size_t i = 0; i < frames.size() && i < 20; ++i) {
         char line[96];
         std::snprintf(line, sizeof line, "%d\t%.1f\t%.1f\t%.1f\t", frames[i].frame,
                       frames[i].total(), frames[i].updateMs, frames[i].drawMs);
-        table += line + frames[i].step + "\n";
+        table += line + frames[i].step + "\t" + frames[i].shown + "\n";
     }
     std::fputs(table.c_str(), stderr);
     if (FILE* out = std::fopen(path, "w")) {
@@ -91,6 +145,7 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
     for (auto _ : state) {
         costs.clear();
         FrameSampler sampler(static_cast<int>(state.range(0)));
+        ProfiledFrames profiled;
         int frame = 0;
         bench::PlayOptions how;
         how.drawing = true;
@@ -100,6 +155,7 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
             FrameCost cost;
             cost.frame = frame++;
             cost.step = driver.step();
+            profiled.begin(cost.frame);
             const auto start = Clock::now();
             step();
             cost.updateMs = msSince(start);
@@ -107,9 +163,11 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
                 const auto drawStart = Clock::now();
                 if (backend->renderFrame()) {
                     cost.drawMs = msSince(drawStart);
+                    cost.shown = sampler.shown();
                     drew = true;
                 }
             }
+            profiled.end(cost.frame);
             costs.push_back(std::move(cost));
         };
         played =
@@ -122,11 +180,11 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
     const FrameCost* longest = nullptr;
     int over100 = 0, drawn = 0;
     if (FILE* out = std::fopen("/tmp/vantaro_drawn_frames.tsv", "w")) {
-        std::fputs("frame\tupdate ms\tdraw ms\tstep\n", out);
+        std::fputs("frame\tupdate ms\tdraw ms\tstep\tscene|screens\n", out);
         for (const FrameCost& cost : costs)
             if (cost.drawMs >= 0)
-                std::fprintf(out, "%d\t%.2f\t%.2f\t%s\n", cost.frame, cost.updateMs, cost.drawMs,
-                             cost.step.c_str());
+                std::fprintf(out, "%d\t%.2f\t%.2f\t%s\t%s\n", cost.frame, cost.updateMs,
+                             cost.drawMs, cost.step.c_str(), cost.shown.c_str());
         std::fclose(out);
     }
     for (const FrameCost& cost : costs) {
