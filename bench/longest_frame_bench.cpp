@@ -33,8 +33,9 @@ struct FrameCost {
     double total() const { return updateMs + std::max(0.0, drawMs); }
 };
 
-// What the player sees change: the scene and the root canvases shown on it (a screen is a
-// canvas of its own). Read without laying the canvases out, which the drawing does.
+// What the player sees change: the scene and the root canvases shown over it (a screen is a
+// canvas of its own; the labels over the house are left out). Read without laying the canvases out,
+// which the drawing does.
 std::string sceneAndScreens() {
     static std::vector<engine::Ref<engine::ui::Canvas>> canvases;
     static std::uint64_t foundAt = 0;
@@ -47,7 +48,8 @@ std::string sceneAndScreens() {
     }
     std::vector<std::string> shown;
     for (const auto& canvas : canvases)
-        if (canvas && canvas->isRootCanvas() && canvas->isActiveAndEnabled())
+        if (canvas && canvas->isRootCanvas() && canvas->isActiveAndEnabled() &&
+            canvas->renderMode != engine::ui::RenderMode::WorldSpace)
             shown.push_back(canvas->gameObject().name());
     std::sort(shown.begin(), shown.end());
     std::string out;
