@@ -53,7 +53,9 @@ void main() {
     vec4 base = fragmentColour * materialColor;
     if (textured != 0) {
         vec2 at = flipV != 0 ? vec2(fragmentUv.x, 1.0 - fragmentUv.y) : fragmentUv;
-        base *= texture(mainTexture, clamp(at, 0.0, 1.0) * uvScale);
+        // A padded texture is clamped to its image by hand; a whole one wraps as it is set to.
+        if (uvScale != vec2(1.0)) at = clamp(at, 0.0, 1.0) * uvScale;
+        base *= texture(mainTexture, at);
     }
     vec3 shade = base.rgb;
     if (lit != 0) {
