@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,7 +140,8 @@ void report(std::vector<FrameCost> frames, const char* path) {
 // update timed, and the frames that may be slow drawn off-screen and timed too (see
 // FrameSampler; the argument is how often the others are drawn). The longest frame is its
 // update and its drawing together; the 20 longest are printed and kept in
-// /tmp/vantaro_longest_frames.txt, and every drawn frame in /tmp/vantaro_drawn_frames.tsv.
+// vantaro_longest_frames.txt, and every drawn frame in vantaro_drawn_frames.tsv, both in the
+// temporary folder (TMPDIR, else /tmp).
 void BM_PlayThroughLongestFrame(benchmark::State& state) {
     std::vector<FrameCost> costs;
     bench::PlayedOnce played;
@@ -181,7 +183,8 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
     }
     const FrameCost* longest = nullptr;
     int over100 = 0, drawn = 0;
-    if (FILE* out = std::fopen("/tmp/vantaro_drawn_frames.tsv", "w")) {
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    if (FILE* out = std::fopen((temp / "vantaro_drawn_frames.tsv").c_str(), "w")) {
         std::fputs("frame\tupdate ms\tdraw ms\tstep\tscene|screens\n", out);
         for (const FrameCost& cost : costs)
             if (cost.drawMs >= 0)
@@ -199,7 +202,7 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(costs.size());
     state.counters["drawn"] = drawn;
     state.SetLabel(longest ? "longest in: " + longest->step : "no frame");
-    report(costs, "/tmp/vantaro_longest_frames.txt");
+    report(costs, (temp / "vantaro_longest_frames.txt").c_str());
 }
 BENCHMARK(BM_PlayThroughLongestFrame)
     ->Arg(30)
