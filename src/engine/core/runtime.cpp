@@ -1,6 +1,9 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <iterator>
+#include <list>
+#include <unordered_map>
 
 #include "engine/core/assets.h"
 #include "engine/core/backend.h"
@@ -21,6 +24,14 @@ std::unique_ptr<Runtime>& instance() {
 }
 
 constexpr float kMaxDelta = 1.0f / 3.0f;
+
+// Where each living object sits in its runtime's list, so destroying one needs no search of
+// every object (closing a screen destroys thousands of them among tens of thousands).
+using HeldObjects = std::list<std::unique_ptr<GameObject>>;
+std::unordered_map<const GameObject*, HeldObjects::iterator>& heldAt() {
+    static std::unordered_map<const GameObject*, HeldObjects::iterator> at;
+    return at;
+}
 
 }  // namespace
 
@@ -93,6 +104,7 @@ Runtime::~Runtime() {
         for (auto& c : o->components_)
             c->life_->alive = false;
         o->life_->alive = false;
+        heldAt().erase(o.get());
     }
     objects_.clear();
 }
@@ -265,7 +277,9 @@ GameObject* Runtime::createObject(const std::string& name, Scene* scene) {
     frameComponentsChanged();
     contentsChanged();
     objects_.push_back(std::unique_ptr<GameObject>(new GameObject(name, scene)));
-    return objects_.back().get();
+    GameObject* object = objects_.back().get();
+    heldAt()[object] = std::prev(objects_.end());
+    return object;
 }
 
 void Runtime::beginConstruction() {
@@ -469,13 +483,11 @@ void Runtime::destroyObjectNow(GameObject& object) {
     // A load may destroy a queued object at once: its memory goes, so the queues let it go.
     eraseIf(destroyObjects_, [&](GameObject* o) { return o == &object; });
     eraseIf(destroyComponents_, [&](Component* c) { return &c->gameObject() == &object; });
-    for (auto it = objects_.begin(); it != objects_.end(); ++it) {
-        if (it->get() == &object) {
-            // Keep the memory until the end of this call chain is safe: erase now, nothing
-            // below this point touches the object.
-            objects_.erase(it);
-            break;
-        }
+    // Nothing below this point touches the object, so its memory can go now.
+    if (auto held = heldAt().find(&object); held != heldAt().end()) {
+        HeldObjects::iterator at = held->second;
+        heldAt().erase(held);
+        objects_.erase(at);
     }
 }
 
