@@ -3,7 +3,11 @@
 
 #include "characters/photocall.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "characters/photo_studio.h"
 #include "characters/photocall_team.h"
@@ -22,6 +26,21 @@ namespace {
 Photocall*& instanceSlot() {
     static Photocall* instance = nullptr;
     return instance;
+}
+
+// A photo file's picture, shared while some sprite still shows it: the next screen usually opens
+// over the closing one with the same faces. The file is read again once nothing holds the
+// picture, or when it has changed since.
+struct DiskPhoto {
+    std::weak_ptr<engine::Texture> texture;
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    int mesureX = 0, mesureY = 0;
+};
+
+std::unordered_map<std::string, DiskPhoto>& diskPhotos() {
+    static std::unordered_map<std::string, DiskPhoto> photos;
+    return photos;
 }
 
 }  // namespace
@@ -92,10 +111,35 @@ std::string Photocall::getPhotoFilename(int idTeam, PhotocallPoseTypes pose, boo
 std::shared_ptr<engine::Texture> Photocall::GetPhotoFromDisk(const std::string& filePath,
                                                              int mesureX, int mesureY) {
     DB::ISaveDataManager* store = DB::SaveDataManager::Instance();
-    return store ? store->LoadPhoto(filePath, mesureX, mesureY) : nullptr;
+    if (!store) return nullptr;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(filePath, error);
+    const std::uintmax_t size = error ? 0 : std::filesystem::file_size(filePath, error);
+    auto& photos = diskPhotos();
+    if (error) {
+        photos.erase(filePath);
+        return store->LoadPhoto(filePath, mesureX, mesureY);
+    }
+    if (auto known = photos.find(filePath); known != photos.end()) {
+        const DiskPhoto& photo = known->second;
+        if (photo.written == written && photo.size == size && photo.mesureX == mesureX &&
+            photo.mesureY == mesureY)
+            if (auto shown = photo.texture.lock()) return shown;
+    }
+    auto texture = store->LoadPhoto(filePath, mesureX, mesureY);
+    if (!texture) {
+        photos.erase(filePath);
+        return nullptr;
+    }
+    // Entries of pictures nobody shows any more go before a new one is kept.
+    if (photos.size() >= 64)
+        std::erase_if(photos, [](const auto& entry) { return entry.second.texture.expired(); });
+    photos[filePath] = {texture, written, size, mesureX, mesureY};
+    return texture;
 }
 
 void Photocall::StorePhotoInDisk(const std::string& filePath, const engine::Texture& tex) {
+    diskPhotos().erase(filePath);
     if (DB::ISaveDataManager* store = DB::SaveDataManager::Instance())
         store->SavePhoto(filePath, tex, nullptr);
 }

@@ -172,6 +172,27 @@ TEST_F(PhotocallTest, AFileGivesEachCallbackItsOwnSpriteAndFillsNoCache) {
     EXPECT_EQ(got.size(), 2u);
 }
 
+TEST_F(PhotocallTest, AFileShownStillSharesItsPictureUntilItIsWrittenAgain) {
+    const std::string path = file(22);
+    Photocall::StorePhotoInDisk(path, engine::Texture(8, 4));
+    std::vector<PortraitSprite> got;
+    Photocall::GetPhoto(22, keep(got));
+    Photocall::GetPhoto(22, keep(got));
+    ASSERT_EQ(got.size(), 2u);
+    ASSERT_TRUE(got[0] && got[1]);
+    EXPECT_NE(got[0], got[1]);
+    EXPECT_EQ(got[0]->texture, got[1]->texture);
+
+    // A new photo in the file is read, though the old picture is still shown.
+    Photocall::StorePhotoInDisk(path, engine::Texture(6, 2));
+    Photocall::GetPhoto(22, keep(got));
+    ASSERT_EQ(got.size(), 3u);
+    ASSERT_TRUE(got[2]);
+    EXPECT_EQ(got[2]->texture->width(), 6);
+    EXPECT_EQ(got[0]->texture->width(), 8);
+    EXPECT_TRUE(rig().photoIdleCache.empty());
+}
+
 TEST_F(PhotocallTest, ALiveCharacterIsPhotographedAsIdZeroWithAFileAndNoCache) {
     startGame();
     engine::GameObject* live = engine::GameObject::create("Player");
