@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -112,29 +113,34 @@ std::shared_ptr<engine::Texture> Photocall::GetPhotoFromDisk(const std::string& 
                                                              int mesureX, int mesureY) {
     DB::ISaveDataManager* store = DB::SaveDataManager::Instance();
     if (!store) return nullptr;
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(filePath, error);
-    const std::uintmax_t size = error ? 0 : std::filesystem::file_size(filePath, error);
+    struct Stamp {
+        std::filesystem::file_time_type written;
+        std::uintmax_t size = 0;
+    };
+    auto stampOf = [&filePath]() -> std::optional<Stamp> {
+        std::error_code error;
+        Stamp stamp{std::filesystem::last_write_time(filePath, error), 0};
+        if (!error) stamp.size = std::filesystem::file_size(filePath, error);
+        if (error) return std::nullopt;
+        return stamp;
+    };
     auto& photos = diskPhotos();
-    if (error) {
-        photos.erase(filePath);
-        return store->LoadPhoto(filePath, mesureX, mesureY);
-    }
     if (auto known = photos.find(filePath); known != photos.end()) {
         const DiskPhoto& photo = known->second;
-        if (photo.written == written && photo.size == size && photo.mesureX == mesureX &&
-            photo.mesureY == mesureY)
+        const std::optional<Stamp> now = stampOf();
+        if (now && photo.written == now->written && photo.size == now->size &&
+            photo.mesureX == mesureX && photo.mesureY == mesureY)
             if (auto shown = photo.texture.lock()) return shown;
+        photos.erase(known);
     }
     auto texture = store->LoadPhoto(filePath, mesureX, mesureY);
-    if (!texture) {
-        photos.erase(filePath);
-        return nullptr;
-    }
+    // Stamped once read: the store has waited for any write of the file still under way.
+    const std::optional<Stamp> read = texture ? stampOf() : std::nullopt;
+    if (!read) return texture;
     // Entries of pictures nobody shows any more go before a new one is kept.
     if (photos.size() >= 64)
         std::erase_if(photos, [](const auto& entry) { return entry.second.texture.expired(); });
-    photos[filePath] = {texture, written, size, mesureX, mesureY};
+    photos[filePath] = {texture, read->written, read->size, mesureX, mesureY};
     return texture;
 }
 
