@@ -58,7 +58,11 @@ inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_
         played.started = session.start(options);
         if (played.started) {
             auto* offScreen = dynamic_cast<engine::HeadlessBackend*>(session.backend());
-            if (offScreen && how.drawing) offScreen->setDrawingBeforeSave(true);
+            // Drawn as a windowed start draws: what drawing first makes is made before frame 0.
+            if (offScreen && how.drawing) {
+                offScreen->setDrawingBeforeSave(true);
+                offScreen->prepareDrawing();
+            }
             play_through::PlayDriver driver(&session);
             if (how.eachFrame)
                 driver.setFrameHook([&](const std::function<void()>& step) {

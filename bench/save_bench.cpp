@@ -16,6 +16,7 @@
 #include "data/store/enc_dec.h"
 #include "data/store/row.h"
 #include "data/store/save_file_format.h"
+#include "engine/core/background_files.h"
 #include "engine/core/log.h"
 #include "generated_world.h"
 
@@ -162,7 +163,23 @@ void BM_LoadGeneratedWorld(benchmark::State& state) {
 
 }  // namespace
 
+// What a frame waits for when it starts an auto-save of the same world: the file's bytes are
+// made in it and written by the file worker, which is waited for outside the timing.
+void BM_SaveGeneratedWorldLater(benchmark::State& state) {
+    const std::size_t bytes = generatedWorldText().size();
+    const std::string path = worldFile();
+    SaveDataManagerStandalone manager;
+    for (auto _ : state) {
+        manager.SaveGameLater(path, {});
+        state.PauseTiming();
+        engine::background_files::finishAll();
+        state.ResumeTiming();
+    }
+    count(state, bytes);
+    std::filesystem::remove(path);
+}
 BENCHMARK(BM_SaveGeneratedWorld)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGeneratedWorldLater)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadGeneratedWorld)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Utf16Encode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AesEncrypt)->Unit(benchmark::kMillisecond);

@@ -53,6 +53,10 @@ bool GameSession::start(const LaunchOptions& options) {
         return false;
     }
 
+    // A run that will draw makes its drawing context and first shaders now, so its first frame
+    // is an ordinary one; a headless run that saves no frame never makes them.
+    if (!headless_ || !options.screenshot.empty()) backend_->prepareDrawing();
+
     Runtime& runtime = Runtime::get();
     runtime.setBackend(backend_.get());
     if (headless_) runtime.setFixedDelta(kHeadlessDelta);

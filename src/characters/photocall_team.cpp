@@ -9,6 +9,7 @@
 #include "core/save/save_game.h"
 #include "data/hub/dao.h"
 #include "data/league/team_customize.h"
+#include "engine/core/background_files.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
@@ -61,6 +62,7 @@ std::filesystem::path imageFile(const char* kind, int idTeam) {
 }
 
 void removeFile(const std::filesystem::path& file) {
+    engine::background_files::waitFor(file);
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
 }
@@ -196,6 +198,8 @@ void PhotocallTeam::DeleteAndClearLogo(int idteam) {
 }
 
 void PhotocallTeam::ClearSavegameDirectory(long idSavegame) {
+    // Images still being written go first.
+    engine::background_files::finishAll();
     std::error_code ignored;
     const std::string id = std::to_string(idSavegame);
     std::filesystem::remove_all(engine::Paths::persistentData() / "shirt" / id, ignored);

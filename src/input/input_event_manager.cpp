@@ -137,7 +137,7 @@ void PlayerPrefsCustom::SetInt(const std::string& key, int value) {
 void PlayerPrefsCustom::Save() {
     if (!has_changes) return;
     has_changes = false;
-    engine::PlayerPrefs::Save();
+    engine::PlayerPrefs::SaveLater();
 }
 
 // --- InputEventManager: the object ---

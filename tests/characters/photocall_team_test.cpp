@@ -8,6 +8,8 @@
 #include "core/save/save_game.h"
 #include "data/hub/dao.h"
 #include "data/league/league_ports.h"
+#include "engine/core/background_files.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/material.h"
@@ -65,7 +67,8 @@ TEST_F(PhotocallTeamTest, ShirtOfTeamLackingBothIsRenderedAfterTheEmblemItCarrie
     bool logoStoredFirst = false;
     PhotocallTeam::GetTShirt(3, [&](int team, TeamTexture texture) {
         EXPECT_EQ(team, 3);
-        logoStoredFirst = std::filesystem::exists(PhotocallTeam::logoFile(3));
+        // Reading waits for a write the file worker still holds.
+        logoStoredFirst = engine::readFile(PhotocallTeam::logoFile(3)).has_value();
         delivered.push_back(texture);
     });
     ASSERT_TRUE(drain());
@@ -75,6 +78,7 @@ TEST_F(PhotocallTeamTest, ShirtOfTeamLackingBothIsRenderedAfterTheEmblemItCarrie
     PhotocallTeam* rig = PhotocallTeam::Instance();
     EXPECT_EQ(delivered[0]->width(), rig->TShirtRender->width());
     EXPECT_TRUE(logoStoredFirst);
+    engine::background_files::finishAll();  // images are written by the file worker
     EXPECT_TRUE(std::filesystem::exists(PhotocallTeam::shirtFile(3)));
     // The shirt wears the rendered emblem, and the layers are model 7 in the team's colours.
     auto logo = rig->TShirtLogo->material();
@@ -113,6 +117,7 @@ TEST_F(PhotocallTeamTest, RequestsOfOneFrameRenderInTheOrderAsked) {
     EXPECT_FALSE(std::filesystem::exists(PhotocallTeam::logoFile(4)));
     PhotocallTeam::GetLogo(4, nullptr);
     ASSERT_TRUE(drain());
+    engine::background_files::finishAll();
     EXPECT_TRUE(std::filesystem::exists(PhotocallTeam::logoFile(4)));
 }
 

@@ -12,6 +12,7 @@
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
 #include "data/league/teams.h"
+#include "engine/core/background_files.h"
 #include "engine/core/paths.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
@@ -83,7 +84,11 @@ class PhotocallTest : public ClubStateTest {
                             bool shirt = false) {
         return Photocall::getPhotoFilename(id, pose, shirt);
     }
-    static bool exists(const std::string& path) { return std::filesystem::exists(path); }
+    // Photos are written by the file worker: what it still holds is waited for.
+    static bool exists(const std::string& path) {
+        engine::background_files::finishAll();
+        return std::filesystem::exists(path);
+    }
     // A callback that keeps what it is given.
     static characters::OnPhotoCallback keep(std::vector<PortraitSprite>& into) {
         return [&into](PortraitSprite sprite) { into.push_back(sprite); };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/save/save_data_manager.h"
+#include "engine/core/background_files.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
@@ -38,6 +39,7 @@ TEST(TakeCameraShot, WritesOnePictureOfTheViewAndNeedsBothCameras) {
     shooter->TakeShot();
     shooter->TakeShot();
     const std::string path = view::TakeCameraShot::shotPath();
+    engine::background_files::finishAll();  // the picture is written by the file worker
     ASSERT_TRUE(fs::exists(path));
     auto picture = DB::SaveDataManager::Instance()->LoadPhoto(path, 0, 0);
     ASSERT_NE(picture, nullptr);

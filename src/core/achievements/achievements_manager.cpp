@@ -18,8 +18,9 @@ std::unique_ptr<IAchievementService>& serviceSlot() {
 void store(const std::vector<std::string>& ids) {
     engine::PlayerPrefs::SetString(LocalAchievementService::kPreferenceKey,
                                    nlohmann::json(ids).dump());
-    if (!engine::PlayerPrefs::Save())
-        engine::Log::warning("The unlocked achievements could not be written");
+    engine::PlayerPrefs::SaveLater([](bool ok) {
+        if (!ok) engine::Log::warning("The unlocked achievements could not be written");
+    });
 }
 
 }  // namespace

@@ -149,7 +149,9 @@ GameOptions::OptionFile& GameOptions::record() {
 
 void GameOptions::Save() {
     engine::PlayerPrefs::SetString(kPreferenceKey, toJson(record()));
-    if (!engine::PlayerPrefs::Save()) engine::Log::warning("The options could not be written");
+    engine::PlayerPrefs::SaveLater([](bool ok) {
+        if (!ok) engine::Log::warning("The options could not be written");
+    });
 }
 
 GameOptions::Sound& GameOptions::GetSoundOptions() {

@@ -2,7 +2,10 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <unordered_set>
@@ -12,6 +15,7 @@
 #include "data/hub/dao.h"
 #include "data/store/save_file_format.h"
 #include "data/store/save_game_data.h"
+#include "engine/core/background_files.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
@@ -89,16 +93,70 @@ SaveCheck::Verdict verdictOn(const std::string& savePath, std::string_view bytes
     }
 }
 
-// The digest of the sound file now at `path`, or none (no file, unreadable or damaged).
+// The digest of the sound file now at `path`, or none (no file, unreadable or damaged). The
+// file is hashed once: sound means no check beside it, or one that names that digest.
 std::optional<std::string> digestOfSoundFile(const std::string& path) {
     if (!fileExists(path)) return std::nullopt;
     std::optional<std::string> bytes = engine::readFile(path);
-    if (!bytes || verdictOn(path, *bytes) == SaveCheck::Verdict::Damaged) return std::nullopt;
+    if (!bytes) return std::nullopt;
+    std::string digest;
     try {
-        return SaveCheck::digestOf(*bytes);
+        digest = SaveCheck::digestOf(*bytes);
     } catch (const std::exception&) {
         return std::nullopt;
     }
+    if (std::optional<std::string> check = readCheck(path)) {
+        std::vector<std::string> named = SaveCheck::digestsIn(*check);
+        if (std::find(named.begin(), named.end(), digest) == named.end()) return std::nullopt;
+    }
+    return digest;
+}
+
+using FileWriter = SaveDataManagerStandalone::FileWriter;
+
+engine::WriteResult writeBytesWith(const FileWriter& writer, const std::string& path,
+                                   std::string_view bytes) {
+    if (path.empty()) return engine::WriteResult{false, false, "the path is empty"};
+    if (writer) return writer(path, bytes);
+    return engine::writeFileAtomic(path, bytes);
+}
+
+// The check file's text for new bytes of digest `digest` at `path`: it names them and the sound
+// file being replaced, so a crash between writing the check and the file leaves a pair that
+// matches.
+std::string checkFor(const std::string& path, const std::string& digest) {
+    std::vector<std::string> digests = {digest};
+    if (auto previous = digestOfSoundFile(path); previous && *previous != digest)
+        digests.push_back(*previous);
+    return SaveCheck::format(digests);
+}
+
+// Writes the check of `bytes` (whose digest is `digest`) and then the bytes.
+engine::WriteResult writeCheckedWith(const FileWriter& writer, const std::string& path,
+                                     std::string_view bytes, const std::string& digest) {
+    if (path.empty()) return engine::WriteResult{false, false, "the path is empty"};
+    engine::WriteResult check =
+        writeBytesWith(writer, SaveCheck::pathOf(path), checkFor(path, digest));
+    if (!check.ok) return check;
+    return writeBytesWith(writer, path, bytes);
+}
+
+// A save file's bytes and their digest; `error` says why they could not be made.
+struct EncodedSave {
+    std::string bytes;
+    std::string digest;
+    std::string error;
+};
+
+EncodedSave encodeSave(const std::string& text) {
+    EncodedSave out;
+    try {
+        out.bytes = SaveFileFormat::encode(text);
+        out.digest = SaveCheck::digestOf(out.bytes);
+    } catch (const std::exception& e) {
+        out.error = e.what();
+    }
+    return out;
 }
 
 // Clears read-only bits so that the tree can be removed, then removes it: files first, then the
@@ -251,39 +309,25 @@ std::string SaveDataManagerStandalone::GetPrefabNPCsPath() {
 
 engine::WriteResult SaveDataManagerStandalone::writeBytes(const std::string& path,
                                                           std::string_view bytes) {
-    if (path.empty()) return engine::WriteResult{false, false, "the path is empty"};
-    if (writer_) return writer_(path, bytes);
-    return engine::writeFileAtomic(path, bytes);
+    return writeBytesWith(writer_, path, bytes);
 }
 
-engine::WriteResult SaveDataManagerStandalone::writeChecked(const std::string& path,
-                                                            std::string_view bytes,
-                                                            const std::string& digest) {
-    if (path.empty()) return engine::WriteResult{false, false, "the path is empty"};
-    std::vector<std::string> digests = {digest};
-    if (auto previous = digestOfSoundFile(path); previous && *previous != digest)
-        digests.push_back(*previous);
-    engine::WriteResult check = writeBytes(SaveCheck::pathOf(path), SaveCheck::format(digests));
-    if (!check.ok) return check;
-    return writeBytes(path, bytes);
-}
-
-bool SaveDataManagerStandalone::Write(const std::string& path, const std::string& text) {
-    std::string bytes;
-    std::string digest;
-    try {
-        bytes = SaveFileFormat::encode(text);
-        digest = SaveCheck::digestOf(bytes);
-    } catch (const std::exception& e) {
-        engine::Log::error("Save file " + quoted(path) + " cannot be encoded :: " + e.what());
-        return false;
-    }
-    engine::WriteResult result = writeChecked(path, bytes, digest);
+bool SaveDataManagerStandalone::reportWrite(const std::string& path,
+                                            const engine::WriteResult& result) {
     if (result.ok) return true;
     engine::Log::error("Save file " + quoted(path) + " cannot be written :: " + result.message);
     if (result.diskFull)
         base::port<DiskFullAlertPort>().showDiskFullAlert(kDiskFullTitleKey, kDiskFullTextKey);
     return false;
+}
+
+bool SaveDataManagerStandalone::Write(const std::string& path, const std::string& text) {
+    EncodedSave save = encodeSave(text);
+    if (!save.error.empty()) {
+        engine::Log::error("Save file " + quoted(path) + " cannot be encoded :: " + save.error);
+        return false;
+    }
+    return reportWrite(path, writeCheckedWith(writer_, path, save.bytes, save.digest));
 }
 
 std::string SaveDataManagerStandalone::Read(const std::string& path) {
@@ -297,6 +341,7 @@ std::string SaveDataManagerStandalone::Read(const std::string& path) {
 
 std::optional<SaveCheck::Verdict> SaveDataManagerStandalone::VerifySaveFile(
     const std::string& path) {
+    engine::background_files::finishAll();
     if (!fileExists(path)) return std::nullopt;
     std::optional<std::string> bytes = engine::readFile(path);
     if (!bytes) return std::nullopt;
@@ -304,6 +349,7 @@ std::optional<SaveCheck::Verdict> SaveDataManagerStandalone::VerifySaveFile(
 }
 
 bool SaveDataManagerStandalone::LoadGame(const std::string& path, LoadCallback onLoadGame) {
+    engine::background_files::finishAll();
     // Numbers in the texts always use "." (the table codec uses no locale).
     engine::Log::info("TEST ---> LoadGame path " + path);
     lastRefusal_ = LoadRefusal::None;
@@ -343,7 +389,33 @@ bool SaveDataManagerStandalone::SaveGame(const std::string& pathDinamico) {
     return written;
 }
 
+void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
+                                              std::function<void(bool)> onWritten) {
+    auto finish = [onWritten = std::move(onWritten)](bool written) {
+        releaseFreedMemory();
+        if (onWritten) onWritten(written);
+    };
+    if (path.empty()) {
+        engine::Log::error("Save file \"\" cannot be written :: the path is empty");
+        finish(false);
+        return;
+    }
+    // The bytes are made now, as the game stands; only the disk is waited on later.
+    EncodedSave save = encodeSave(DAO::getSaveGameData());
+    if (!save.error.empty()) {
+        engine::Log::error("Save file " + quoted(path) + " cannot be encoded :: " + save.error);
+        finish(false);
+        return;
+    }
+    std::string check = checkFor(path, save.digest);
+    engine::background_files::writeLater(
+        {{SaveCheck::pathOf(path), std::move(check)}, {path, std::move(save.bytes)}},
+        [path, finish](const engine::WriteResult& result) { finish(reportWrite(path, result)); },
+        writer_);
+}
+
 void SaveDataManagerStandalone::DeleteFile(const std::string& targetFile) {
+    engine::background_files::finishAll();
     if (!fileExists(targetFile)) return;
     std::error_code ec;
     fs::remove(targetFile, ec);
@@ -356,6 +428,7 @@ void SaveDataManagerStandalone::DeleteFile(const std::string& targetFile) {
 }
 
 bool SaveDataManagerStandalone::copyOver(const std::string& from, const std::string& to) {
+    engine::background_files::finishAll();
     if (from.empty() || to.empty()) return false;
     std::optional<std::string> bytes;
     if (fileExists(from)) bytes = engine::readFile(from);
@@ -371,7 +444,7 @@ bool SaveDataManagerStandalone::copyOver(const std::string& from, const std::str
     }
     engine::WriteResult r;
     try {
-        r = writeChecked(to, *bytes, SaveCheck::digestOf(*bytes));
+        r = writeCheckedWith(writer_, to, *bytes, SaveCheck::digestOf(*bytes));
     } catch (const std::exception& e) {
         r = engine::WriteResult{false, false, e.what()};
     }
@@ -403,6 +476,7 @@ void SaveDataManagerStandalone::CreateDirectory(const std::string& targetDir) {
 }
 
 void SaveDataManagerStandalone::DeleteDirectory(const std::string& targetDir) {
+    engine::background_files::finishAll();
     fs::path path = engine::Paths::persistentData().string() + targetDir;
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(path, ec))) return;
@@ -411,6 +485,7 @@ void SaveDataManagerStandalone::DeleteDirectory(const std::string& targetDir) {
 
 std::shared_ptr<engine::Texture> SaveDataManagerStandalone::LoadPhoto(const std::string& filePath,
                                                                       int dimX, int dimY) {
+    engine::background_files::waitFor(filePath);
     if (!fileExists(filePath)) return nullptr;
     auto texture = std::make_shared<engine::Texture>(dimX, dimY);
     std::string error;
@@ -427,19 +502,25 @@ std::shared_ptr<engine::Texture> SaveDataManagerStandalone::LoadPhoto(const std:
 
 void SaveDataManagerStandalone::SavePhoto(const std::string& filePath, const engine::Texture& img,
                                           ErrorCallback onError) {
+    auto fail = [filePath, onError = std::move(onError)](const std::string& error) {
+        engine::Log::error("Photo " + quoted(filePath) + " cannote be saved :: " + error);
+        if (onError) onError(error);
+    };
     std::string png;
     engine::ImageResult r = engine::encodePng(img, png);
-    std::string error = r.error;
-    if (r.ok) {
-        engine::WriteResult w = writeBytes(filePath, png);
-        if (w.ok) return;
-        error = w.message;
-    }
-    engine::Log::error("Photo " + quoted(filePath) + " cannote be saved :: " + error);
-    if (onError) onError(error);
+    if (!r.ok) return fail(r.error);
+    if (filePath.empty()) return fail("the path is empty");
+    // Photos are taken inside frames: the disk is the file worker's.
+    engine::background_files::writeLater(
+        {{filePath, std::move(png)}},
+        [fail](const engine::WriteResult& w) {
+            if (!w.ok) fail(w.message);
+        },
+        writer_);
 }
 
 std::string SaveDataManagerStandalone::ReadText(const std::string& filePath) {
+    engine::background_files::waitFor(filePath);
     if (!fileExists(filePath)) return {};
     return engine::readFile(filePath).value_or(std::string());
 }

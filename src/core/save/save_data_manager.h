@@ -56,6 +56,11 @@ class ISaveDataManager {
     // The file's bytes against its check; none when there is no file or it cannot be read.
     virtual std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) = 0;
     virtual bool SaveGame(const std::string& pathDinamico) = 0;
+    // Makes the save file's bytes now and writes them on the file worker
+    // (engine::background_files), so the frame does not wait on the disk. `onWritten(ok)` runs
+    // on the main thread afterwards; a file not written is logged (and a full disk alerted) as
+    // by Write. Reads and writes of the file wait for it meanwhile.
+    virtual void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten) = 0;
     virtual void DeleteFile(const std::string& targetFile) = 0;
     // False (after logging) when the checkpoint could not be copied.
     virtual bool RestoreGameOverCheckpoint(const std::string& gameID,
@@ -64,6 +69,8 @@ class ISaveDataManager {
     // The decoded image (it takes the file's own size), or none.
     virtual std::shared_ptr<engine::Texture> LoadPhoto(const std::string& filePath, int dimX,
                                                        int dimY) = 0;
+    // Encodes the image as PNG now and writes it on the file worker; `onError` (and the log)
+    // hear of a failure, at once or when the write ends. LoadPhoto of the file waits for it.
     virtual void SavePhoto(const std::string& filePath, const engine::Texture& img,
                            ErrorCallback onError) = 0;
     virtual std::string ReadText(const std::string& filePath) = 0;
@@ -98,6 +105,7 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     LoadRefusal LastLoadRefusal() const override { return lastRefusal_; }
     std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) override;
     bool SaveGame(const std::string& pathDinamico) override;
+    void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten) override;
     void DeleteFile(const std::string& targetFile) override;
     bool RestoreGameOverCheckpoint(const std::string& gameID, std::string& realGamePath) override;
     void CreateDirectory(const std::string& targetDir) override;
@@ -122,11 +130,8 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
 
   private:
     engine::WriteResult writeBytes(const std::string& path, std::string_view bytes);
-    // Writes the check of `bytes` (whose digest is `digest`) and then the bytes; the check also
-    // names the file being replaced when that one is sound, so a crash between leaves a pair
-    // that matches.
-    engine::WriteResult writeChecked(const std::string& path, std::string_view bytes,
-                                     const std::string& digest);
+    // Logs a save file that was not written, and alerts a full disk; true when written.
+    static bool reportWrite(const std::string& path, const engine::WriteResult& result);
     // Copies `from` over `to` with a check of its own; a damaged `from` is not copied.
     bool copyOver(const std::string& from, const std::string& to);
     // The save folder + "/" + the game's file key + ".ksv", or "" (refused or empty id).

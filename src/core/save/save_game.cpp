@@ -26,6 +26,7 @@
 #include "data/store/save_game_data.h"
 #include "data/store/save_paths.h"
 #include "data/story/npc_relation.h"
+#include "engine/core/background_files.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
@@ -273,21 +274,31 @@ bool SaveGame::AutoSave() {
     stamp(*row);
 
     std::string path = files->GetAutoSaveDataPath(type);
-    if (!files->SaveGame(path)) {
-        engine::Log::error("The auto-save " + path + " was not written");
-        return false;
-    }
     SaveGameSlotData record;
     record.filename = path;
     record.gameType = type;
     record.lastModification = Clock::now();
     record.pawnName = playerName();
     record.isAutoSave = true;
-    if (!savePreference(kAutoSavePreferencePrefix + gameTypeName(type), SlotJson::write(record))) {
-        engine::Log::error("The auto-save " + path + " was written, but its record was not");
-        return false;
-    }
+    // The file is written on the file worker; its record follows once it is on disk.
+    files->SaveGameLater(path, [path, type, record](bool written) {
+        if (!written) {
+            engine::Log::error("The auto-save " + path + " was not written");
+            return;
+        }
+        const std::string key = kAutoSavePreferencePrefix + gameTypeName(type);
+        engine::PlayerPrefs::SetString(key, SlotJson::write(record));
+        engine::PlayerPrefs::SaveLater([key, path](bool saved) {
+            if (saved) return;
+            engine::Log::error("The preference " + key + " was not written");
+            engine::Log::error("The auto-save " + path + " was written, but its record was not");
+        });
+    });
     return true;
+}
+
+void SaveGame::FinishPendingSaves() {
+    engine::background_files::finishAll();
 }
 
 bool SaveGame::SaveEndGameCopy() {
@@ -329,6 +340,7 @@ bool SaveGame::SaveSaveSlotsDictionary(const SaveSlots& slots) {
 }
 
 std::optional<SaveGameSlotData> SaveGame::GetAutosaveData(GameType type) {
+    FinishPendingSaves();
     std::string key = kAutoSavePreferencePrefix + gameTypeName(type);
     std::string text = engine::PlayerPrefs::GetString(key);
     if (text.empty()) return std::nullopt;
@@ -388,6 +400,7 @@ void SaveGame::LoadFileSavePath(const std::string& folder, std::vector<SaveGameS
 }
 
 std::vector<SaveGameSlotData> SaveGame::GetAllSavedGames() {
+    FinishPendingSaves();
     std::vector<SaveGameSlotData> list;
     ISaveDataManager* files = manager();
     if (!files) return list;
@@ -455,6 +468,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
 }
 
 std::string SaveGame::FindBackupOf(const std::string& path) {
+    FinishPendingSaves();
     ISaveDataManager* files = manager();
     if (!files || path.empty() ||
         !sameFolder(fs::path(path).parent_path(), files->GetSaveDataPath()))

@@ -79,8 +79,12 @@ class SaveGame {
     // player. False when the file was not written (then no slot record changes), when the
     // slot record was not written, or when the name is not valid UTF-8 (then nothing is written).
     static bool Save(const std::string& saveVisualName);
-    // Writes the auto-save of the current game type and its record; false when not written.
+    // Starts the auto-save of the current game type: the game's text is taken now and the file
+    // is written on the file worker, then its record. False when it could not be started; a
+    // file or record not written is logged when the write ends (see FinishPendingSaves).
     static bool AutoSave();
+    // Waits for the saves still being written and reports them.
+    static void FinishPendingSaves();
     // The end-game copy: the game's own save named END_GAME, then a copy that enters HOME.
     static bool SaveEndGameCopy();
 

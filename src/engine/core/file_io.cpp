@@ -7,10 +7,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/background_files.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
 WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes) {
+    background_files::waitFor(path);
     WriteResult result;
     fs::path temp = path;
     temp += ".tmp";
@@ -65,6 +68,7 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 std::optional<std::string> readFile(const fs::path& path, std::string* error) {
+    background_files::waitFor(path);
     auto fail = [&](const std::string& reason) -> std::optional<std::string> {
         if (error) *error = reason;
         return std::nullopt;
@@ -107,6 +111,7 @@ std::optional<std::string> readFile(const fs::path& path, std::string* error) {
 }
 
 std::optional<fs::path> keepDamagedCopy(const fs::path& path, std::string* error) {
+    background_files::waitFor(path);
     for (int n = 1; n < 1000; ++n) {
         fs::path copy = path;
         copy += n == 1 ? ".damaged" : ".damaged." + std::to_string(n);

@@ -5,6 +5,8 @@
 #include <map>
 #include <system_error>
 
+#include "engine/core/background_files.h"
+
 #ifndef VANTARO_VERSION
 #define VANTARO_VERSION "0.0.0"
 #endif
@@ -43,6 +45,8 @@ std::optional<fs::path> Paths::root() {
 }
 
 void Paths::setRoot(const fs::path& root) {
+    // Writes under the old root end there.
+    background_files::finishAll();
     if (root.empty())
         explicitRoot().reset();
     else

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
+#include "engine/core/background_files.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -43,6 +45,7 @@ std::set<std::string>& warnedKeys() {
 
 void loadFile(json& out) {
     const auto path = PlayerPrefs::file();
+    background_files::waitFor(path);
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
     std::string reason;
@@ -181,22 +184,50 @@ void PlayerPrefs::DeleteAll() {
     store() = json::object();
 }
 
-bool PlayerPrefs::Save() {
-    auto path = file();
+namespace {
+
+// The preferences file's text, or none (after logging) when it must not be written.
+std::optional<std::string> textToSave(const std::filesystem::path& path) {
     if (!Paths::ensureDirectory(path.parent_path())) {
         Log::error("Preferences folder cannot be created: " + path.parent_path().string());
-        return false;
+        return std::nullopt;
     }
     if (unreadable()) {
         Log::error("Preferences could not be saved: " + path.string() +
                    " could not be read and is not replaced");
-        return false;
+        return std::nullopt;
     }
     // A text that is not UTF-8 is written with replacement characters rather than lost.
-    std::string text = store().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    auto result = writeFileAtomic(path, text);
+    return store().dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void reportWrite(const WriteResult& result) {
     if (!result.ok) Log::error("Preferences could not be saved: " + result.message);
+}
+
+}  // namespace
+
+bool PlayerPrefs::Save() {
+    auto path = file();
+    std::optional<std::string> text = textToSave(path);
+    if (!text) return false;
+    auto result = writeFileAtomic(path, *text);
+    reportWrite(result);
     return result.ok;
+}
+
+void PlayerPrefs::SaveLater(std::function<void(bool ok)> done) {
+    auto path = file();
+    std::optional<std::string> text = textToSave(path);
+    if (!text) {
+        if (done) done(false);
+        return;
+    }
+    background_files::writeLater({{path, std::move(*text)}},
+                                 [done = std::move(done)](const WriteResult& result) {
+                                     reportWrite(result);
+                                     if (done) done(result.ok);
+                                 });
 }
 
 void PlayerPrefs::reload() {

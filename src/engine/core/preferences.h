@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,9 @@ class PlayerPrefs {
     static void DeleteAll();
     // Writes the store to disk (atomically); false when the write failed.
     static bool Save();
+    // Writes the store as it is now on the file worker (background_files); `done(ok)` runs on
+    // the main thread when the file is written or the write failed (which is logged).
+    static void SaveLater(std::function<void(bool ok)> done = {});
 
     // Forgets the in-memory store; the next access reads the file again (a restart, for tests).
     static void reload();

@@ -7,6 +7,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/backend.h"
+#include "engine/core/background_files.h"
 #include "engine/core/contents_version.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
@@ -74,6 +75,8 @@ Runtime& Runtime::get() {
 }
 
 void Runtime::reset() {
+    // Files still being written belong to the world being torn down.
+    background_files::finishAll();
     // While the old runtime is torn down, get() already answers with the new one.
     std::unique_ptr<Runtime> old = std::move(instance());
     instance().reset(new Runtime());
@@ -137,6 +140,7 @@ void Runtime::frame() {
     // A frame run from inside a frame walks a list of its own.
     const bool nested = inFrame_;
     inFrame_ = true;
+    if (!nested) background_files::deliverFinished();
     advanceTime();
     if (backend_) backend_->pollEvents();
     Input::beginFrame();
@@ -253,6 +257,7 @@ void Runtime::runFrames(int count) {
 }
 
 void Runtime::applicationQuit() {
+    background_files::finishAll();
     for (auto* o : objectsInOrder())
         for (auto& c : o->components_)
             if (!c->destroyed_ && c->awoken_) c->onApplicationQuit();

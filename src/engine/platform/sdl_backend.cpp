@@ -66,6 +66,14 @@ void SdlBackendBase::stopRenderer() {
     renderer_.reset();
 }
 
+bool SdlBackendBase::prepareDrawing() {
+    if (!startDrawing() || !makeContextCurrent()) return false;
+    renderer_->beginFrame();
+    renderer_->prepareCanvas(width_, height_);
+    renderer_->drawWorld(width_, height_, clearColor_);
+    return true;
+}
+
 void SdlBackendBase::drawCameras(int width, int height) {
     if (!renderer_) return;
     renderer_->beginFrame();

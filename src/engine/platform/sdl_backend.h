@@ -53,6 +53,11 @@ class SdlBackendBase : public Backend, public GpuService {
         return renderer_.get();
     }
 
+    // Makes now what the first drawn frame would make first: the drawing context where it is
+    // made on demand, the renderer and the canvas's shaders, leaving the target cleared. For a
+    // start that will draw, so its first frame is an ordinary one; false without drawing.
+    bool prepareDrawing();
+
     // The fonts text is drawn with; none when they could not be opened.
     render::FontLibrary* fonts() const { return fonts_.get(); }
 

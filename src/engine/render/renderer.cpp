@@ -180,6 +180,12 @@ void Renderer::drawCanvas(const DrawList& list, int width, int height) {
     dropReleasedTextures();
 }
 
+void Renderer::prepareCanvas(int width, int height) {
+    DrawList list;
+    list.commands.emplace_back(Quad{{0, 0, 1, 1}, Color::white()});
+    drawCanvas(list, width, height);
+}
+
 Renderer::Bound Renderer::bind(const std::shared_ptr<const Texture>& texture) {
     if (!texture || texture->empty()) return {};
     if (texture->width() > maxTextureSize_ || texture->height() > maxTextureSize_) {

@@ -42,6 +42,11 @@ class Renderer {
     void drawCanvas(const DrawList& list, int width, int height);
     // Reads the bound target into `out`, top row first, colours no longer premultiplied.
     bool readPixels(int width, int height, Texture& out) const;
+    // Draws one untextured pixel at the target's corner as the canvas pass draws, every
+    // texture unit bound: the software rasteriser builds a shader for the canvas's state on the
+    // first draw with it, so a start that calls this leaves that work out of the first frame.
+    // What it draws stays in the bound target until it is cleared.
+    void prepareCanvas(int width, int height);
 
     // How often texture pixels went to the GPU, and how many textures it holds now.
     std::uint64_t textureUploads() const { return uploads_; }

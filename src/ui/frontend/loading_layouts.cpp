@@ -45,9 +45,9 @@ Node logoRow() {
         .height(96);
 }
 
-// The panel and its backdrop: the logo, the tip, the bar with its percentage and the
-// description of the step.
-Node loadingTree(const char* titleKey) {
+// The panel and its backdrop: the logo, the tip, the bar with its count (`countWidth` wide:
+// a percentage, or the portraits' "ready: n of m") and the description of the step.
+Node loadingTree(const char* titleKey, float countWidth) {
     return Stack(
         "Loading",
         {
@@ -73,7 +73,7 @@ Node loadingTree(const char* titleKey) {
                         {
                             Meter("Progress Bar").height(24).flex(1, 0).bind(&Base::progressSlider),
                             Value("Percent", 30)
-                                .width(120)
+                                .width(countWidth)
                                 .textAlign(HorizontalAlign::Right)
                                 .bind(&Base::progressText),
                         })
@@ -123,9 +123,9 @@ namespace {
 
 // The canvas sits on the panel: a closed screen draws nothing and is no canvas at all.
 template <class Screen>
-void buildLoading(GameObject& root, const char* titleKey, float sliderMax) {
+void buildLoading(GameObject& root, const char* titleKey, float sliderMax, float countWidth) {
     root.addComponent<Screen>();
-    expandOnto(loadingTree(titleKey), root);
+    expandOnto(loadingTree(titleKey, countWidth), root);
     if (engine::Transform* panel = root.transform().find("Panel"))
         addOverlayCanvas(panel->gameObject(), 900);
     setStudioLogo(root);
@@ -162,10 +162,10 @@ void buildSplashLogo(GameObject& root) {
 
 void registerFrontendPrefabs(engine::Runtime& runtime) {
     toolkit::registerLayoutPrefab(runtime, "GUI_Loading", [](GameObject& root) {
-        buildLoading<ui::Loading>(root, "_ui_loading_title", 100);
+        buildLoading<ui::Loading>(root, "_ui_loading_title", 100, 120);
     });
     toolkit::registerLayoutPrefab(runtime, "GUI_Loading_Photocall", [](GameObject& root) {
-        buildLoading<ui::LoadingPhotocall>(root, "_ui_ceo_loading_photocall_title", 1);
+        buildLoading<ui::LoadingPhotocall>(root, "_ui_ceo_loading_photocall_title", 1, 480);
     });
     toolkit::registerLayoutPrefab(runtime, kSplashLogoPrefab, buildSplashLogo);
     toolkit::registerLayoutPrefab(runtime, kPanelMainMenuPrefab, buildPanelMainMenu);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/photo/game_photo_manager.h"
+#include "engine/core/background_files.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/runtime.h"
@@ -83,6 +84,7 @@ TEST_F(GamePhotoManagerTest, AStoredPhotoIsReadBackFromItsFile) {
     EXPECT_TRUE(fs::is_directory(engine::Paths::persistentData() / "temp_hash" / "Social"));
 
     GamePhotoManager::SetPhoto(file, texture(), true);
+    engine::background_files::finishAll();  // photos are written by the file worker
     ASSERT_TRUE(fs::exists(file));
     GamePhotoManager::reset();
     auto read = GamePhotoManager::GetPhoto(file);

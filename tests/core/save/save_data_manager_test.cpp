@@ -23,6 +23,7 @@
 #include "data/store/save_game_data.h"
 #include "data/store/save_paths.h"
 #include "data/store/typed_text.h"
+#include "engine/core/background_files.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -676,8 +677,10 @@ TEST_F(SaveStorage, PhotosRoundTripAsPng) {
     const std::string path = (dir_ / "photo.png").string();
     bool failed = false;
     manager_.SavePhoto(path, img, [&](const std::string&) { failed = true; });
-    EXPECT_FALSE(failed);
+    // Loading waits for the photo's write.
     auto loaded = manager_.LoadPhoto(path, 128, 128);
+    engine::background_files::finishAll();
+    EXPECT_FALSE(failed);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->width(), 3);  // the image's own size wins
     EXPECT_EQ(loaded->height(), 2);
@@ -700,6 +703,8 @@ TEST_F(SaveStorage, PhotoErrorsAreLogged) {
     std::string message;
     const std::string target = (dir_ / "no/folder/p.png").string();
     manager_.SavePhoto(target, engine::Texture(2, 2), [&](const std::string& m) { message = m; });
+    // The file worker's failure is told on the main thread when its write ends.
+    engine::background_files::finishAll();
     EXPECT_FALSE(message.empty());
     EXPECT_TRUE(
         cap.contains(LogLevel::Error, "Photo \"" + target + "\" cannote be saved :: " + message));

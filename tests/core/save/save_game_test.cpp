@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <random>
 #include <regex>
 #include <string>
@@ -206,9 +207,13 @@ TEST_F(SaveGameTest, FailedWriteStampsNoRecordAndAlertsOnlyWhenTheDiskIsFull) {
         });
         engine::LogCapture log;
         EXPECT_FALSE(SaveGame::Save("Lost"));
-        EXPECT_FALSE(SaveGame::AutoSave());
+        EXPECT_EQ(alerts, c.alerts);
+        // The auto-save starts; its failure is told when the worker's write ends.
+        EXPECT_TRUE(SaveGame::AutoSave());
+        SaveGame::FinishPendingSaves();
         EXPECT_EQ(alerts, 2 * c.alerts);
         EXPECT_TRUE(log.containsPart("cannot be written"));
+        EXPECT_TRUE(log.containsPart("was not written"));
         EXPECT_EQ(engine::PlayerPrefs::GetString("SaveSlotsDictionary"), slotsBefore);
         EXPECT_FALSE(engine::PlayerPrefs::HasKey("autoSaveData_HISTORY"));
     }
@@ -241,6 +246,28 @@ TEST_F(SaveGameTest, ListingFollowsTheFilesOnDisk) {
     EXPECT_TRUE(list[1].currentStepLiteral.empty());
 }
 
+TEST_F(SaveGameTest, AnAutoSaveDoesNotWaitForTheDiskAndItsRecordFollowsTheFile) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    files().setFileWriter([released](const fs::path& path, std::string_view bytes) {
+        released.wait();
+        return engine::writeFileAtomic(path, bytes);
+    });
+    CurrentGameType::set(GameType::PRO_MODE);
+    // Returns while the disk is held: the frame does not wait for it.
+    ASSERT_TRUE(SaveGame::AutoSave());
+    const fs::path autoFile = files().GetAutoSaveDataPath(GameType::PRO_MODE);
+    EXPECT_FALSE(fs::exists(autoFile));
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("autoSaveData_PRO_MODE"));
+    release.set_value();
+    // Reading the file waits for its write.
+    EXPECT_NE(files().Read(autoFile.string()).find(SaveGame::GameID()), std::string::npos);
+    std::optional<SaveGameSlotData> record = SaveGame::GetAutosaveData(GameType::PRO_MODE);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->filename, autoFile.string());
+    files().setFileWriter(nullptr);
+}
+
 TEST_F(SaveGameTest, AutoSavesAreSharedByTypeListedAndSurviveSlotDeletion) {
     CurrentGameType::set(GameType::PRO_MODE);
     ASSERT_TRUE(SaveGame::AutoSave());
@@ -249,6 +276,7 @@ TEST_F(SaveGameTest, AutoSavesAreSharedByTypeListedAndSurviveSlotDeletion) {
     SaveGame::SetGameID("");
     ASSERT_TRUE(SaveGame::AutoSave());
     EXPECT_NE(SaveGame::GameID(), first);
+    SaveGame::FinishPendingSaves();
 
     const fs::path autoFile = files().GetAutoSaveDataPath(GameType::PRO_MODE);
     EXPECT_EQ(filesIn(autoFile.parent_path()),
@@ -564,7 +592,8 @@ TEST_F(SaveGameTest, PreferencesNotWrittenIsAFailedSave) {
     fs::create_directories(engine::PlayerPrefs::file());
     engine::LogCapture log;
     EXPECT_FALSE(SaveGame::Save("First"));
-    EXPECT_FALSE(SaveGame::AutoSave());
+    EXPECT_TRUE(SaveGame::AutoSave());
+    SaveGame::FinishPendingSaves();
     EXPECT_TRUE(log.containsPart("was saved, but its slot record was not"));
     EXPECT_TRUE(log.containsPart("was written, but its record was not"));
 }

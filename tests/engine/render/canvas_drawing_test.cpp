@@ -343,4 +343,39 @@ TEST(HeadlessBackend, TwoBackEndsDrawApartAndTheFontMetricsLeaveWithThem) {
     EXPECT_EQ(textMetrics().advance(style, "WWWW"), estimate) << "the estimate is back";
 }
 
+// Preparing makes the context a headless back end otherwise makes at its first drawing, and
+// leaves nothing of its own drawing behind: the target holds the clear colour, and the first
+// frame drawn after it is the frame an unprepared back end draws.
+TEST(HeadlessBackend, PreparedDrawingLeavesTheTargetClearAndTheFirstFrameAsItWas) {
+    engine::Log::setConsoleEnabled(false);
+    auto image = std::make_shared<engine::Texture>(4, 4);
+    image->fill(kGreen);
+    auto pass = [image](DrawList& out, int, int) {
+        out.commands.emplace_back(Quad{{2, 2, 4, 4}, Color::white(), image});
+        out.commands.emplace_back(Quad{{0, 6, 8, 2}, Color::blue()});
+    };
+    auto unprepared = engine::HeadlessBackend::create(8, 8);
+    auto prepared = engine::HeadlessBackend::create(8, 8);
+    ASSERT_TRUE(unprepared && prepared);
+    EXPECT_FALSE(prepared->hasContext()) << "no context before anything asks to draw";
+    for (auto* backend : {unprepared.get(), prepared.get()}) {
+        backend->setClearColor(Color::red());
+        backend->addCanvasPass(pass);
+    }
+    ASSERT_TRUE(prepared->prepareDrawing()) << "no OpenGL context on the surfaceless platform";
+    EXPECT_TRUE(prepared->hasContext());
+
+    engine::Texture target;
+    ASSERT_TRUE(prepared->readTarget(nullptr, target));
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_TRUE(near(target.pixel(x, y), kRed)) << x << "," << y;
+
+    engine::Texture expected, drawn;
+    ASSERT_TRUE(unprepared->capture(expected));
+    ASSERT_TRUE(prepared->capture(drawn));
+    EXPECT_EQ(drawn.pixels(), expected.pixels());
+    EXPECT_TRUE(near(drawn.pixel(3, 3), kGreen));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "characters/customizer.h"
 #include "club/game_mode_ceo.h"
 #include "core/localization/locale_manager.h"
+#include "engine/core/background_files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/world/camera.h"
@@ -133,8 +134,10 @@ TEST_F(PresentationScene, TheCeosPresentationTakesTheHiringPhotoAtItsThirdCaptio
     Controller* controller = present(club::CEOCinematicType::PresentacionCEO);
     ASSERT_NE(controller, nullptr);
     seconds(controller->taCinem->GlobalDuration * 2 / 3 - 0.5f);
+    engine::background_files::finishAll();
     EXPECT_FALSE(std::filesystem::exists(view::TakeCameraShot::shotPath()));
     seconds(1);
+    engine::background_files::finishAll();  // the photo is written by the file worker
     EXPECT_TRUE(std::filesystem::exists(view::TakeCameraShot::shotPath()));
     drawing.detach();
 }

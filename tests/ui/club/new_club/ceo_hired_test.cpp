@@ -11,6 +11,7 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "creator_team_fixture.h"
+#include "engine/core/background_files.h"
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/texture.h"
@@ -67,6 +68,7 @@ TEST_F(CeoHiredTest, ThePhotoIsShownAndNextDeletesItThenHandsOnOneStep) {
     screen->nextButton->onClick.invoke();
     wait(0.6);
     EXPECT_EQ(eventsOf<club::CEONewGame_NextStep>(), 0);
+    engine::background_files::finishAll();  // the photo is written by the file worker
     EXPECT_TRUE(std::filesystem::exists(ui::ceoHiredPhotoPath()));
     wait(0.2);
     EXPECT_FALSE(std::filesystem::exists(ui::ceoHiredPhotoPath()));

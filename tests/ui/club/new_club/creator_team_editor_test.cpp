@@ -19,6 +19,7 @@
 #include "data/league/team_customize.h"
 #include "data/league/teams.h"
 #include "data/world/countries.h"
+#include "engine/core/background_files.h"
 #include "engine/render/texture_files.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -215,6 +216,7 @@ TEST_F(TeamEditorTest, SaveTeamOverwritesARowInPlaceOrMakesOne) {
                       (PhotocallTeam::Instance()->isWorking() ? 1u : 0u),
                   1u);
         frames(120);
+        engine::background_files::finishAll();  // images are written by the file worker
         EXPECT_TRUE(std::filesystem::exists(PhotocallTeam::logoFile(teamId)));
     }
 }

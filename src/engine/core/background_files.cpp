@@ -1,0 +1,163 @@
+#include "engine/core/background_files.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace engine::background_files {
+namespace fs = std::filesystem;
+namespace {
+
+struct Job {
+    std::vector<std::string> paths;
+    std::function<void()> work;
+    std::function<void()> done;
+};
+
+std::string keyOf(const fs::path& path) {
+    std::error_code ec;
+    fs::path absolute = fs::absolute(path, ec);
+    return (ec ? path : absolute).lexically_normal().string();
+}
+
+class Queue {
+  public:
+    ~Queue() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        // Jobs still queued are written before the program ends.
+        if (worker_.joinable()) worker_.join();
+    }
+
+    void post(Job job) {
+        std::lock_guard lock(mutex_);
+        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        queued_.push_back(std::move(job));
+        wake_.notify_all();
+    }
+
+    void waitFor(const std::string& key) {
+        std::unique_lock lock(mutex_);
+        if (onWorker()) return;
+        changed_.wait(lock, [&] { return !names(key); });
+    }
+
+    void waitForAll() {
+        std::unique_lock lock(mutex_);
+        if (onWorker()) return;
+        changed_.wait(lock, [&] { return queued_.empty() && !running_; });
+    }
+
+    std::vector<std::function<void()>> takeFinished() {
+        std::lock_guard lock(mutex_);
+        if (onWorker()) return {};
+        return std::exchange(finished_, {});
+    }
+
+    bool idle() {
+        std::lock_guard lock(mutex_);
+        return queued_.empty() && !running_ && finished_.empty();
+    }
+
+    bool calledFromWorker() {
+        std::lock_guard lock(mutex_);
+        return onWorker();
+    }
+
+  private:
+    bool onWorker() const { return worker_.joinable() && std::this_thread::get_id() == workerId_; }
+
+    bool names(const std::string& key) const {
+        auto in = [&](const Job& job) {
+            return std::find(job.paths.begin(), job.paths.end(), key) != job.paths.end();
+        };
+        return (running_ && in(current_)) || std::any_of(queued_.begin(), queued_.end(), in);
+    }
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        workerId_ = std::this_thread::get_id();
+        for (;;) {
+            wake_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
+            if (queued_.empty()) return;
+            current_ = std::move(queued_.front());
+            queued_.pop_front();
+            running_ = true;
+            lock.unlock();
+            if (current_.work) current_.work();
+            lock.lock();
+            running_ = false;
+            if (current_.done) finished_.push_back(std::move(current_.done));
+            current_ = {};
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable changed_;
+    std::deque<Job> queued_;
+    Job current_;
+    bool running_ = false;
+    bool stopping_ = false;
+    std::vector<std::function<void()>> finished_;
+    std::thread worker_;
+    std::thread::id workerId_;
+};
+
+Queue& queue() {
+    static Queue q;
+    return q;
+}
+
+}  // namespace
+
+void writeLater(std::vector<FileToWrite> files, Done done, Writer writer) {
+    Job job;
+    for (const FileToWrite& file : files)
+        job.paths.push_back(keyOf(file.path));
+    auto result = std::make_shared<WriteResult>();
+    job.work = [files = std::move(files), writer = std::move(writer), result] {
+        try {
+            for (const FileToWrite& file : files) {
+                *result =
+                    writer ? writer(file.path, file.bytes) : writeFileAtomic(file.path, file.bytes);
+                if (!result->ok) return;
+            }
+        } catch (const std::exception& e) {
+            *result = WriteResult{false, false, e.what()};
+        }
+    };
+    if (done) job.done = [done = std::move(done), result] { done(*result); };
+    queue().post(std::move(job));
+}
+
+void waitFor(const fs::path& path) {
+    queue().waitFor(keyOf(path));
+}
+
+void deliverFinished() {
+    for (auto& done : queue().takeFinished())
+        done();
+}
+
+void finishAll() {
+    if (queue().calledFromWorker()) return;
+    while (!queue().idle()) {
+        queue().waitForAll();
+        deliverFinished();
+    }
+}
+
+bool idle() {
+    return queue().idle();
+}
+
+}  // namespace engine::background_files
