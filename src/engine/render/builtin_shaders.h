@@ -27,27 +27,15 @@ inline constexpr const char* kCanvasFragmentShader = R"(#version 330 core
 in vec2 fragmentUv;
 in vec4 fragmentTint;
 flat in int fragmentSlot;
-uniform sampler2D images[8];
-// The part of each texture's allocation its image fills.
-uniform vec2 uvScale[8];
+// The draw's texture, and the part of its allocation the image fills. A software rasteriser
+// runs every branch of a choice among samplers for every pixel, so each draw samples one.
+uniform sampler2D image;
+uniform vec2 uvScale;
 out vec4 colour;
-// Slot 0 is a solid colour; slots 1 to 8 are the batch's texture units.
-vec4 texel() {
-    vec2 uv = clamp(fragmentUv, 0.0, 1.0);
-    switch (fragmentSlot) {
-        case 1: return texture(images[0], uv * uvScale[0]);
-        case 2: return texture(images[1], uv * uvScale[1]);
-        case 3: return texture(images[2], uv * uvScale[2]);
-        case 4: return texture(images[3], uv * uvScale[3]);
-        case 5: return texture(images[4], uv * uvScale[4]);
-        case 6: return texture(images[5], uv * uvScale[5]);
-        case 7: return texture(images[6], uv * uvScale[6]);
-        case 8: return texture(images[7], uv * uvScale[7]);
-        default: return vec4(1.0);
-    }
-}
+// Slot 0 is a solid colour; any other slot is textured.
 void main() {
-    colour = texel() * fragmentTint;
+    vec4 texel = texture(image, clamp(fragmentUv, 0.0, 1.0) * uvScale);
+    colour = (fragmentSlot > 0 ? texel : vec4(1.0)) * fragmentTint;
 }
 )";
 

@@ -56,10 +56,8 @@ bool Renderer::setUp() {
     if (!program_) return false;
     targetSizeLocation_ = glGetUniformLocation(program_, "targetSize");
     glUseProgram(program_);
-    GLint units[kSlots];
-    for (int i = 0; i < kSlots; ++i)
-        units[i] = i;
-    glUniform1iv(glGetUniformLocation(program_, "images"), kSlots, units);
+    imageLocation_ = glGetUniformLocation(program_, "image");
+    glUniform1i(imageLocation_, 0);
     uvScaleLocation_ = glGetUniformLocation(program_, "uvScale");
     const std::uint8_t white[] = {255, 255, 255, 255};
     glGenTextures(1, &blankTexture_);
@@ -312,10 +310,31 @@ void Renderer::flush() {
         glActiveTexture(GL_TEXTURE0 + unit);
         glBindTexture(GL_TEXTURE_2D, blankTexture_);
     }
-    glUniform2fv(uvScaleLocation_, kSlots, slotScales_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(CanvasVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    // The batch goes up once and is drawn in runs of one texture each, the shader's sampler
+    // pointed at that texture's unit; solid colours join whichever run they fall in.
+    std::size_t first = 0;
+    while (first < vertices_.size()) {
+        int slot = 0;
+        std::size_t end = first;
+        for (; end < vertices_.size(); ++end) {
+            const int at = static_cast<int>(vertices_[end].textured);
+            if (at == 0) continue;
+            if (slot == 0)
+                slot = at;
+            else if (at != slot)
+                break;
+        }
+        const int unit = slot > 0 ? slot - 1 : 0;
+        if (unit != imageUnit_) {
+            glUniform1i(imageLocation_, unit);
+            imageUnit_ = unit;
+        }
+        glUniform2f(uvScaleLocation_, slotScales_[unit * 2], slotScales_[unit * 2 + 1]);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+        first = end;
+    }
     vertices_.clear();
 }
 

@@ -120,6 +120,8 @@ class Renderer {
     unsigned slots_[kSlots] = {};
     float slotScales_[kSlots * 2] = {};
     int uvScaleLocation_ = -1;
+    int imageLocation_ = -1;
+    int imageUnit_ = 0;  // the unit the canvas shader's sampler reads
     // A white texel bound to the units a batch leaves unused, so every batch shows the
     // rasteriser the same set of textures.
     unsigned blankTexture_ = 0;

@@ -328,6 +328,7 @@ void layOut(Canvas& canvas, Laid& laid) {
     Pass pass;
     pass.scale = canvas.scaleFactor();
     TextMeasureScale measured(pass.scale);
+    LayoutPassSizes sizes;
     Inherited state;
     state.entry = pass.addEntry(canvas);
     pass.visit(canvas.gameObject(), canvas.rootRect(), state, true);

@@ -106,6 +106,14 @@ Vec2 keptSize(GameObject& child, float availableWidth) {
 
 }  // namespace
 
+LayoutPassSizes::LayoutPassSizes() {
+    if (g_measuring++ == 0) g_sizes.clear();
+}
+
+LayoutPassSizes::~LayoutPassSizes() {
+    if (--g_measuring == 0) g_sizes.clear();
+}
+
 Vec2 preferredSizeOf(GameObject& child, float availableWidth) {
     return keptSize<measuredPreferredSize, false>(child, availableWidth);
 }

@@ -33,6 +33,17 @@ Vec2 flexibleWeightsOf(const GameObject& child);
 // preferredSizeOf or minimumSizeOf: what a group adds up from its children.
 using ChildSize = Vec2 (*)(GameObject& child, float availableWidth);
 
+// Held around a whole layout pass, which places every part after all its ancestors have
+// measured it: each part's size at one width is then worked out once in the pass, not again
+// for every group above it that arranges its children.
+class LayoutPassSizes {
+  public:
+    LayoutPassSizes();
+    ~LayoutPassSizes();
+    LayoutPassSizes(const LayoutPassSizes&) = delete;
+    LayoutPassSizes& operator=(const LayoutPassSizes&) = delete;
+};
+
 // Places the active children one after another, in sibling order.
 class LayoutGroup : public Component, public LayoutController {
   public:
