@@ -70,7 +70,8 @@ void main() {
 }
 )";
 
-constexpr int kSlots = 8;
+// Textures per canvas draw: the shader samples one, so a run changes with the texture.
+constexpr int kSlots = 1;
 
 struct Vertex {
     float x, y, z, nx, ny, nz, r, g, b, a, u, v, lit;
@@ -198,14 +199,9 @@ struct BareFrame::Impl {
         glUniform1i(glGetUniformLocation(worldProgram, "image"), 0);
         targetSize = glGetUniformLocation(canvasProgram, "targetSize");
         glUseProgram(canvasProgram);
-        GLint units[kSlots];
-        for (int i = 0; i < kSlots; ++i)
-            units[i] = i;
-        glUniform1iv(glGetUniformLocation(canvasProgram, "images"), kSlots, units);
+        glUniform1i(glGetUniformLocation(canvasProgram, "image"), 0);
         // Its textures are uploaded at their own size.
-        float wholeImages[kSlots * 2];
-        std::fill(std::begin(wholeImages), std::end(wholeImages), 1.0f);
-        glUniform2fv(glGetUniformLocation(canvasProgram, "uvScale"), kSlots, wholeImages);
+        glUniform2f(glGetUniformLocation(canvasProgram, "uvScale"), 1.0f, 1.0f);
         vignetteSize = glGetUniformLocation(vignetteProgram, "targetSize");
         vignetteColor = glGetUniformLocation(vignetteProgram, "vignetteColor");
         vignetteCenter = glGetUniformLocation(vignetteProgram, "center");
@@ -323,7 +319,7 @@ struct BareFrame::Impl {
     void addInterface(const DrawList& list, FontLibrary* fonts, Counts& counts) {
         std::vector<CanvasVertex> vertices;
         // Gives the vertices from `first` on the texture's slot in the current run, starting a
-        // new run for another scissor or a ninth texture.
+        // new run for another scissor or another texture.
         auto place = [&](std::size_t first, GLuint id, const Scissor& scissor) {
             if (canvasRuns.empty() || !(canvasRuns.back().scissor == scissor)) {
                 canvasRuns.push_back({});
