@@ -4,6 +4,7 @@
 
 #include "app/game_content.h"
 #include "assets/resource_catalog.h"
+#include "core/options/game_options.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -64,6 +65,9 @@ bool GameSession::start(const LaunchOptions& options) {
     ExternalPage::setBrowserEnabled(!headless_);
 
     registerGameContent(runtime, *backend_);
+    // A window takes the saved display settings now: switching to full screen can wait on the
+    // window manager, which belongs to start-up rather than to the first frame's update.
+    if (!headless_) core::GameOptions::UpdateGraphicValues();
     started_ = true;
     if (!options.openScreen.empty()) {
         if (!openScreenAlone(runtime, options.openScreen)) status_ = 1;

@@ -365,6 +365,15 @@ std::vector<DisplaySize> WindowBackend::displayModes() const {
 }
 
 void WindowBackend::applyDisplaySettings(const DisplaySettings& settings) {
+    // Settings the window already has change nothing; each change may wait on the window
+    // manager.
+    int shownWidth = 0, shownHeight = 0;
+    SDL_GetWindowSize(window_, &shownWidth, &shownHeight);
+    const bool shownFullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (settings == settings_ && shownFullScreen == settings.fullScreen &&
+        (settings.width <= 0 || settings.height <= 0 ||
+         (shownWidth == settings.width && shownHeight == settings.height)))
+        return;
     settings_ = settings;
     if (settings.width > 0 && settings.height > 0) {
         if (settings.fullScreen) {
