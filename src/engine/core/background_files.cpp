@@ -43,9 +43,11 @@ class Queue {
         wake_.notify_all();
     }
 
-    void waitFor(const std::string& key) {
+    void waitFor(const fs::path& path) {
         std::unique_lock lock(mutex_);
-        if (onWorker()) return;
+        // Most reads find nothing queued: the path's key is worked out only when it may matter.
+        if (onWorker() || (queued_.empty() && !running_)) return;
+        const std::string key = keyOf(path);
         changed_.wait(lock, [&] { return !names(key); });
     }
 
@@ -140,7 +142,7 @@ void writeLater(std::vector<FileToWrite> files, Done done, Writer writer) {
 }
 
 void waitFor(const fs::path& path) {
-    queue().waitFor(keyOf(path));
+    queue().waitFor(path);
 }
 
 void deliverFinished() {
