@@ -141,22 +141,23 @@ engine::WriteResult writeCheckedWith(const FileWriter& writer, const std::string
     return writeBytesWith(writer, path, bytes);
 }
 
-// A save file's bytes and their digest; `error` says why they could not be made.
+// A save file's bytes and their digest.
 struct EncodedSave {
     std::string bytes;
     std::string digest;
-    std::string error;
 };
 
-EncodedSave encodeSave(const std::string& text) {
-    EncodedSave out;
+// The bytes of the save file at `path` for `text`; none (after logging) when they cannot be made.
+std::optional<EncodedSave> encodeSave(const std::string& path, const std::string& text) {
     try {
+        EncodedSave out;
         out.bytes = SaveFileFormat::encode(text);
         out.digest = SaveCheck::digestOf(out.bytes);
+        return out;
     } catch (const std::exception& e) {
-        out.error = e.what();
+        engine::Log::error("Save file " + quoted(path) + " cannot be encoded :: " + e.what());
+        return std::nullopt;
     }
-    return out;
 }
 
 // Clears read-only bits so that the tree can be removed, then removes it: files first, then the
@@ -322,12 +323,9 @@ bool SaveDataManagerStandalone::reportWrite(const std::string& path,
 }
 
 bool SaveDataManagerStandalone::Write(const std::string& path, const std::string& text) {
-    EncodedSave save = encodeSave(text);
-    if (!save.error.empty()) {
-        engine::Log::error("Save file " + quoted(path) + " cannot be encoded :: " + save.error);
-        return false;
-    }
-    return reportWrite(path, writeCheckedWith(writer_, path, save.bytes, save.digest));
+    std::optional<EncodedSave> save = encodeSave(path, text);
+    if (!save) return false;
+    return reportWrite(path, writeCheckedWith(writer_, path, save->bytes, save->digest));
 }
 
 std::string SaveDataManagerStandalone::Read(const std::string& path) {
@@ -401,15 +399,14 @@ void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
         return;
     }
     // The bytes are made now, as the game stands; only the disk is waited on later.
-    EncodedSave save = encodeSave(DAO::getSaveGameData());
-    if (!save.error.empty()) {
-        engine::Log::error("Save file " + quoted(path) + " cannot be encoded :: " + save.error);
+    std::optional<EncodedSave> save = encodeSave(path, DAO::getSaveGameData());
+    if (!save) {
         finish(false);
         return;
     }
-    std::string check = checkFor(path, save.digest);
+    std::string check = checkFor(path, save->digest);
     engine::background_files::writeLater(
-        {{SaveCheck::pathOf(path), std::move(check)}, {path, std::move(save.bytes)}},
+        {{SaveCheck::pathOf(path), std::move(check)}, {path, std::move(save->bytes)}},
         [path, finish](const engine::WriteResult& result) { finish(reportWrite(path, result)); },
         writer_);
 }
