@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/file_io.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -114,6 +115,41 @@ TEST_F(BackgroundFilesTest, FinishAllWaitsForWritesGivenWhileReporting) {
     EXPECT_TRUE(second);
     EXPECT_EQ(engine::readFile(file("chain")), "two");
     EXPECT_TRUE(bg::idle());
+}
+
+TEST_F(BackgroundFilesTest, BytesMadeOnTheWorkerAreWrittenAndWhatItLogsComesBeforeDone) {
+    engine::LogCapture log;
+    const auto main = std::this_thread::get_id();
+    std::vector<std::string> order;
+    std::thread::id madeOn;
+    bg::writeLater(
+        {file("made")},
+        [&] {
+            madeOn = std::this_thread::get_id();
+            engine::Log::warning("made off the main thread");
+            return std::optional<std::vector<bg::FileToWrite>>({{file("made"), "bytes"}});
+        },
+        [&](const engine::WriteResult& result) {
+            EXPECT_TRUE(result.ok);
+            order.push_back(log.contains("made off the main thread") ? "logged, then done"
+                                                                     : "done before the log");
+        });
+    // Written, but the line waits for the main thread: the sinks are not reached from the worker.
+    bg::waitFor(file("made"));
+    EXPECT_TRUE(log.lines().empty());
+    bg::finishAll();
+    EXPECT_NE(madeOn, main);
+    EXPECT_EQ(order, (std::vector<std::string>{"logged, then done"}));
+    EXPECT_EQ(engine::readFile(file("made")), "bytes");
+
+    // Nothing made: the write fails and nothing is written.
+    bool failed = false;
+    bg::writeLater(
+        {file("none")}, [] { return std::optional<std::vector<bg::FileToWrite>>(); },
+        [&](const engine::WriteResult& result) { failed = !result.ok; });
+    bg::finishAll();
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(fs::exists(file("none")));
 }
 
 }  // namespace

@@ -398,16 +398,24 @@ void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
         finish(false);
         return;
     }
-    // The bytes are made now, as the game stands; only the disk is waited on later.
-    std::optional<EncodedSave> save = encodeSave(path, DAO::getSaveGameData());
-    if (!save) {
-        finish(false);
-        return;
-    }
-    std::string check = checkFor(path, save->digest);
+    // The text is taken now, as the game stands; its bytes, their check and the disk are left
+    // to the file worker.
+    auto encoded = std::make_shared<bool>(false);
+    auto make = [path, encoded, text = DAO::getSaveGameData()]()
+        -> std::optional<std::vector<engine::background_files::FileToWrite>> {
+        std::optional<EncodedSave> save = encodeSave(path, text);
+        if (!save) return std::nullopt;
+        *encoded = true;
+        std::vector<engine::background_files::FileToWrite> files;
+        files.push_back({SaveCheck::pathOf(path), checkFor(path, save->digest)});
+        files.push_back({path, std::move(save->bytes)});
+        return files;
+    };
     engine::background_files::writeLater(
-        {{SaveCheck::pathOf(path), std::move(check)}, {path, std::move(save->bytes)}},
-        [path, finish](const engine::WriteResult& result) { finish(reportWrite(path, result)); },
+        {SaveCheck::pathOf(path), path}, std::move(make),
+        [path, finish, encoded](const engine::WriteResult& result) {
+            finish(*encoded && reportWrite(path, result));
+        },
         writer_);
 }
 

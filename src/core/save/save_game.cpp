@@ -216,51 +216,103 @@ std::string SaveGame::GenerateRandomGameID() {
 
 // ---- Saving ----
 
-bool SaveGame::Save(const std::string& saveVisualName) {
+namespace {
+
+// A save of the current game under a slot name, once its row is ready.
+struct SlotSave {
+    std::string path;
+    std::string key;
+    std::string visualName;
+    std::string player;
+    GameType type;
+};
+
+// Records the slot of a save whose file is written.
+bool recordSlot(const SlotSave& save, const std::function<bool(const SaveSlots&)>& store) {
+    SaveSlots slots = SaveGame::GetSaveSlotsDictionary();
+    auto [it, added] = slots.try_emplace(save.key);
+    SaveGameSlotData& slot = it->second;
+    if (added) {
+        slot.filename = save.key;
+        slot.isAutoSave = false;
+    }
+    slot.gameType = save.type;
+    slot.lastModification = Clock::now();
+    slot.pawnName = save.player;
+    slot.visualName = save.visualName.empty() ? save.player : save.visualName;
+    return store(slots);
+}
+
+// Readies the game's row for a save under `saveVisualName`; none when it cannot be saved.
+std::optional<SlotSave> startSlotSave(const std::string& saveVisualName) {
     if (!isValidUtf8(saveVisualName)) {
         engine::Log::error("Save name \"" + printable(saveVisualName) +
                            "\" is not valid UTF-8; the game was not saved");
-        return false;
+        return std::nullopt;
     }
     ISaveDataManager* files = manager();
-    if (!files) return false;
-    GameType type = CurrentGameType::get();
-    CSave_Game_DataPtr row = GetSaveGameData();
+    if (!files) return std::nullopt;
+    CSave_Game_DataPtr row = SaveGame::GetSaveGameData();
 
     // The first rename of a game gives it a new id; its file and its slot stay.
-    SaveSlots slots = GetSaveSlotsDictionary();
-    if (auto it = slots.find(GameID());
+    SaveSlots slots = SaveGame::GetSaveSlotsDictionary();
+    if (auto it = slots.find(SaveGame::GameID());
         it != slots.end() && !saveVisualName.empty() && saveVisualName != it->second.visualName) {
         DAO::Save_Game_Data->Delete(row);
         row->ClearID();
-        std::string id = GenerateRandomGameID();
+        std::string id = SaveGame::GenerateRandomGameID();
         row->id = DbString(id);
-        SetGameID(id);
+        SaveGame::SetGameID(id);
         DAO::Save_Game_Data->save(row);
     }
     stamp(*row);
+    return SlotSave{files->GetSaveDataPath(SaveGame::GameID()), row->Path.str(), saveVisualName,
+                    playerName(), CurrentGameType::get()};
+}
 
-    if (!files->SaveGame(files->GetSaveDataPath(GameID()))) {
+}  // namespace
+
+bool SaveGame::Save(const std::string& saveVisualName) {
+    std::optional<SlotSave> save = startSlotSave(saveVisualName);
+    if (!save) return false;
+    if (!manager()->SaveGame(save->path)) {
         engine::Log::error("The game " + GameID() + " was not saved");
         return false;
     }
-    std::string key = row->Path.str();
-    auto [it, added] = slots.try_emplace(key);
-    SaveGameSlotData& slot = it->second;
-    if (added) {
-        slot.filename = key;
-        slot.isAutoSave = false;
-    }
-    std::string player = playerName();
-    slot.gameType = type;
-    slot.lastModification = Clock::now();
-    slot.pawnName = player;
-    slot.visualName = saveVisualName.empty() ? player : saveVisualName;
-    if (!SaveSaveSlotsDictionary(slots)) {
+    if (!recordSlot(*save, &SaveSaveSlotsDictionary)) {
         engine::Log::error("The game " + GameID() + " was saved, but its slot record was not");
         return false;
     }
     return true;
+}
+
+void SaveGame::SaveLater(const std::string& saveVisualName, std::function<void(bool)> done) {
+    std::optional<SlotSave> save = startSlotSave(saveVisualName);
+    if (!save) {
+        if (done) done(false);
+        return;
+    }
+    const std::string id = GameID();
+    manager()->SaveGameLater(save->path, [save = *save, id, done](bool written) {
+        if (!written) {
+            engine::Log::error("The game " + id + " was not saved");
+            if (done) done(false);
+            return;
+        }
+        recordSlot(save, [id, done](const SaveSlots& slots) {
+            engine::PlayerPrefs::SetString(kSlotsPreference, SlotJson::write(slots));
+            engine::PlayerPrefs::SaveLater([id, done](bool saved) {
+                if (!saved) {
+                    engine::Log::error("The preference " + std::string(kSlotsPreference) +
+                                       " was not written");
+                    engine::Log::error("The game " + id +
+                                       " was saved, but its slot record was not");
+                }
+                if (done) done(saved);
+            });
+            return true;
+        });
+    });
 }
 
 bool SaveGame::AutoSave() {

@@ -79,6 +79,10 @@ class SaveGame {
     // player. False when the file was not written (then no slot record changes), when the
     // slot record was not written, or when the name is not valid UTF-8 (then nothing is written).
     static bool Save(const std::string& saveVisualName);
+    // The same with the file and then its slot record written on the file worker: `done` hears
+    // whether both were written, a frame or more later (at once when nothing could be started).
+    // The game's text is taken now.
+    static void SaveLater(const std::string& saveVisualName, std::function<void(bool)> done);
     // Starts the auto-save of the current game type: the game's text is taken now and the file
     // is written on the file worker, then its record. False when it could not be started; a
     // file or record not written is logged when the write ends (see FinishPendingSaves).

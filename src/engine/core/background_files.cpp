@@ -8,6 +8,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/log.h"
+
 namespace engine::background_files {
 namespace fs = std::filesystem;
 namespace {
@@ -93,10 +95,18 @@ class Queue {
             queued_.pop_front();
             running_ = true;
             lock.unlock();
+            std::vector<LogLine> lines;
+            Log::holdOnThisThread(&lines);
             if (current_.work) current_.work();
+            Log::holdOnThisThread(nullptr);
             lock.lock();
             running_ = false;
-            if (current_.done) finished_.push_back(std::move(current_.done));
+            if (current_.done || !lines.empty())
+                finished_.push_back([lines = std::move(lines), done = std::move(current_.done)] {
+                    for (const LogLine& line : lines)
+                        Log::write(line.level, line.text);
+                    if (done) done();
+                });
             current_ = {};
             changed_.notify_all();
         }
@@ -122,13 +132,27 @@ Queue& queue() {
 }  // namespace
 
 void writeLater(std::vector<FileToWrite> files, Done done, Writer writer) {
-    Job job;
+    std::vector<fs::path> paths;
     for (const FileToWrite& file : files)
-        job.paths.push_back(keyOf(file.path));
+        paths.push_back(file.path);
+    writeLater(
+        std::move(paths), [files = std::move(files)]() mutable { return std::move(files); },
+        std::move(done), std::move(writer));
+}
+
+void writeLater(std::vector<fs::path> paths, Make make, Done done, Writer writer) {
+    Job job;
+    for (const fs::path& path : paths)
+        job.paths.push_back(keyOf(path));
     auto result = std::make_shared<WriteResult>();
-    job.work = [files = std::move(files), writer = std::move(writer), result] {
+    job.work = [make = std::move(make), writer = std::move(writer), result] {
         try {
-            for (const FileToWrite& file : files) {
+            std::optional<std::vector<FileToWrite>> files = make();
+            if (!files) {
+                *result = WriteResult{false, false, "nothing was made to write"};
+                return;
+            }
+            for (const FileToWrite& file : *files) {
                 *result =
                     writer ? writer(file.path, file.bytes) : writeFileAtomic(file.path, file.bytes);
                 if (!result->ok) return;

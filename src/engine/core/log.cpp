@@ -17,6 +17,8 @@ LogState& state() {
     return s;
 }
 
+thread_local std::vector<LogLine>* t_held = nullptr;
+
 }  // namespace
 
 const char* logLevelName(LogLevel level) {
@@ -42,6 +44,10 @@ void Log::error(std::string_view message) {
 }
 
 void Log::write(LogLevel level, std::string_view message) {
+    if (t_held) {
+        t_held->push_back({level, std::string(message)});
+        return;
+    }
     auto& s = state();
     if (!s.console && s.sinks.empty()) return;
     std::string text(message);
@@ -74,6 +80,9 @@ void Log::setConsoleEnabled(bool enabled) {
 }
 bool Log::consoleEnabled() {
     return state().console;
+}
+void Log::holdOnThisThread(std::vector<LogLine>* held) {
+    t_held = held;
 }
 
 LogCapture::LogCapture() {

@@ -12,6 +12,11 @@ enum class LogLevel { Info, Warning, Error };
 
 const char* logLevelName(LogLevel level);
 
+struct LogLine {
+    LogLevel level;
+    std::string text;
+};
+
 // The engine's log: three levels, console output and attachable sinks.
 class Log {
   public:
@@ -28,15 +33,15 @@ class Log {
     static void removeAllSinks();
     static void setConsoleEnabled(bool enabled);
     static bool consoleEnabled();
+    // While `held` is set, lines written on this thread are kept there instead, for the thread
+    // the sinks live on to write later (a worker thread's lines); none: written at once.
+    static void holdOnThisThread(std::vector<LogLine>* held);
 };
 
 // Records every line logged while it lives (tests read the system's messages from it).
 class LogCapture {
   public:
-    struct Line {
-        LogLevel level;
-        std::string text;
-    };
+    using Line = LogLine;
 
     LogCapture();
     ~LogCapture();

@@ -268,6 +268,39 @@ TEST_F(SaveGameTest, AnAutoSaveDoesNotWaitForTheDiskAndItsRecordFollowsTheFile) 
     files().setFileWriter(nullptr);
 }
 
+TEST_F(SaveGameTest, ASaveLaterDoesNotWaitForTheDiskAndItsSlotFollowsTheFile) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    files().setFileWriter([released](const fs::path& path, std::string_view bytes) {
+        released.wait();
+        return engine::writeFileAtomic(path, bytes);
+    });
+    std::vector<bool> heard;
+    SaveGame::SaveLater("Ana", [&](bool saved) { heard.push_back(saved); });
+    const std::string file = files().GetSaveDataPath(SaveGame::GameID());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_TRUE(SaveGame::GetSaveSlotsDictionary().empty());
+    release.set_value();
+    SaveGame::FinishPendingSaves();
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_NE(files().Read(file).find(SaveGame::GameID()), std::string::npos);
+    SaveSlots slots = SaveGame::GetSaveSlotsDictionary();
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots.begin()->second.visualName, "Ana");
+
+    // A file not written leaves the slots as they are and is heard as a failure.
+    files().setFileWriter([](const fs::path&, std::string_view) {
+        return engine::WriteResult{false, false, "refused"};
+    });
+    heard.clear();
+    SaveGame::SaveLater("Bea", [&](bool saved) { heard.push_back(saved); });
+    SaveGame::FinishPendingSaves();
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    EXPECT_EQ(SaveGame::GetSaveSlotsDictionary().begin()->second.visualName, "Ana");
+    files().setFileWriter(nullptr);
+}
+
 TEST_F(SaveGameTest, AutoSavesAreSharedByTypeListedAndSurviveSlotDeletion) {
     CurrentGameType::set(GameType::PRO_MODE);
     ASSERT_TRUE(SaveGame::AutoSave());

@@ -122,16 +122,18 @@ void UIPause::OnContinue() {
 }
 
 void UIPause::SaveAndTell(const std::string& name) {
-    bool saved = SaveGame::Save(name);
-    GameMode_GUIManager* manager = UI::Get();
-    if (!manager) return;
-    if (!saved) {
-        manager->ShowAlert("_ui_alert_save_game_failed_title", "_ui_alert_save_game_failed_desc",
-                           false, nullptr);
-        return;
-    }
-    manager->ShowAlert("_ui_alert_save_game_title", "_ui_alert_save_game_desc", false,
-                       [](bool) { closePause(); });
+    // The file is written on the file worker; the player hears how it went once it is done.
+    SaveGame::SaveLater(name, [](bool saved) {
+        GameMode_GUIManager* manager = UI::Get();
+        if (!manager) return;
+        if (!saved) {
+            manager->ShowAlert("_ui_alert_save_game_failed_title",
+                               "_ui_alert_save_game_failed_desc", false, nullptr);
+            return;
+        }
+        manager->ShowAlert("_ui_alert_save_game_title", "_ui_alert_save_game_desc", false,
+                           [](bool) { closePause(); });
+    });
 }
 
 void UIPause::OnSave() {

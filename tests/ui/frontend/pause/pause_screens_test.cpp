@@ -106,6 +106,13 @@ class PauseScreensTest : public ScreenTest {
         button->onClick.invoke();
         frames(2);
     }
+    // A save is written on the file worker; the pause hears how it went once it is done.
+    static void clickAndWaitForTheSave(const engine::Ref<engine::ui::Button>& button) {
+        ASSERT_TRUE(button);
+        button->onClick.invoke();
+        SaveGame::FinishPendingSaves();
+        frames(2);
+    }
 
     std::shared_ptr<IdleClub> club;
     int gameWrites = 0;
@@ -184,7 +191,7 @@ TEST_F(PauseScreensTest, ANameIsSavedTrimmedAndBlanksKeepSaveOff) {
 
     panel->nameInputField->setText("  Ana  ");
     ASSERT_TRUE(panel->saveButton->interactable());
-    click(panel->saveButton);
+    clickAndWaitForTheSave(panel->saveButton);
     EXPECT_EQ(gameWrites, 1);
     DB::SaveSlots slots = SaveGame::GetSaveSlotsDictionary();
     ASSERT_EQ(slots.count(SaveGame::GameID()), 1u);
@@ -200,7 +207,7 @@ TEST_F(PauseScreensTest, OpeningSaveAsTwiceThenSavingWritesOnceAndAlertsOnce) {
     click(pause->saveAsPanel->backButton);
     click(pause->saveAsButton);
     pause->saveAsPanel->nameInputField->setText("Ana");
-    click(pause->saveAsPanel->saveButton);
+    clickAndWaitForTheSave(pause->saveAsPanel->saveButton);
     core::GameMode_EventManager::RemoveListener<core::ShowScreenEvent>(&countAlert);
     EXPECT_EQ(gameWrites, 1);
     EXPECT_EQ(alertsShown, 1);
@@ -216,7 +223,7 @@ TEST_F(PauseScreensTest, AFailedSaveShowsTheFailureAndThePauseStays) {
     failWrites = true;
     ui::UIPause* pause = openPause();
     ASSERT_TRUE(pause);
-    click(pause->saveButton);
+    clickAndWaitForTheSave(pause->saveButton);
     ui::UIAlertText* alert = openAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->titleText->text(),
