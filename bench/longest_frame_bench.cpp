@@ -136,13 +136,14 @@ void report(std::vector<FrameCost> frames, const char* path) {
     }
 }
 
-// A new career played to its end as a player sits through it at 1280x720: every frame's
-// update timed, and the frames that may be slow drawn off-screen and timed too (see
-// FrameSampler; the argument is how often the others are drawn). The longest frame is its
-// update and its drawing together; the 20 longest are printed and kept in
-// vantaro_longest_frames.txt, and every drawn frame in vantaro_drawn_frames.tsv, both in the
-// temporary folder (TMPDIR, else /tmp).
-void BM_PlayThroughLongestFrame(benchmark::State& state) {
+// A new career played to its end as a player sits through it: every frame's update timed,
+// and the frames that may be slow drawn and timed too (see FrameSampler; `every` is how often
+// the others are drawn). Off-screen, frames are drawn at 1280x720; in a window, as large as the
+// window opens (full screen by default) and swapped onto it. The longest frame is its update and
+// its drawing together; the 20 longest are printed and kept in "<name>_longest_frames.txt", and
+// every drawn frame in "<name>_drawn_frames.tsv", both in the temporary folder (TMPDIR, else
+// /tmp).
+void playAndTimeFrames(benchmark::State& state, bool window, const std::string& name) {
     std::vector<FrameCost> costs;
     bench::PlayedOnce played;
     bool drew = false;
@@ -153,9 +154,10 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
         int frame = 0;
         bench::PlayOptions how;
         how.drawing = true;
+        how.window = window;
         how.eachFrame = [&](const std::function<void()>& step,
                             const play_through::PlayDriver& driver,
-                            engine::HeadlessBackend* backend) {
+                            const std::function<bool()>& draw) {
             FrameCost cost;
             cost.frame = frame++;
             cost.step = driver.step();
@@ -163,9 +165,9 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
             const auto start = Clock::now();
             step();
             cost.updateMs = msSince(start);
-            if (backend && sampler.shouldDraw(cost.frame, cost.updateMs)) {
+            if (sampler.shouldDraw(cost.frame, cost.updateMs)) {
                 const auto drawStart = Clock::now();
-                if (backend->renderFrame()) {
+                if (draw()) {
                     cost.drawMs = msSince(drawStart);
                     cost.shown = sampler.shown();
                     drew = true;
@@ -175,16 +177,17 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
             costs.push_back(std::move(cost));
         };
         played =
-            bench::playOnce(play_through::careerSteps(), 1, "vantaro_longest_frame_bench", how);
+            bench::playOnce(play_through::careerSteps(), 1, name + "_longest_frame_bench", how);
         state.SetIterationTime(played.seconds);
-        if (!played.started) state.SkipWithError("the game did not start");
+        if (!played.started)
+            state.SkipWithError(window ? "no window could be opened" : "the game did not start");
         if (!played.outcome.failure.empty()) state.SkipWithError(played.outcome.failure.c_str());
         if (!drew) state.SkipWithError("no frame could be drawn");
     }
     const FrameCost* longest = nullptr;
     int over100 = 0, drawn = 0;
     const std::filesystem::path temp = std::filesystem::temp_directory_path();
-    if (FILE* out = std::fopen((temp / "vantaro_drawn_frames.tsv").c_str(), "w")) {
+    if (FILE* out = std::fopen((temp / (name + "_drawn_frames.tsv")).c_str(), "w")) {
         std::fputs("frame\tupdate ms\tdraw ms\tstep\tscene|screens\n", out);
         for (const FrameCost& cost : costs)
             if (cost.drawMs >= 0)
@@ -202,9 +205,24 @@ void BM_PlayThroughLongestFrame(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(costs.size());
     state.counters["drawn"] = drawn;
     state.SetLabel(longest ? "longest in: " + longest->step : "no frame");
-    report(costs, (temp / "vantaro_longest_frames.txt").c_str());
+    report(costs, (temp / (name + "_longest_frames.txt")).c_str());
+}
+
+void BM_PlayThroughLongestFrame(benchmark::State& state) {
+    playAndTimeFrames(state, false, "vantaro");
 }
 BENCHMARK(BM_PlayThroughLongestFrame)
+    ->Arg(30)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1)
+    ->UseManualTime();
+
+// The same in a window; needs a display, e.g. under
+// `env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1920x1080x24"`.
+void BM_PlayThroughLongestFrameInWindow(benchmark::State& state) {
+    playAndTimeFrames(state, true, "vantaro_window");
+}
+BENCHMARK(BM_PlayThroughLongestFrameInWindow)
     ->Arg(30)
     ->Unit(benchmark::kSecond)
     ->Iterations(1)

@@ -14,6 +14,7 @@
 #include "app/game_session.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
+#include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 #include "play_through/harness/play_driver.h"
 #include "play_through/harness/play_steps.h"
@@ -28,12 +29,16 @@ struct PlayedOnce {
 };
 
 // How the steps are played: plainly, or with every frame handed to a hook (which steps it)
-// and the off-screen back end ready to draw whenever the hook asks it to.
+// and the back end ready to draw whenever the hook asks it to: off-screen, or in a window
+// (which needs a display) whose frames are shown only when the hook asks. Either way the game
+// steps by the headless run's fixed frame time, so the same steps play the same career.
 struct PlayOptions {
     bool drawing = false;
-    // Hears each frame with the driver (its step) and the back end (to draw the frame).
+    bool window = false;
+    // Hears each frame with the driver (its step) and `draw`, which draws the frame as it stands
+    // (in a window, swapped onto it) and waits for it; false when nothing can be drawn.
     std::function<void(const std::function<void()>& step, const play_through::PlayDriver& driver,
-                       engine::HeadlessBackend* backend)>
+                       const std::function<bool()>& draw)>
         eachFrame;
 };
 
@@ -51,23 +56,31 @@ inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_
         engine::LogCapture log;
         const auto start = std::chrono::steady_clock::now();
         vantaro::LaunchOptions options;
-        options.headless = true;
+        options.headless = !how.window;
         options.seed = seed;
         options.dataRoot = root.string();
         vantaro::GameSession session;
-        played.started = session.start(options);
+        played.started = session.start(options) && session.headless() == !how.window;
         if (played.started) {
             auto* offScreen = dynamic_cast<engine::HeadlessBackend*>(session.backend());
+            auto* window = dynamic_cast<engine::WindowBackend*>(session.backend());
             // Drawn as a windowed start draws: what drawing first makes is made before frame 0.
             if (offScreen && how.drawing) {
                 offScreen->setDrawingBeforeSave(true);
                 offScreen->prepareDrawing();
+                offScreen->prepareWorldStates();
+            }
+            std::function<bool()> draw = [] { return false; };
+            if (offScreen && how.drawing) draw = [offScreen] { return offScreen->renderFrame(); };
+            if (window) {
+                engine::Runtime::get().setFixedDelta(vantaro::GameSession::kHeadlessFrameSeconds);
+                window->holdFrames(how.drawing);
+                draw = [window] { return window->showFrame(); };
             }
             play_through::PlayDriver driver(&session);
             if (how.eachFrame)
-                driver.setFrameHook([&](const std::function<void()>& step) {
-                    how.eachFrame(step, driver, offScreen);
-                });
+                driver.setFrameHook(
+                    [&](const std::function<void()>& step) { how.eachFrame(step, driver, draw); });
             played.outcome = play_through::play(driver, steps, log);
             played.frames = driver.framesRun();
             session.finish();

@@ -18,7 +18,6 @@ namespace vantaro {
 namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
-constexpr float kHeadlessDelta = 1.0f / 60.0f;
 }  // namespace
 
 GameSession::GameSession() = default;
@@ -57,10 +56,13 @@ bool GameSession::start(const LaunchOptions& options) {
     // A run that will draw makes its drawing context and first shaders now, so its first frame
     // is an ordinary one; a headless run that saves no frame never makes them.
     if (!headless_ || !options.screenshot.empty()) backend_->prepareDrawing();
+    // A window is played in: the world's states are made too, not in the frame that first
+    // shows a highlight.
+    if (!headless_) backend_->prepareWorldStates();
 
     Runtime& runtime = Runtime::get();
     runtime.setBackend(backend_.get());
-    if (headless_) runtime.setFixedDelta(kHeadlessDelta);
+    if (headless_) runtime.setFixedDelta(kHeadlessFrameSeconds);
     AudioOutput::get().setHeadless(headless_);
     ExternalPage::setBrowserEnabled(!headless_);
 

@@ -23,7 +23,8 @@ class GameSession {
     // Sets the data root and the seed, starts the back end, registers the content and loads the
     // first scene; false (with an error line) when no back end could be started.
     bool start(const LaunchOptions& options);
-    // One frame of the runtime, headless at a fixed 1/60 s.
+    // One frame of the runtime, headless at a fixed `kHeadlessFrameSeconds`.
+    static constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
     void frame();
     int framesRun() const { return frames_; }
     bool quitRequested() const;

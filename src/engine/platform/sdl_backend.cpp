@@ -74,6 +74,12 @@ bool SdlBackendBase::prepareDrawing() {
     return true;
 }
 
+bool SdlBackendBase::prepareWorldStates() {
+    if (!startDrawing() || !makeContextCurrent()) return false;
+    renderer_->beginFrame();
+    return renderer_->prepareWorld();
+}
+
 void SdlBackendBase::drawCameras(int width, int height) {
     if (!renderer_) return;
     renderer_->beginFrame();
@@ -330,9 +336,15 @@ bool WindowBackend::makeContextCurrent() {
 }
 
 void WindowBackend::present() {
+    if (held_) return;
     if (unsigned wait = frameDelayMs(lastShownMs_, SDL_GetTicks64(), settings_.frameRateLimit))
         SDL_Delay(wait);
-    if (renderer_ && SDL_GL_MakeCurrent(window_, glContext_) == 0) {
+    showFrame();
+}
+
+bool WindowBackend::showFrame() {
+    const bool shown = renderer_ && SDL_GL_MakeCurrent(window_, glContext_) == 0;
+    if (shown) {
         int width, height;
         drawableSize(width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -340,6 +352,7 @@ void WindowBackend::present() {
         SDL_GL_SwapWindow(window_);
     }
     lastShownMs_ = SDL_GetTicks64();
+    return shown;
 }
 
 std::optional<DisplaySize> WindowBackend::displaySize() const {

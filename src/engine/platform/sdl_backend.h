@@ -57,6 +57,9 @@ class SdlBackendBase : public Backend, public GpuService {
     // made on demand, the renderer and the canvas's shaders, leaving the target cleared. For a
     // start that will draw, so its first frame is an ordinary one; false without drawing.
     bool prepareDrawing();
+    // Makes now what the world pass's first highlight would make (see Renderer::prepareWorld),
+    // for a start that will play in what it draws; false without drawing.
+    bool prepareWorldStates();
 
     // The fonts text is drawn with; none when they could not be opened.
     render::FontLibrary* fonts() const { return fonts_.get(); }
@@ -162,12 +165,19 @@ class WindowBackend : public SdlBackendBase {
     void applyDisplaySettings(const DisplaySettings& settings) override;
     std::optional<DisplaySize> displaySize() const override;
     std::vector<DisplaySize> displayModes() const override;
+    // Held: the end of a frame shows nothing, and `showFrame` shows the frame as it stands; for a
+    // driver that picks the frames it shows. Off by default.
+    void holdFrames(bool held) { held_ = held; }
+    // Draws the frame and swaps it onto the window, without the frame-rate limit's wait; false
+    // without drawing.
+    bool showFrame();
 
   protected:
     bool makeContextCurrent() override;
 
   private:
     void drawableSize(int& width, int& height) const;
+    bool held_ = false;
     SDL_Window* window_ = nullptr;
     void* glContext_ = nullptr;
     unsigned long long lastShownMs_ = 0;

@@ -47,6 +47,11 @@ class Renderer {
     // first draw with it, so a start that calls this leaves that work out of the first frame.
     // What it draws stays in the bound target until it is cleared.
     void prepareCanvas(int width, int height);
+    // Draws nothing (a triangle of no area), with no texture, in each state of the world pass
+    // into the bound target: the meshes', the outline shells' and depth alone. The software
+    // rasteriser builds a shader for each state the first time it is drawn with, which would
+    // otherwise fall in the frame of the first highlight. False without the world's shaders.
+    bool prepareWorld();
 
     // How often texture pixels went to the GPU, and how many textures it holds now.
     std::uint64_t textureUploads() const { return uploads_; }

@@ -81,6 +81,33 @@ GLint filterOf(FilterMode mode) {
     return mode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
 }
 
+// The world pass's states. Meshes: opaque, tested and writing depth.
+void meshState() {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+// Outline shells: only their back faces, blended, tested against the depth but not writing it.
+void shellState() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+}
+
+// Depth alone, no colour.
+void depthState() {
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+}
+
 }  // namespace
 
 bool Renderer::worldReady() {
@@ -213,11 +240,7 @@ void Renderer::drawWorld(const WorldFrame& frame) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
+    meshState();
     GLbitfield clear = 0;
     if (frame.clearColor) {
         Color c = premultiplied(graded(frame.background, frame.grade));
@@ -254,11 +277,15 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         int setTextured = -1, setFlip = -1, setLit = -1;
         float setScale[2] = {-1, -1};
         Color setColor{-1, -1, -1, -1};
-        // `count` indices from the first of `draw`, with its material.
-        auto drawRange = [&](const WorldDraw& draw, std::uint32_t count) {
+        // `count` indices from the first of `draw`, with its material (its colour alone for
+        // depth). What has no texture samples the blank one, so that each state is drawn with
+        // one sampler's kind whatever was drawn before it.
+        auto drawRange = [&](const WorldDraw& draw, std::uint32_t count, bool depthAlone) {
             Bound bound;
             bool flip = true;
-            if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
+            if (depthAlone) {
+                // No texture: depth does not depend on it.
+            } else if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
                 bound.id = targetColour(draw.renderTexture);
                 // Making a new target binds and sizes its own framebuffer.
                 glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -268,10 +295,8 @@ void Renderer::drawWorld(const WorldFrame& frame) {
                 bound = bind(draw.texture);
             }
             const unsigned texture = bound.id;
-            if (texture) {
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, texture);
-            }
+            glActiveTexture(GL_TEXTURE0);
+            glBindTexture(GL_TEXTURE_2D, texture ? texture : blankTexture_);
             glUseProgram(worldProgram_);
             glBindVertexArray(worldArray_);
             const int textured = texture ? 1 : 0, flipped = flip ? 1 : 0, lit = draw.lit ? 1 : 0;
@@ -297,7 +322,7 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         };
         // The draws that pass `keep`, in order; draws that follow each other in the index list
         // and look alike go to the GPU as one.
-        auto drawEach = [&](auto keep) {
+        auto drawEach = [&](auto keep, bool depthAlone = false) {
             const std::size_t count = frame.draws.size();
             for (std::size_t i = 0; i < count;) {
                 const WorldDraw& draw = frame.draws[i++];
@@ -307,24 +332,14 @@ void Renderer::drawWorld(const WorldFrame& frame) {
                        frame.draws[i].firstIndex == draw.firstIndex + indices &&
                        alike(frame.draws[i], draw))
                     indices += frame.draws[i++].indexCount;
-                drawRange(draw, indices);
+                drawRange(draw, indices, depthAlone);
             }
-        };
-        auto shellState = [] {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-            glDepthMask(GL_FALSE);
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
         };
         // Depth alone of the meshes that pass `keep`, over a cleared depth buffer.
         auto depthOnly = [&](auto keep) {
-            glDisable(GL_BLEND);
-            glDisable(GL_CULL_FACE);
-            glDepthMask(GL_TRUE);
+            depthState();
             glClear(GL_DEPTH_BUFFER_BIT);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            drawEach([&](const WorldDraw& draw) { return !draw.outline && keep(draw); });
+            drawEach([&](const WorldDraw& draw) { return !draw.outline && keep(draw); }, true);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         };
         // The meshes first, then the outline shells: only their back faces, blended, tested
@@ -354,6 +369,32 @@ void Renderer::drawWorld(const WorldFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     if (frame.grade.vignette && worldReady()) drawVignette(frame.grade, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+}
+
+bool Renderer::prepareWorld() {
+    if (!worldReady()) return false;
+    const WorldVertex corner{};
+    const WorldVertex vertices[] = {corner, corner, corner};
+    const std::uint32_t indices[] = {0, 1, 2};
+    glUseProgram(worldProgram_);
+    glBindVertexArray(worldArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, worldVertices_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, worldIndices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
+    glUniform1i(texturedLocation_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, blankTexture_);
+    glDisable(GL_SCISSOR_TEST);
+    for (void (*state)() : {meshState, shellState, depthState}) {
+        meshState();
+        state();
+        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    }
+    meshState();
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    return true;
 }
 
 void Renderer::drawVignette(const FinalGrade& grade, int width, int height) {

@@ -343,9 +343,10 @@ TEST(HeadlessBackend, TwoBackEndsDrawApartAndTheFontMetricsLeaveWithThem) {
     EXPECT_EQ(textMetrics().advance(style, "WWWW"), estimate) << "the estimate is back";
 }
 
-// Preparing makes the context a headless back end otherwise makes at its first drawing, and
-// leaves nothing of its own drawing behind: the target holds the clear colour, and the first
-// frame drawn after it is the frame an unprepared back end draws.
+// Preparing (the drawing and the world's states) makes the context a headless back end
+// otherwise makes at its first drawing, and leaves nothing of its own drawing behind: the target
+// holds the clear colour, and the first frame drawn after it is the frame an unprepared back
+// end draws.
 TEST(HeadlessBackend, PreparedDrawingLeavesTheTargetClearAndTheFirstFrameAsItWas) {
     engine::Log::setConsoleEnabled(false);
     auto image = std::make_shared<engine::Texture>(4, 4);
@@ -364,6 +365,7 @@ TEST(HeadlessBackend, PreparedDrawingLeavesTheTargetClearAndTheFirstFrameAsItWas
     }
     ASSERT_TRUE(prepared->prepareDrawing()) << "no OpenGL context on the surfaceless platform";
     EXPECT_TRUE(prepared->hasContext());
+    EXPECT_TRUE(prepared->prepareWorldStates());
 
     engine::Texture target;
     ASSERT_TRUE(prepared->readTarget(nullptr, target));
