@@ -64,6 +64,9 @@ bool GameSession::start(const LaunchOptions& options) {
     runtime.setBackend(backend_.get());
     if (headless_) runtime.setFixedDelta(kHeadlessFrameSeconds);
     AudioOutput::get().setHeadless(headless_);
+    // A window opens its sound device now: finding one (or finding there is none) can take a
+    // tenth of a second, which belongs to start-up rather than to the frame of the first sound.
+    if (!headless_) AudioOutput::get().ensureOpen();
     ExternalPage::setBrowserEnabled(!headless_);
 
     registerGameContent(runtime, *backend_);

@@ -92,6 +92,10 @@ PhotocallTeam* PhotocallTeam::Instance() {
     return instanceSlot();
 }
 
+PhotocallTeam* PhotocallTeam::Existing() {
+    return instanceSlot();
+}
+
 void PhotocallTeam::Assure() {
     Instance();
 }
@@ -381,6 +385,10 @@ engine::Routine PhotocallTeam::render(PhotoQuery query) {
 
     const bool shirt = query.kind == PhotoQuery::Kind::TShirt;
     engine::Ref<engine::Camera> camera = shirt ? photoCameraTShirt : photoCameraLogo;
+    // The cameras are left as they were: a designer's live view goes on, and one that is
+    // not looked at does not go on drawing (a shirt shows the logo's target, drawn meanwhile).
+    const bool shirtWasOn = photoCameraTShirt && photoCameraTShirt->enabled();
+    const bool logoWasOn = photoCameraLogo && photoCameraLogo->enabled();
     setCamera(camera.get(), true);
     co_await engine::nextFrame();
 
@@ -408,7 +416,8 @@ engine::Routine PhotocallTeam::render(PhotoQuery query) {
     if (query.spriteCallback) query.spriteCallback(query.idTeam, sprite);
     co_await engine::nextFrame();
 
-    setCamera(camera.get(), false);
+    setCamera(photoCameraTShirt.get(), shirtWasOn);
+    setCamera(photoCameraLogo.get(), logoWasOn);
     _isWorking = false;
     routine_ = 0;
     if (!_generationQueue.empty()) _generationQueue.pop_front();

@@ -88,6 +88,8 @@ class PhotocallTeam : public engine::Component {
 
     // --- Class-wide ---
     static PhotocallTeam* Instance();
+    // The rig when one is made; none else (nothing is made).
+    static PhotocallTeam* Existing();
     static void Assure();
     static void GetTShirt(int idTeam, OnPhotoCallbackTexture callback);
     static void GetLogo(int idTeam, OnPhotoCallbackSprite callback);

@@ -87,6 +87,9 @@ TEST_F(PhotocallTeamTest, ShirtOfTeamLackingBothIsRenderedAfterTheEmblemItCarrie
     EXPECT_EQ(materialName(rig->TShirtRenderer1.get()),
               "torso_b_tshirt_team_07_layer_0 (Instance)");
     EXPECT_EQ(rig->TShirtRenderer1->material()->color(), engine::Color(1, 0, 0, 1));
+    // Done filming: neither camera goes on drawing every frame.
+    EXPECT_FALSE(rig->photoCameraTShirt->enabled());
+    EXPECT_FALSE(rig->photoCameraLogo->enabled());
 
     // Stored now: the next request answers at once from the file, at its stored size.
     delivered.clear();

@@ -202,6 +202,25 @@ void UICEOCreatorTeamEditor::onDestroy() {
         this, &UICEOCreatorTeamEditor::OnScreenOpened);
 }
 
+void UICEOCreatorTeamEditor::onEnable() {
+    if (!liveViewsStopped_) return;
+    liveViewsStopped_ = false;
+    if (characters::PhotocallTeam* rig = characters::PhotocallTeam::Existing()) {
+        rig->ToggleShowRoom(true);
+        rig->ToggleLogoRoom(true);
+    }
+}
+
+void UICEOCreatorTeamEditor::onDisable() {
+    // The designers' live views are for this page: their cameras stop with it (their targets
+    // keep the last picture), not to be drawn on every frame of the career after it.
+    if (characters::PhotocallTeam* rig = characters::PhotocallTeam::Existing()) {
+        rig->ToggleShowRoom(false);
+        rig->ToggleLogoRoom(false);
+        liveViewsStopped_ = true;
+    }
+}
+
 void UICEOCreatorTeamEditor::checkName(const std::string&) {
     if (creatorTeam) creatorTeam->CheckActiveNextStep();
 }

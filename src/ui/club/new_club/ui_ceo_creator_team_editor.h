@@ -92,8 +92,12 @@ class UICEOCreatorTeamEditor : public engine::Component {
 
     void awake() override;
     void onDestroy() override;
+    void onEnable() override;
+    void onDisable() override;
     // The end of editing the name: the wizard re-evaluates its steps.
     void checkName(const std::string& text);
+    // The designers' cameras were stopped with the page, to go on again when it is back.
+    bool liveViewsStopped_ = false;
 };
 
 }  // namespace ui

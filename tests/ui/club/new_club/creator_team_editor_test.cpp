@@ -29,6 +29,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/world/animator.h"
+#include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
 #include "support/ui_input.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
@@ -120,11 +121,21 @@ TEST_F(TeamEditorTest, CustomizationIsOkOnlyOnceBothDesignersWereSaved) {
     EXPECT_FALSE(editor->IsCustomizationOk());
 
     editor->OnShirtButton();
+    PhotocallTeam* rig = PhotocallTeam::Instance();
+    EXPECT_TRUE(rig->photoCameraTShirt->enabled()) << "the shirt designer's live view";
     click(shirts().saveButton.get());
     frames(kHalfSecondFrames);
     EXPECT_TRUE(editor->shirtBox->IsOk());
     EXPECT_TRUE(editor->IsCustomizationOk());
     EXPECT_TRUE(editor->gameObject().getComponent<engine::ui::CanvasGroup>()->interactable);
+    // The live views stop with the page, not to draw on every frame of the career after it,
+    // and go on again when it is back.
+    editor->gameObject().setActive(false);
+    EXPECT_FALSE(rig->photoCameraTShirt->enabled());
+    EXPECT_FALSE(rig->photoCameraLogo->enabled());
+    editor->gameObject().setActive(true);
+    EXPECT_TRUE(rig->photoCameraTShirt->enabled());
+    EXPECT_TRUE(rig->photoCameraLogo->enabled());
 }
 
 TEST_F(TeamEditorTest, TheClubNameLeavesOutWhatATableCellCannotHold) {
