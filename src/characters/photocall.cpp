@@ -3,7 +3,9 @@
 
 #include "characters/photocall.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,9 +31,9 @@ Photocall*& instanceSlot() {
     return instance;
 }
 
-// A photo file's picture, shared while some sprite still shows it: the next screen usually opens
-// over the closing one with the same faces. The file is read again once nothing holds the
-// picture, or when it has changed since.
+// A photo file's picture, shared while some sprite still shows it (or it is among the last
+// read): the next screen usually opens over the closing one with the same faces. The file is
+// read again once nothing holds the picture, or when it has changed since.
 struct DiskPhoto {
     std::weak_ptr<engine::Texture> texture;
     std::filesystem::file_time_type written;
@@ -42,6 +44,18 @@ struct DiskPhoto {
 std::unordered_map<std::string, DiskPhoto>& diskPhotos() {
     static std::unordered_map<std::string, DiskPhoto> photos;
     return photos;
+}
+
+// The pictures read last stay held a while after their screen closes: the next screen of a
+// match day shows the same faces, and a portrait is a 512 x 512 PNG to decode.
+constexpr std::size_t kKeptPhotos = 16;
+
+void keepRecent(const std::shared_ptr<engine::Texture>& texture) {
+    static std::deque<std::shared_ptr<engine::Texture>> recent;
+    if (auto it = std::find(recent.begin(), recent.end(), texture); it != recent.end())
+        recent.erase(it);
+    recent.push_back(texture);
+    if (recent.size() > kKeptPhotos) recent.pop_front();
 }
 
 }  // namespace
@@ -130,7 +144,10 @@ std::shared_ptr<engine::Texture> Photocall::GetPhotoFromDisk(const std::string& 
         const std::optional<Stamp> now = stampOf();
         if (now && photo.written == now->written && photo.size == now->size &&
             photo.mesureX == mesureX && photo.mesureY == mesureY)
-            if (auto shown = photo.texture.lock()) return shown;
+            if (auto shown = photo.texture.lock()) {
+                keepRecent(shown);
+                return shown;
+            }
         photos.erase(known);
     }
     auto texture = store->LoadPhoto(filePath, mesureX, mesureY);
@@ -141,6 +158,7 @@ std::shared_ptr<engine::Texture> Photocall::GetPhotoFromDisk(const std::string& 
     if (photos.size() >= 64)
         std::erase_if(photos, [](const auto& entry) { return entry.second.texture.expired(); });
     photos[filePath] = {texture, read->written, read->size, mesureX, mesureY};
+    keepRecent(texture);
     return texture;
 }
 

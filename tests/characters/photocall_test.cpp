@@ -187,6 +187,13 @@ TEST_F(PhotocallTest, AFileShownStillSharesItsPictureUntilItIsWrittenAgain) {
     ASSERT_TRUE(got[0] && got[1]);
     EXPECT_NE(got[0], got[1]);
     EXPECT_EQ(got[0]->texture, got[1]->texture);
+    // Closed and opened again (the next screen of a match day): the picture is not read again.
+    const std::weak_ptr<const engine::Texture> shown = got[0]->texture;
+    got.clear();
+    Photocall::GetPhoto(22, keep(got));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]->texture, shown.lock());
+    Photocall::GetPhoto(22, keep(got));
 
     // A new photo in the file is read, though the old picture is still shown.
     Photocall::StorePhotoInDisk(path, engine::Texture(6, 2));
