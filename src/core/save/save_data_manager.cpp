@@ -347,7 +347,9 @@ std::optional<SaveCheck::Verdict> SaveDataManagerStandalone::VerifySaveFile(
 }
 
 bool SaveDataManagerStandalone::LoadGame(const std::string& path, LoadCallback onLoadGame) {
-    engine::background_files::finishAll();
+    // The file and its check may still be on their way to the disk; nothing else is waited for.
+    engine::background_files::waitFor(path);
+    engine::background_files::waitFor(SaveCheck::pathOf(path));
     // Numbers in the texts always use "." (the table codec uses no locale).
     engine::Log::info("TEST ---> LoadGame path " + path);
     lastRefusal_ = LoadRefusal::None;
@@ -389,7 +391,11 @@ bool SaveDataManagerStandalone::SaveGame(const std::string& pathDinamico) {
 
 void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
                                               std::function<void(bool)> onWritten) {
-    auto finish = [onWritten = std::move(onWritten)](bool written) {
+    savesUnderWay_->push_back(path);
+    auto finish = [path, underWay = savesUnderWay_,
+                   onWritten = std::move(onWritten)](bool written) {
+        if (auto it = std::find(underWay->begin(), underWay->end(), path); it != underWay->end())
+            underWay->erase(it);
         releaseFreedMemory();
         if (onWritten) onWritten(written);
     };
@@ -417,6 +423,16 @@ void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
             finish(*encoded && reportWrite(path, result));
         },
         writer_);
+}
+
+void SaveDataManagerStandalone::WaitForSaveFiles() {
+    // What follows a save may start another one; a few rounds are plenty.
+    for (int round = 0; round < 8 && !savesUnderWay_->empty(); ++round) {
+        const std::vector<std::string> paths = *savesUnderWay_;
+        for (const std::string& path : paths)
+            engine::background_files::waitFor(path);
+        engine::background_files::deliverFinished();
+    }
 }
 
 void SaveDataManagerStandalone::DeleteFile(const std::string& targetFile) {

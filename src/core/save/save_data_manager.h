@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/game_type.h"
 #include "data/store/save_check.h"
@@ -61,6 +62,9 @@ class ISaveDataManager {
     // on the main thread afterwards; a file not written is logged (and a full disk alerted) as
     // by Write. Reads and writes of the file wait for it meanwhile.
     virtual void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten) = 0;
+    // Waits for the save files SaveGameLater still writes and runs what follows them (their
+    // records); the other files on the worker (preferences, photos) are not waited for.
+    virtual void WaitForSaveFiles() = 0;
     virtual void DeleteFile(const std::string& targetFile) = 0;
     // False (after logging) when the checkpoint could not be copied.
     virtual bool RestoreGameOverCheckpoint(const std::string& gameID,
@@ -106,6 +110,7 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) override;
     bool SaveGame(const std::string& pathDinamico) override;
     void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten) override;
+    void WaitForSaveFiles() override;
     void DeleteFile(const std::string& targetFile) override;
     bool RestoreGameOverCheckpoint(const std::string& gameID, std::string& realGamePath) override;
     void CreateDirectory(const std::string& targetDir) override;
@@ -138,6 +143,9 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     std::string gameFilePath(const std::string& gameID, const std::string& folder);
 
     FileWriter writer_;
+    // The save files SaveGameLater has handed to the worker and not yet heard back from.
+    std::shared_ptr<std::vector<std::string>> savesUnderWay_ =
+        std::make_shared<std::vector<std::string>>();
     LoadRefusal lastRefusal_ = LoadRefusal::None;
 };
 

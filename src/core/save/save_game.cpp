@@ -77,6 +77,11 @@ std::string playerName() {
     return dm ? dm->GetPlayerName() : std::string();
 }
 
+// The saves still being written, so that what lists or reads them finds them.
+void waitForSaveFiles() {
+    if (ISaveDataManager* m = SaveDataManager::Instance()) m->WaitForSaveFiles();
+}
+
 bool hasScreenManager() {
     GameMode_Base* mode = GM::Get();
     return mode && mode->GUIManager();
@@ -392,7 +397,7 @@ bool SaveGame::SaveSaveSlotsDictionary(const SaveSlots& slots) {
 }
 
 std::optional<SaveGameSlotData> SaveGame::GetAutosaveData(GameType type) {
-    FinishPendingSaves();
+    waitForSaveFiles();
     std::string key = kAutoSavePreferencePrefix + gameTypeName(type);
     std::string text = engine::PlayerPrefs::GetString(key);
     if (text.empty()) return std::nullopt;
@@ -452,7 +457,7 @@ void SaveGame::LoadFileSavePath(const std::string& folder, std::vector<SaveGameS
 }
 
 std::vector<SaveGameSlotData> SaveGame::GetAllSavedGames() {
-    FinishPendingSaves();
+    waitForSaveFiles();
     std::vector<SaveGameSlotData> list;
     ISaveDataManager* files = manager();
     if (!files) return list;
@@ -520,7 +525,7 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
 }
 
 std::string SaveGame::FindBackupOf(const std::string& path) {
-    FinishPendingSaves();
+    waitForSaveFiles();
     ISaveDataManager* files = manager();
     if (!files || path.empty() ||
         !sameFolder(fs::path(path).parent_path(), files->GetSaveDataPath()))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/game_mode/game_core_fixture.h"
@@ -22,6 +24,7 @@
 #include "data/hub/player_history_sheet.h"
 #include "data/store/save_game_data.h"
 #include "data/store/save_paths.h"
+#include "engine/core/background_files.h"
 #include "engine/core/file_io.h"
 #include "engine/core/paths.h"
 #include "engine/core/preferences.h"
@@ -299,6 +302,32 @@ TEST_F(SaveGameTest, ASaveLaterDoesNotWaitForTheDiskAndItsSlotFollowsTheFile) {
     EXPECT_EQ(heard, std::vector<bool>{false});
     EXPECT_EQ(SaveGame::GetSaveSlotsDictionary().begin()->second.visualName, "Ana");
     files().setFileWriter(nullptr);
+}
+
+TEST_F(SaveGameTest, ListingTheSavesDoesNotWaitForOtherFilesOnTheWorker) {
+    CurrentGameType::set(GameType::PRO_MODE);
+    ASSERT_TRUE(SaveGame::AutoSave());
+    SaveGame::FinishPendingSaves();
+    // Another file held on the worker (a preference, a photo), released from elsewhere later:
+    // a listing that waited for it would take those two seconds.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    engine::background_files::writeLater({{savesFolder() / "other.txt", "other"}}, {},
+                                         [released](const fs::path& path, std::string_view bytes) {
+                                             released.wait();
+                                             return engine::writeFileAtomic(path, bytes);
+                                         });
+    std::thread releaser([&release] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        release.set_value();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<SaveGameSlotData> list = SaveGame::GetAllSavedGames();
+    EXPECT_TRUE(SaveGame::GetAutosaveData(GameType::PRO_MODE));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_TRUE(list[0].isAutoSave);
+    releaser.join();
 }
 
 TEST_F(SaveGameTest, AutoSavesAreSharedByTypeListedAndSurviveSlotDeletion) {
