@@ -129,6 +129,16 @@ class SaveGameTest : public GameCoreTest {
         return *dynamic_cast<SaveDataManagerStandalone*>(SaveDataManager::Instance());
     }
     static fs::path savesFolder() { return files().GetSaveDataPath(); }
+    // Holds every save file's write on the worker until the promise is kept.
+    static std::promise<void> holdTheDisk() {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        files().setFileWriter([released](const fs::path& path, std::string_view bytes) {
+            released.wait();
+            return engine::writeFileAtomic(path, bytes);
+        });
+        return release;
+    }
 
     fs::path dir_;
     std::optional<fs::path> previousRoot_;
@@ -250,12 +260,7 @@ TEST_F(SaveGameTest, ListingFollowsTheFilesOnDisk) {
 }
 
 TEST_F(SaveGameTest, AnAutoSaveDoesNotWaitForTheDiskAndItsRecordFollowsTheFile) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    files().setFileWriter([released](const fs::path& path, std::string_view bytes) {
-        released.wait();
-        return engine::writeFileAtomic(path, bytes);
-    });
+    std::promise<void> release = holdTheDisk();
     CurrentGameType::set(GameType::PRO_MODE);
     // Returns while the disk is held: the frame does not wait for it.
     ASSERT_TRUE(SaveGame::AutoSave());
@@ -272,12 +277,7 @@ TEST_F(SaveGameTest, AnAutoSaveDoesNotWaitForTheDiskAndItsRecordFollowsTheFile) 
 }
 
 TEST_F(SaveGameTest, ASaveLaterDoesNotWaitForTheDiskAndItsSlotFollowsTheFile) {
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    files().setFileWriter([released](const fs::path& path, std::string_view bytes) {
-        released.wait();
-        return engine::writeFileAtomic(path, bytes);
-    });
+    std::promise<void> release = holdTheDisk();
     std::vector<bool> heard;
     SaveGame::SaveLater("Ana", [&](bool saved) { heard.push_back(saved); });
     const std::string file = files().GetSaveDataPath(SaveGame::GameID());
