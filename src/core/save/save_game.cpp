@@ -176,6 +176,16 @@ bool savePreference(const std::string& key, const std::string& value) {
     return false;
 }
 
+// The same with the preferences written on the file worker; `done` hears whether they were.
+void savePreferenceLater(const std::string& key, const std::string& value,
+                         std::function<void(bool)> done) {
+    engine::PlayerPrefs::SetString(key, value);
+    engine::PlayerPrefs::SaveLater([key, done = std::move(done)](bool saved) {
+        if (!saved) engine::Log::error("The preference " + key + " was not written");
+        done(saved);
+    });
+}
+
 }  // namespace
 
 // ---- Save rows and ids ----
@@ -305,14 +315,10 @@ void SaveGame::SaveLater(const std::string& saveVisualName, std::function<void(b
             return;
         }
         recordSlot(save, [id, done](const SaveSlots& slots) {
-            engine::PlayerPrefs::SetString(kSlotsPreference, SlotJson::write(slots));
-            engine::PlayerPrefs::SaveLater([id, done](bool saved) {
-                if (!saved) {
-                    engine::Log::error("The preference " + std::string(kSlotsPreference) +
-                                       " was not written");
+            savePreferenceLater(kSlotsPreference, SlotJson::write(slots), [id, done](bool saved) {
+                if (!saved)
                     engine::Log::error("The game " + id +
                                        " was saved, but its slot record was not");
-                }
                 if (done) done(saved);
             });
             return true;
@@ -343,13 +349,12 @@ bool SaveGame::AutoSave() {
             engine::Log::error("The auto-save " + path + " was not written");
             return;
         }
-        const std::string key = kAutoSavePreferencePrefix + gameTypeName(type);
-        engine::PlayerPrefs::SetString(key, SlotJson::write(record));
-        engine::PlayerPrefs::SaveLater([key, path](bool saved) {
-            if (saved) return;
-            engine::Log::error("The preference " + key + " was not written");
-            engine::Log::error("The auto-save " + path + " was written, but its record was not");
-        });
+        savePreferenceLater(kAutoSavePreferencePrefix + gameTypeName(type), SlotJson::write(record),
+                            [path](bool saved) {
+                                if (!saved)
+                                    engine::Log::error("The auto-save " + path +
+                                                       " was written, but its record was not");
+                            });
     });
     return true;
 }
