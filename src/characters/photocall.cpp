@@ -3,9 +3,7 @@
 
 #include "characters/photocall.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +15,7 @@
 #include "core/save/save_data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/kept_textures.h"
 #include "engine/world/camera.h"
 
 namespace characters {
@@ -48,14 +47,9 @@ std::unordered_map<std::string, DiskPhoto>& diskPhotos() {
 
 // The pictures read last stay held a while after their screen closes: the next screen of a
 // match day shows the same faces, and a portrait is a 512 x 512 PNG to decode.
-constexpr std::size_t kKeptPhotos = 16;
-
-void keepRecent(const std::shared_ptr<engine::Texture>& texture) {
-    static std::deque<std::shared_ptr<engine::Texture>> recent;
-    if (auto it = std::find(recent.begin(), recent.end(), texture); it != recent.end())
-        recent.erase(it);
-    recent.push_back(texture);
-    if (recent.size() > kKeptPhotos) recent.pop_front();
+engine::KeptTextures& keptPhotos() {
+    static engine::KeptTextures kept(16, SIZE_MAX);
+    return kept;
 }
 
 }  // namespace
@@ -145,7 +139,7 @@ std::shared_ptr<engine::Texture> Photocall::GetPhotoFromDisk(const std::string& 
         if (now && photo.written == now->written && photo.size == now->size &&
             photo.mesureX == mesureX && photo.mesureY == mesureY)
             if (auto shown = photo.texture.lock()) {
-                keepRecent(shown);
+                keptPhotos().use(shown);
                 return shown;
             }
         photos.erase(known);
@@ -158,7 +152,7 @@ std::shared_ptr<engine::Texture> Photocall::GetPhotoFromDisk(const std::string& 
     if (photos.size() >= 64)
         std::erase_if(photos, [](const auto& entry) { return entry.second.texture.expired(); });
     photos[filePath] = {texture, read->written, read->size, mesureX, mesureY};
-    keepRecent(texture);
+    keptPhotos().use(texture);
     return texture;
 }
 
