@@ -22,6 +22,7 @@
 #include "app/game_session.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
 #include "play_through/harness/play_driver.h"
 #include "play_through/harness/play_steps.h"
@@ -35,20 +36,38 @@ inline std::string fileNameOf(size_t index, const std::string& step) {
     return name.substr(0, 60) + ".png";
 }
 
+// Where the steps are played: off-screen, or in a window on the display (full screen, as a
+// player's first start opens), stepped by the same fixed frame time and shown one frame in
+// `kWindowFramesPerShow`, so a career costs minutes and not hours of software drawing.
+enum class PlayedIn { OffScreen, Window };
+inline constexpr int kWindowFramesPerShow = 20;
+
 // `tolerated` names error lines the game logs by design on the way (still reported).
 inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed,
-                         const std::function<bool(const std::string&)>& tolerated = {}) {
+                         const std::function<bool(const std::string&)>& tolerated = {},
+                         PlayedIn where = PlayedIn::OffScreen) {
     engine::LogCapture log;
     // The tests' data root is emptied before every test: no save, no preferences.
     const auto root = engine::Paths::root();
     ASSERT_TRUE(root && std::filesystem::is_empty(*root));
 
     vantaro::LaunchOptions options;
-    options.headless = true;
+    options.headless = where == PlayedIn::OffScreen;
     options.seed = seed;
     vantaro::GameSession session;
     ASSERT_TRUE(session.start(options));
     PlayDriver driver(&session);
+    if (where == PlayedIn::Window) {
+        auto* window = dynamic_cast<engine::WindowBackend*>(session.backend());
+        ASSERT_TRUE(window && window->drawing()) << "no window with a drawing context";
+        engine::Runtime::get().setFixedDelta(vantaro::GameSession::kHeadlessFrameSeconds);
+        window->holdFrames(true);
+        int frame = 0;
+        driver.setFrameHook([window, &frame](const std::function<void()>& step) {
+            step();
+            if (++frame % kWindowFramesPerShow == 0) window->showFrame();
+        });
+    }
 
     const char* trace = std::getenv("VANTARO_PLAY_THROUGH_TRACE");
     auto afterEach = [&](size_t index, const play_through::Step& step) {
