@@ -9,6 +9,7 @@
 #include <mutex>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/save/disk_full_alert_port.h"
@@ -74,11 +75,6 @@ std::optional<std::string> readCheck(const std::string& savePath) {
                              "; the save is read unchecked");
         return std::nullopt;
     }
-    if (SaveCheck::digestsIn(*text).empty()) {
-        engine::Log::warning("Save check " + quoted(checkPath) +
-                             " holds no digest; the save is read unchecked");
-        return std::nullopt;
-    }
     return text;
 }
 
@@ -105,9 +101,16 @@ std::optional<std::string> digestOfSoundFile(const std::string& path) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+    // A damaged check says nothing of the file: it is taken as unchecked.
     if (std::optional<std::string> check = readCheck(path)) {
+        bool whole = false;
+        try {
+            whole = SaveCheck::isWhole(*check);
+        } catch (const std::exception&) {
+        }
         std::vector<std::string> named = SaveCheck::digestsIn(*check);
-        if (std::find(named.begin(), named.end(), digest) == named.end()) return std::nullopt;
+        if (whole && std::find(named.begin(), named.end(), digest) == named.end())
+            return std::nullopt;
     }
     return digest;
 }
@@ -366,9 +369,22 @@ bool SaveDataManagerStandalone::LoadGame(const std::string& path, LoadCallback o
         std::optional<std::string> bytes = engine::readFile(path, &reason);
         if (!bytes) return refuse(LoadRefusal::Unreadable, "cannot be read :: " + reason);
         engine::Log::info("TEST ---> File.Exists(path)");
-        if (verdictOn(path, *bytes) == SaveCheck::Verdict::Damaged)
+        const SaveCheck::Verdict verdict = verdictOn(path, *bytes);
+        if (verdict == SaveCheck::Verdict::Damaged)
             return refuse(LoadRefusal::Damaged, "is damaged: it does not match its check " +
                                                     quoted(SaveCheck::pathOf(path)));
+        const bool uncheckedAllowed = std::exchange(uncheckedAllowed_, {}) == path;
+        if (verdict == SaveCheck::Verdict::CheckDamaged) {
+            if (!uncheckedAllowed) {
+                engine::Log::warning("Save file " + quoted(path) + " has a damaged check " +
+                                     quoted(SaveCheck::pathOf(path)) +
+                                     "; it is loaded only when the player asks for it");
+                lastRefusal_ = LoadRefusal::CheckDamaged;
+                return false;
+            }
+            engine::Log::warning("Save file " + quoted(path) +
+                                 " is loaded unchecked, as asked: its check is damaged");
+        }
         text = SaveFileFormat::decode(*bytes);
         if (!SaveFileFormat::holdsSection(text, isSavedTableName))
             return refuse(LoadRefusal::NoGame, "is damaged: it holds no saved table");

@@ -19,10 +19,11 @@ namespace DB {
 
 // Why LoadGame read nothing.
 enum class LoadRefusal {
-    None,        // the last load was not refused
-    Unreadable,  // the file is there but cannot be read
-    Damaged,     // the file does not match its check
-    NoGame,      // the file holds no saved table
+    None,          // the last load was not refused
+    Unreadable,    // the file is there but cannot be read
+    Damaged,       // the file does not match its check
+    NoGame,        // the file holds no saved table
+    CheckDamaged,  // the file's check is damaged: the file itself cannot be checked
 };
 
 // The file-system layer under saving and loading: where the save files live, the save file
@@ -54,6 +55,8 @@ class ISaveDataManager {
     virtual bool LoadGame(const std::string& path, LoadCallback onLoadGame) = 0;
     // Why the last LoadGame returned false (None after one that loaded).
     virtual LoadRefusal LastLoadRefusal() const = 0;
+    // The next LoadGame of `path` loads it though its check is damaged (the player asked).
+    virtual void AllowUncheckedOnce(const std::string& path) = 0;
     // The file's bytes against its check; none when there is no file or it cannot be read.
     virtual std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) = 0;
     virtual bool SaveGame(const std::string& pathDinamico) = 0;
@@ -107,6 +110,7 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     std::string Read(const std::string& path) override;
     bool LoadGame(const std::string& path, LoadCallback onLoadGame) override;
     LoadRefusal LastLoadRefusal() const override { return lastRefusal_; }
+    void AllowUncheckedOnce(const std::string& path) override { uncheckedAllowed_ = path; }
     std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) override;
     bool SaveGame(const std::string& pathDinamico) override;
     void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten) override;
@@ -147,6 +151,7 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     std::shared_ptr<std::vector<std::string>> savesUnderWay_ =
         std::make_shared<std::vector<std::string>>();
     LoadRefusal lastRefusal_ = LoadRefusal::None;
+    std::string uncheckedAllowed_;
 };
 
 // The single save-data manager of the run: the one found in the loaded scenes, else a new

@@ -523,6 +523,16 @@ void SaveGame::LoadSlotFilename(const std::string& path) {
     });
     if (loaded) return;
     base::port<core::ScreenPort>().LoadingHide();
+    if (files->LastLoadRefusal() == LoadRefusal::CheckDamaged) {
+        // The save's own bytes may be whole: the player chooses whether to load it unchecked.
+        base::port<LoadRefusedAlertPort>().offerBackup(kLoadRefusedTitleKey, kCheckDamagedKey,
+                                                       kLoadUncheckedKey, kCancelBackupKey, [path] {
+                                                           if (ISaveDataManager* files = manager())
+                                                               files->AllowUncheckedOnce(path);
+                                                           SaveGame::LoadSlotFilename(path);
+                                                       });
+        return;
+    }
     tellLoadRefused(
         path,
         files->LastLoadRefusal() == LoadRefusal::Unreadable ? kUnreadableSaveKey : kDamagedSaveKey,

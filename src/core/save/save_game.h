@@ -33,6 +33,8 @@ class SaveGame {
     static constexpr const char* kOldSaveKey = "_ui_error_save_too_old_desc";
     static constexpr const char* kBackupOfferKey = "_ui_error_save_backup_desc";
     static constexpr const char* kLoadBackupKey = "_ui_error_save_load_backup";
+    static constexpr const char* kCheckDamagedKey = "_ui_error_save_check_damaged_desc";
+    static constexpr const char* kLoadUncheckedKey = "_ui_error_save_load_unchecked";
     static constexpr const char* kCancelBackupKey = "_ui_cancel";
 
     // Names of the manager's two idle flow states, in which saving is allowed (the names the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -20,6 +21,9 @@ struct Job {
     std::function<void()> done;
 };
 
+class Queue;
+Queue& queue();
+
 std::string keyOf(const fs::path& path) {
     std::error_code ec;
     fs::path absolute = fs::absolute(path, ec);
@@ -28,19 +32,32 @@ std::string keyOf(const fs::path& path) {
 
 class Queue {
   public:
-    ~Queue() {
+    ~Queue() { stop(); }
+
+    // Writes what is still queued, then ends the worker. Later jobs run on the caller's thread.
+    void stop() {
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
         }
         wake_.notify_all();
-        // Jobs still queued are written before the program ends.
-        if (worker_.joinable()) worker_.join();
+        if (worker_.joinable() && std::this_thread::get_id() != workerId_) worker_.join();
     }
 
     void post(Job job) {
-        std::lock_guard lock(mutex_);
-        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        std::unique_lock lock(mutex_);
+        if (stopping_) {
+            // The program is ending: the write is done now rather than lost.
+            lock.unlock();
+            if (job.work) job.work();
+            return;
+        }
+        if (!worker_.joinable()) {
+            worker_ = std::thread([this] { run(); });
+            // Registered after whatever the program set up before its first write, so the
+            // queue is written out before their clean-up runs at exit.
+            std::atexit([] { queue().stop(); });
+        }
         queued_.push_back(std::move(job));
         wake_.notify_all();
     }

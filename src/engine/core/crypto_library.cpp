@@ -1,5 +1,7 @@
 #include "engine/core/crypto_library.h"
 
+#include <openssl/crypto.h>
+
 #include "engine/core/shared_library.h"
 
 namespace engine {
@@ -10,7 +12,12 @@ constexpr const char* kCryptoFile = "libcrypto.so.3";
 
 bool CryptoLibrary::open(const char* fileName, CryptoLibrary& out) {
     return openLibrary(fileName, out, [](void* library, CryptoLibrary& found) {
-        return bindSymbol(library, "EVP_CIPHER_CTX_new", found.cipherCtxNew) &&
+        // The library is set up without its clean-up at exit: the file worker may still be
+        // enciphering a save when the program ends, and the process takes its memory anyway.
+        decltype(&::OPENSSL_init_crypto) initCrypto = nullptr;
+        return bindSymbol(library, "OPENSSL_init_crypto", initCrypto) &&
+               initCrypto(OPENSSL_INIT_NO_ATEXIT, nullptr) == 1 &&
+               bindSymbol(library, "EVP_CIPHER_CTX_new", found.cipherCtxNew) &&
                bindSymbol(library, "EVP_CIPHER_CTX_free", found.cipherCtxFree) &&
                bindSymbol(library, "EVP_CipherInit_ex", found.cipherInit) &&
                bindSymbol(library, "EVP_CipherUpdate", found.cipherUpdate) &&

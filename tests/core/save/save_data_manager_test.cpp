@@ -407,10 +407,11 @@ TEST_F(SaveStorage, EachWriteKeepsTheDigestsOfTheNewFileAndOfTheOneItReplaced) {
     const std::string path = manager_.GetSaveDataPath("game1");
     ASSERT_TRUE(manager_.Write(path, kSaved));
     const std::string first = SaveCheck::digestOf(slurp(path));
-    EXPECT_EQ(checkOf(path), first + "\n");
+    // The digests, then the digest of those lines, which checks the check itself.
+    EXPECT_EQ(checkOf(path), first + "\n" + "self " + SaveCheck::digestOf(first + "\n") + "\n");
     ASSERT_TRUE(manager_.Write(path, kDin));
     const std::string second = SaveCheck::digestOf(slurp(path));
-    EXPECT_EQ(checkOf(path), second + "\n" + first + "\n");
+    EXPECT_EQ(checkOf(path), SaveCheck::format({second, first}));
     EXPECT_EQ(manager_.VerifySaveFile(path), SaveCheck::Verdict::Intact);
     // The save file keeps its format exactly.
     EXPECT_EQ(slurp(path), SaveFileFormat::encode(kDin));
@@ -424,20 +425,27 @@ TEST_F(SaveStorage, TheCheckBesideASaveDecidesWhetherItLoads) {
     const std::string bytes = SaveFileFormat::encode(kSaved);
     const std::string digest = SaveCheck::digestOf(bytes);
     const std::string other = SaveCheck::digestOf("other bytes");
+    std::string badSeal = SaveCheck::format({digest});
+    badSeal[badSeal.size() - 2] = badSeal[badSeal.size() - 2] == '0' ? '1' : '0';
+    using V = SaveCheck::Verdict;
     struct Case {
         const char* name;
         std::optional<std::string> check;  // none: no check file
-        SaveCheck::Verdict verdict;
-        bool warned;
+        V verdict;
+        LoadRefusal refusal;  // None: it loads
     };
     const std::vector<Case> cases = {
-        {"no check: a save from before checks", std::nullopt, SaveCheck::Verdict::Unchecked, false},
-        {"its digest", digest + "\n", SaveCheck::Verdict::Intact, false},
-        {"its digest as the replaced file's, CR LF", other + "\r\n" + digest + "\r\n",
-         SaveCheck::Verdict::Intact, false},
-        {"another file's digest", other + "\n", SaveCheck::Verdict::Damaged, false},
+        {"no check: a save from before checks", std::nullopt, V::Unchecked, LoadRefusal::None},
+        {"its digest, as checks were written before", digest + "\n", V::Intact, LoadRefusal::None},
+        {"its digest as the replaced file's, CR LF", other + "\r\n" + digest + "\r\n", V::Intact,
+         LoadRefusal::None},
+        {"another file's digest", other + "\n", V::Damaged, LoadRefusal::Damaged},
+        {"its digest, checked", SaveCheck::format({other, digest}), V::Intact, LoadRefusal::None},
+        {"another file's digest, checked", SaveCheck::format({other}), V::Damaged,
+         LoadRefusal::Damaged},
         {"a check that holds no digest", "not a digest\n" + digest.substr(1) + "\n",
-         SaveCheck::Verdict::Unchecked, true},
+         V::CheckDamaged, LoadRefusal::CheckDamaged},
+        {"a check whose own digest is wrong", badSeal, V::CheckDamaged, LoadRefusal::CheckDamaged},
     };
     const std::string path = manager_.GetSaveDataPath("game1");
     for (const Case& c : cases) {
@@ -449,18 +457,27 @@ TEST_F(SaveStorage, TheCheckBesideASaveDecidesWhetherItLoads) {
         DAO::loadDinData("###Save_Game_Data\nid\tPath\t\nplaying\tx\t\n");
         engine::LogCapture cap;
         EXPECT_EQ(manager_.VerifySaveFile(path), c.verdict);
-        const bool loads = c.verdict != SaveCheck::Verdict::Damaged;
+        const bool loads = c.refusal == LoadRefusal::None;
         EXPECT_EQ(manager_.LoadGame(path, nullptr), loads);
         EXPECT_EQ(savedPathOf("0123456789abcdef0123456789abcdef"),
                   loads ? "saved_key" : "<no row>");
         EXPECT_EQ(savedPathOf("playing"), loads ? "<no row>" : "x");
-        EXPECT_EQ(cap.containsPart("holds no digest; the save is read unchecked"), c.warned);
         if (!loads) {
-            EXPECT_EQ(manager_.LastLoadRefusal(), LoadRefusal::Damaged);
+            EXPECT_EQ(manager_.LastLoadRefusal(), c.refusal);
+        }
+        if (c.refusal == LoadRefusal::Damaged) {
             EXPECT_TRUE(cap.contains(LogLevel::Error,
                                      "Save file \"" + path +
                                          "\" is damaged: it does not match its check \"" + path +
                                          ".sha256\"; it is left as it is and nothing is loaded"));
+        }
+        if (c.refusal == LoadRefusal::CheckDamaged) {
+            // Never called damaged: it loads once the player asks for it.
+            EXPECT_FALSE(cap.containsPart("is damaged"));
+            manager_.AllowUncheckedOnce(path);
+            EXPECT_TRUE(manager_.LoadGame(path, nullptr));
+            EXPECT_EQ(savedPathOf("0123456789abcdef0123456789abcdef"), "saved_key");
+            EXPECT_FALSE(manager_.LoadGame(path, nullptr)) << "allowed once only";
         }
         EXPECT_EQ(slurp(path), bytes);
         EXPECT_EQ(c.check ? checkOf(path) : std::string("<missing>"),

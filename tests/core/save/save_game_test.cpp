@@ -628,6 +628,27 @@ TEST_F(SaveGameTest, ADamagedSlotOffersTheAutoSaveOfItsOwnGame) {
     }
 }
 
+TEST_F(SaveGameTest, ASaveWhoseCheckIsDamagedIsOfferedAndLoadsWhenThePlayerAsks) {
+    ASSERT_TRUE(SaveGame::Save("Mine"));
+    const std::string id = SaveGame::GameID();
+    const fs::path slot = savesFolder() / (SaveGame::FindSaveGameData()->Path.str() + ".ksv");
+    flipAByte(SaveCheck::pathOf(slot.string()));
+    const auto check = engine::readFile(SaveCheck::pathOf(slot.string()));
+    SceneLoader::resetForTesting();
+    std::vector<RefusalAlert> alerts;
+    standIn<LoadRefusedAlertPort>(std::make_shared<RecordedRefusals>(alerts));
+    SaveGame::LoadSlotFilename(slot.string());
+    ASSERT_EQ(alerts.size(), 1u);
+    EXPECT_EQ(alerts[0].text, SaveGame::kCheckDamagedKey);
+    EXPECT_EQ(alerts[0].accept, SaveGame::kLoadUncheckedKey);
+    EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::NONE);
+    ASSERT_TRUE(alerts[0].onAccept);
+    alerts[0].onAccept();
+    EXPECT_NE(SceneLoader::LoadingScene(), SceneType::NONE);
+    EXPECT_EQ(SaveGame::GameID(), id);
+    EXPECT_EQ(engine::readFile(SaveCheck::pathOf(slot.string())), check);
+}
+
 TEST_F(SaveGameTest, SlotNamesComeBackAsTyped) {
     const std::vector<std::string> keys = {
         "a", "n", " ", "\\", "\\n", "\t", "\n", "\"", "{", "\xC3\xB1", "\xF0\x9F\x8E\xAE"};
