@@ -27,8 +27,10 @@ export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:check_initialization_order=1
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$root/tests/sanitize/leaks.supp:print_suppressions=0"
 
-"$build_dir/sanitized_tests" --gtest_list_tests --gtest_filter="$filter" | grep -q '^  ' ||
-  { echo "storm: no test matches '$filter'"; exit 2; }
+# The list is read whole: a reader that stops at the first match would end the lister early.
+listed="$("$build_dir/sanitized_tests" --gtest_list_tests --gtest_filter="$filter")" ||
+  { echo "storm: the tests cannot be listed"; exit 2; }
+grep -q '^  ' <<<"$listed" || { echo "storm: no test matches '$filter'"; exit 2; }
 
 start=$SECONDS
 end=$((start + seconds))

@@ -406,13 +406,18 @@ bool SaveDataManagerStandalone::SaveGame(const std::string& pathDinamico) {
 }
 
 void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
-                                              std::function<void(bool)> onWritten) {
+                                              std::function<void(bool)> onWritten,
+                                              bool alertAnyFailure) {
     savesUnderWay_->push_back(path);
-    auto finish = [path, underWay = savesUnderWay_,
-                   onWritten = std::move(onWritten)](bool written) {
+    // A full disk has its own alert (reportWrite); any other failure is alerted here when asked.
+    auto finish = [path, underWay = savesUnderWay_, onWritten = std::move(onWritten),
+                   alertAnyFailure](bool written, bool diskFullTold = false) {
         if (auto it = std::find(underWay->begin(), underWay->end(), path); it != underWay->end())
             underWay->erase(it);
         releaseFreedMemory();
+        if (!written && alertAnyFailure && !diskFullTold)
+            base::port<DiskFullAlertPort>().showDiskFullAlert(kAutoSaveFailedTitleKey,
+                                                              kAutoSaveFailedTextKey);
         if (onWritten) onWritten(written);
     };
     if (path.empty()) {
@@ -436,7 +441,7 @@ void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
     engine::background_files::writeLater(
         {SaveCheck::pathOf(path), path}, std::move(make),
         [path, finish, encoded](const engine::WriteResult& result) {
-            finish(*encoded && reportWrite(path, result));
+            finish(*encoded && reportWrite(path, result), *encoded && result.diskFull);
         },
         writer_);
 }

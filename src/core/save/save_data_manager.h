@@ -64,7 +64,10 @@ class ISaveDataManager {
     // (engine::background_files), so the frame does not wait on the disk. `onWritten(ok)` runs
     // on the main thread afterwards; a file not written is logged (and a full disk alerted) as
     // by Write. Reads and writes of the file wait for it meanwhile.
-    virtual void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten) = 0;
+    // With `alertAnyFailure` (a save the player did not ask for), a file not written for any
+    // reason is alerted once, a full disk as such.
+    virtual void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten,
+                               bool alertAnyFailure = false) = 0;
     // Waits for the save files SaveGameLater still writes and runs what follows them (their
     // records); the other files on the worker (preferences, photos) are not waited for.
     virtual void WaitForSaveFiles() = 0;
@@ -95,6 +98,8 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     static constexpr const char* kWriteTestFolder = ".vantaro_write_test";
     static constexpr const char* kDiskFullTitleKey = "_ui_error_disk_full_title";
     static constexpr const char* kDiskFullTextKey = "_ui_error_disk_full_desc";
+    static constexpr const char* kAutoSaveFailedTitleKey = "_ui_error_autosave_failed_title";
+    static constexpr const char* kAutoSaveFailedTextKey = "_ui_error_autosave_failed_desc";
 
     std::string SaveExtension() const override { return ".ksv"; }
     std::string GetSaveDataPath() override;
@@ -113,7 +118,8 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     void AllowUncheckedOnce(const std::string& path) override { uncheckedAllowed_ = path; }
     std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) override;
     bool SaveGame(const std::string& pathDinamico) override;
-    void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten) override;
+    void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten,
+                       bool alertAnyFailure = false) override;
     void WaitForSaveFiles() override;
     void DeleteFile(const std::string& targetFile) override;
     bool RestoreGameOverCheckpoint(const std::string& gameID, std::string& realGamePath) override;

@@ -338,24 +338,31 @@ bool SaveGame::AutoSave() {
 
     std::string path = files->GetAutoSaveDataPath(type);
     SaveGameSlotData record;
-    record.filename = path;
+    // Named from the saves folder, so a data root copied or moved keeps its auto-save.
+    record.filename = isInside(path, files->GetSaveDataPath())
+                          ? fs::path(path).lexically_relative(files->GetSaveDataPath()).string()
+                          : path;
     record.gameType = type;
     record.lastModification = Clock::now();
     record.pawnName = playerName();
     record.isAutoSave = true;
     // The file is written on the file worker; its record follows once it is on disk.
-    files->SaveGameLater(path, [path, type, record](bool written) {
-        if (!written) {
-            engine::Log::error("The auto-save " + path + " was not written");
-            return;
-        }
-        savePreferenceLater(kAutoSavePreferencePrefix + gameTypeName(type), SlotJson::write(record),
-                            [path](bool saved) {
-                                if (!saved)
-                                    engine::Log::error("The auto-save " + path +
-                                                       " was written, but its record was not");
-                            });
-    });
+    // The player did not ask for this save, so a failure is alerted by the storage.
+    files->SaveGameLater(
+        path,
+        [path, type, record](bool written) {
+            if (!written) {
+                engine::Log::error("The auto-save " + path + " was not written");
+                return;
+            }
+            savePreferenceLater(kAutoSavePreferencePrefix + gameTypeName(type),
+                                SlotJson::write(record), [path](bool saved) {
+                                    if (!saved)
+                                        engine::Log::error("The auto-save " + path +
+                                                           " was written, but its record was not");
+                                });
+        },
+        true);
     return true;
 }
 
@@ -413,6 +420,9 @@ std::optional<SaveGameSlotData> SaveGame::GetAutosaveData(GameType type) {
     }
     if (!record->filename.empty()) {
         ISaveDataManager* files = manager();
+        // Records name their file from the saves folder; older ones by its whole path.
+        if (files && fs::path(record->filename).is_relative())
+            record->filename = (fs::path(files->GetSaveDataPath()) / record->filename).string();
         if (!files || !isInside(record->filename, files->GetSaveDataPath())) {
             engine::Log::warning("Auto-save record " + key + " names file \"" +
                                  printable(record->filename) +

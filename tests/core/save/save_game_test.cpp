@@ -193,38 +193,45 @@ TEST_F(SaveGameTest, SaveAsReKeysOnTheFirstRenameOnlyAndKeepsTheFile) {
 }
 
 // The alert screen, counting the alerts it is asked to show.
-class CountedAlerts : public DiskFullAlertPort {
+// The texts of the alerts the storage shows, one a line.
+class RecordedAlerts : public DiskFullAlertPort {
   public:
-    explicit CountedAlerts(int& alerts) : alerts_(alerts) {}
-    void showDiskFullAlert(const std::string&, const std::string&) override { ++alerts_; }
+    explicit RecordedAlerts(std::vector<std::string>& texts) : texts_(texts) {}
+    void showDiskFullAlert(const std::string&, const std::string& text) override {
+        texts_.push_back(text);
+    }
 
   private:
-    int& alerts_;
+    std::vector<std::string>& texts_;
 };
 
-TEST_F(SaveGameTest, FailedWriteStampsNoRecordAndAlertsOnlyWhenTheDiskIsFull) {
+TEST_F(SaveGameTest, FailedWriteStampsNoRecordAndEveryFailedAutoSaveIsAlertedOnce) {
     ASSERT_TRUE(SaveGame::Save("Kept"));
     const std::string key = SaveGame::GameID();
     const std::string slotsBefore = engine::PlayerPrefs::GetString("SaveSlotsDictionary");
-
+    using Files = SaveDataManagerStandalone;
     struct Case {
         bool diskFull;
-        int alerts;
+        // What the storage alerts of a failed save the player asked for (the pause menu tells
+        // of the others itself), then of a failed auto-save.
+        std::vector<std::string> saveAlerts, autoSaveAlerts;
     };
-    for (const Case& c : {Case{true, 1}, Case{false, 0}}) {
+    for (const Case& c : {Case{true, {Files::kDiskFullTextKey}, {Files::kDiskFullTextKey}},
+                          Case{false, {}, {Files::kAutoSaveFailedTextKey}}}) {
         SCOPED_TRACE(c.diskFull);
-        int alerts = 0;
-        standIn<DB::DiskFullAlertPort>(std::make_shared<CountedAlerts>(alerts));
+        std::vector<std::string> alerts;
+        standIn<DB::DiskFullAlertPort>(std::make_shared<RecordedAlerts>(alerts));
         files().setFileWriter([&](const fs::path&, std::string_view) {
             return engine::WriteResult{false, c.diskFull, "the write failed"};
         });
         engine::LogCapture log;
         EXPECT_FALSE(SaveGame::Save("Lost"));
-        EXPECT_EQ(alerts, c.alerts);
+        EXPECT_EQ(alerts, c.saveAlerts);
+        alerts.clear();
         // The auto-save starts; its failure is told when the worker's write ends.
         EXPECT_TRUE(SaveGame::AutoSave());
         SaveGame::FinishPendingSaves();
-        EXPECT_EQ(alerts, 2 * c.alerts);
+        EXPECT_EQ(alerts, c.autoSaveAlerts);
         EXPECT_TRUE(log.containsPart("cannot be written"));
         EXPECT_TRUE(log.containsPart("was not written"));
         EXPECT_EQ(engine::PlayerPrefs::GetString("SaveSlotsDictionary"), slotsBefore);
@@ -274,6 +281,26 @@ TEST_F(SaveGameTest, AnAutoSaveDoesNotWaitForTheDiskAndItsRecordFollowsTheFile) 
     ASSERT_TRUE(record);
     EXPECT_EQ(record->filename, autoFile.string());
     files().setFileWriter(nullptr);
+}
+
+TEST_F(SaveGameTest, AnAutoSaveIsStillFoundWhenItsDataRootIsMoved) {
+    CurrentGameType::set(GameType::PRO_MODE);
+    ASSERT_TRUE(SaveGame::AutoSave());
+    SaveGame::FinishPendingSaves();
+    const std::string text = engine::PlayerPrefs::GetString("autoSaveData_PRO_MODE");
+    EXPECT_EQ(text.find(dir_.string()), std::string::npos) << "names a whole path: " << text;
+
+    fs::copy(dir_ / "user", dir_ / "moved", fs::copy_options::recursive);
+    fs::remove_all(dir_ / "user");
+    engine::Paths::setRoot(dir_ / "moved");
+    engine::PlayerPrefs::reload();
+    engine::LogCapture log;
+    std::optional<SaveGameSlotData> record = SaveGame::GetAutosaveData(GameType::PRO_MODE);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(fs::path(record->filename),
+              fs::path(files().GetAutoSaveDataPath(GameType::PRO_MODE)));
+    EXPECT_TRUE(fs::exists(record->filename));
+    EXPECT_FALSE(log.containsPart("outside the saves folder"));
 }
 
 TEST_F(SaveGameTest, ASaveLaterDoesNotWaitForTheDiskAndItsSlotFollowsTheFile) {
