@@ -18,6 +18,7 @@ namespace vantaro {
 namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr uint32_t kPreviewSeed = 1;
 }  // namespace
 
 GameSession::GameSession() = default;
@@ -30,7 +31,11 @@ bool GameSession::start(const LaunchOptions& options) {
     using namespace engine;
     options_ = options;
     if (!options.dataRoot.empty()) Paths::setRoot(options.dataRoot);
-    if (options.seed) Random::seed(*options.seed);
+    // A screen opened alone shows the same fixture every time, unless a seed is asked for.
+    if (options.seed)
+        Random::seed(*options.seed);
+    else if (!options.openScreen.empty())
+        Random::seed(kPreviewSeed);
 
     const int width = options.width.value_or(kWidth);
     const int height = options.height.value_or(kHeight);

@@ -32,6 +32,13 @@ LD_LIBRARY_PATH="$work/noloader" "$bin" --headless --frames 2 --data-root "$work
 rc=$?
 check "no GL loader, no screenshot: exits 0 with no error" "[ $rc -eq 0 ] && ! grep -q '\\[error\\]' '$work/noloader2.log'"
 
+# A screen opened alone shows the same fixture on every run.
+for run in 1 2; do
+  "$bin" --headless --open-screen CEO_SPONSORS --frames 20 --screenshot "$work/sponsors_$run.png" \
+    --data-root "$work/rootpreview_$run" >/dev/null 2>&1
+done
+check "a preview draws the same on every run" "cmp -s '$work/sponsors_1.png' '$work/sponsors_2.png'"
+
 # The real start: splash (its launch wait is 8 s), loading scene and main scene, with no error
 # on the way. The user's documents folder holds the saves.
 mkdir -p "$work/root800/documents"

@@ -23,7 +23,8 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// The first lines of each text that the other does not hold, a few of each.
+}  // namespace
+
 std::string describeDifference(const std::string& saved, const std::string& now) {
     std::vector<std::string> before = linesOf(saved);
     std::vector<std::string> after = linesOf(now);
@@ -43,8 +44,6 @@ std::string describeDifference(const std::string& saved, const std::string& now)
         out << "\n  loaded: " << gained[i].substr(0, 160);
     return out.str();
 }
-
-}  // namespace
 
 Action rememberTheSavedWorld() {
     return [](PlayDriver& driver) {

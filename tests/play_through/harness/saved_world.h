@@ -12,5 +12,7 @@ namespace play_through {
 Action rememberTheSavedWorld();
 // A fault naming what differs first when the world's text is not the one kept.
 Action checkTheWorldIsAsSaved();
+// The first lines of each world text that the other does not hold, a few of each.
+std::string describeDifference(const std::string& saved, const std::string& now);
 
 }  // namespace play_through
