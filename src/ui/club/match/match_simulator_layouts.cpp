@@ -463,10 +463,12 @@ void finishMatchSimulator(engine::GameObject& root) {
          view->gameObject().getComponentsInChildren<ui::UICEOMatchSimulatorExtendedLaneChance>(
              true))
         view->laneChances.emplace_back(chance);
-    if (screen)
-        screen->infoPanelController = engine::Ref(
-            view->gameObject().getComponentInChildren<ui::UICEOMatchSimulatorInfoPanelController>(
-                true));
+    auto* info =
+        view->gameObject().getComponentInChildren<ui::UICEOMatchSimulatorInfoPanelController>(true);
+    // The analysis set-up hides the view's fastest speed, the last of its speed buttons.
+    if (info && !view->speedButtons.empty() && view->speedButtons.back())
+        info->x15SpeedButtonGO = engine::Ref(&view->speedButtons.back()->gameObject());
+    if (screen) screen->infoPanelController = engine::Ref(info);
 }
 
 ui::UICEOTactics& buildMatchTactics(engine::GameObject& parent) {

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "ui/club/match/match_info_panels.h"
 #include "ui/club/match/match_round_view.h"
 #include "ui/club/match/match_simulator.h"
 
@@ -71,6 +72,18 @@ TEST_F(MatchSimulatorKeysTest, WithGamepadControlThePadPressesTheFocusedPlayButt
     frames(1);
     padA();
     EXPECT_EQ(view->currentSpeed, 3);
+}
+
+// Not a key, but the same screen: the analysis set-up knows the fastest speed button it hides.
+TEST_F(MatchSimulatorKeysTest, TheAnalysisSetUpHidesTheFastestSpeedButton) {
+    ui::UICEOMatchSimulatorInfoPanelController* info = screen->infoPanelController.get();
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(view->speedButtons.size(), 3u);
+    engine::GameObject& fastest = view->speedButtons[2]->gameObject();
+    EXPECT_EQ(info->x15SpeedButtonGO.get(), &fastest);
+    fastest.setActive(true);
+    info->Init();
+    EXPECT_FALSE(fastest.activeSelf());
 }
 
 }  // namespace
