@@ -1,5 +1,7 @@
 #include "ui/framework/canvas_loader.h"
 
+#include "assets/ts_sorting_layers.h"
+
 #include <cmath>
 
 #include "base/events/event_manager.h"
@@ -29,6 +31,19 @@ void CanvasLoader::SetScreenCanvasData(UIScreenBase& attached) {
         c->setSortingLayerID(attached.sortingLayer.Id());
         c->sortingOrder = attached.orderInLayer;
     }
+    // Parts of the screen that sort on their own without a layer of their own (a card brought
+    // in front of its neighbours) sort on the screen's layer, counted from the screen's order,
+    // so they stay over the screen they belong to.
+    const int layer = attached.sortingLayer.Id();
+    const int defaultLayer = assets::TSSortingLayers::Default().Id();
+    if (layer != defaultLayer)
+        for (engine::ui::Canvas* part :
+             attached.gameObject().getComponentsInChildren<engine::ui::Canvas>(true))
+            if (part != canvas.get() && part->overrideSorting &&
+                part->sortingLayerID() == defaultLayer) {
+                part->setSortingLayerID(layer);
+                part->sortingOrder += attached.orderInLayer;
+            }
     if (engine::ui::CanvasScaler* scaler = canvasScaler.get())
         InitreferenceResolution = scaler->referenceResolution;
     ChangeCanvasScale();

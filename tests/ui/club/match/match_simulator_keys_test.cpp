@@ -8,11 +8,13 @@
 #include "base/ui/gui_type.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "ui/club/match/match_info_panels.h"
 #include "ui/club/match/match_round_view.h"
 #include "ui/club/match/match_simulator.h"
+#include "ui/club/match/match_team_panel.h"
 
 namespace {
 
@@ -84,6 +86,22 @@ TEST_F(MatchSimulatorKeysTest, TheAnalysisSetUpHidesTheFastestSpeedButton) {
     fastest.setActive(true);
     info->Init();
     EXPECT_FALSE(fastest.activeSelf());
+}
+
+// The team panels' cards sort on their own (a card is brought in front when it attacks), yet
+// over their own screen: else the panel's fill covers them.
+TEST_F(MatchSimulatorKeysTest, TheTeamPanelsCardsAreDrawnOverTheirScreen) {
+    auto heroes =
+        screen->gameObject().getComponentsInChildren<ui::UICEOMatchSimulatorExtendedSetTeamHero>(
+            true);
+    ASSERT_EQ(heroes.size(), 10u);
+    for (auto* hero : heroes) {
+        ASSERT_TRUE(hero->canvas);
+        engine::ui::Canvas* root = hero->canvas->rootCanvas();
+        ASSERT_NE(root, hero->canvas.get());
+        EXPECT_EQ(hero->canvas->sortingLayerID(), root->sortingLayerID());
+        EXPECT_GT(hero->canvas->sortingOrder, root->sortingOrder);
+    }
 }
 
 }  // namespace
