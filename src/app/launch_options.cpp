@@ -34,6 +34,7 @@ const char* launchUsage() {
            "  --open-screen NAME  open that screen type alone over the main scene\n"
            "  --list-screens      list the screen types --open-screen opens\n"
            "  --size WxH          start at that size in pixels (320x240 to 7680x4320)\n"
+           "  --version           show the game's version\n"
            "  --help              show this text\n";
 }
 
@@ -55,6 +56,8 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--frames") {
             if (!value(v)) return r;
             int n = 0;

@@ -18,6 +18,8 @@ struct LaunchOptions {
     // The window's or off-screen frame's size in pixels; none for the default.
     std::optional<int> width, height;
     bool help = false;
+    // Print the game's name and version.
+    bool version = false;
     // Print the screen types --open-screen opens, one a line.
     bool listScreens = false;
 };

@@ -5,6 +5,7 @@
 
 #include "app/game_app.h"
 #include "app/launch_options.h"
+#include "engine/core/paths.h"
 #include "preview/screen_preview.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     }
     if (parsed.options.help) {
         std::fputs(vantaro::launchUsage(), stdout);
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::printf("vantaro %s\n", engine::Application::version().c_str());
         return 0;
     }
     if (parsed.options.listScreens) {

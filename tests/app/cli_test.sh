@@ -32,6 +32,10 @@ LD_LIBRARY_PATH="$work/noloader" "$bin" --headless --frames 2 --data-root "$work
 rc=$?
 check "no GL loader, no screenshot: exits 0 with no error" "[ $rc -eq 0 ] && ! grep -q '\\[error\\]' '$work/noloader2.log'"
 
+"$bin" --version >"$work/version.txt" 2>&1
+rc=$?
+check "--version names the game and its version" "[ $rc -eq 0 ] && grep -qx 'vantaro [0-9]*\.[0-9]*\.[0-9]*' '$work/version.txt'"
+
 # A screen opened alone shows the same fixture on every run.
 for run in 1 2; do
   "$bin" --headless --open-screen CEO_SPONSORS --frames 20 --screenshot "$work/sponsors_$run.png" \
