@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include "app/display_port.h"
 #include "app/game_content.h"
 #include "assets/resource_catalog.h"
+#include "base/ports/port_slot.h"
 #include "core/options/game_options.h"
 #include "engine/audio/audio_output.h"
 #include "engine/core/log.h"
@@ -19,6 +21,26 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr uint32_t kPreviewSeed = 1;
+
+// F11 and Alt+Return switch between full screen and a window, and a window the player resizes
+// keeps its size: both are kept in the options.
+void listenToTheWindow(engine::SdlBackendBase& backend) {
+    auto* window = dynamic_cast<engine::WindowBackend*>(&backend);
+    if (!window) return;
+    window->onFullScreenToggleAsked([] {
+        core::GameOptions::Graphics& graphics = core::GameOptions::GetGraphicsOptions();
+        graphics.fullScreen = !graphics.fullScreen;
+        core::GameOptions::Save();
+        core::GameOptions::UpdateGraphicValues();
+    });
+    window->onResizedByThePlayer([](int width, int height) {
+        core::GameOptions::Graphics& graphics = core::GameOptions::GetGraphicsOptions();
+        if (graphics.fullScreen) return;
+        graphics.resolution.width = width;
+        graphics.resolution.height = height;
+        core::GameOptions::Save();
+    });
+}
 }  // namespace
 
 GameSession::GameSession() = default;
@@ -77,7 +99,13 @@ bool GameSession::start(const LaunchOptions& options) {
     registerGameContent(runtime, *backend_);
     // A window takes the saved display settings now: switching to full screen can wait on the
     // window manager, which belongs to start-up rather than to the first frame's update.
-    if (!headless_) core::GameOptions::UpdateGraphicValues();
+    if (!headless_) {
+        if (options.width || options.fullScreen)
+            base::installPort<core::DisplayPort>(std::make_shared<BackendDisplayPort>(
+                *backend_, LaunchDisplayChoice{options.width, options.height, options.fullScreen}));
+        listenToTheWindow(*backend_);
+        core::GameOptions::UpdateGraphicValues();
+    }
     started_ = true;
     if (!options.openScreen.empty()) {
         if (!openScreenAlone(runtime, options.openScreen)) status_ = 1;

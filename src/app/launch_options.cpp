@@ -34,6 +34,8 @@ const char* launchUsage() {
            "  --open-screen NAME  open that screen type alone over the main scene\n"
            "  --list-screens      list the screen types --open-screen opens\n"
            "  --size WxH          start at that size in pixels (320x240 to 7680x4320)\n"
+           "  --windowed          start in a window, whatever the options say\n"
+           "  --fullscreen        start full screen, whatever the options say\n"
            "  --version           show the game's version\n"
            "  --help              show this text\n";
 }
@@ -58,6 +60,10 @@ ParseResult parseLaunchOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--version") {
             o.version = true;
+        } else if (a == "--windowed") {
+            o.fullScreen = false;
+        } else if (a == "--fullscreen") {
+            o.fullScreen = true;
         } else if (a == "--frames") {
             if (!value(v)) return r;
             int n = 0;

@@ -17,6 +17,9 @@ struct LaunchOptions {
     std::string openScreen;
     // The window's or off-screen frame's size in pixels; none for the default.
     std::optional<int> width, height;
+    // --fullscreen or --windowed: wins over the saved display option for this run (a --size
+    // without either opens a window of that size).
+    std::optional<bool> fullScreen;
     bool help = false;
     // Print the game's name and version.
     bool version = false;

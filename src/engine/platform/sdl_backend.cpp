@@ -313,6 +313,15 @@ void WindowBackend::pollEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             width_ = event.window.data1;
             height_ = event.window.data2;
+            if (resized_ && !settings_.fullScreen &&
+                (width_ != settings_.width || height_ != settings_.height))
+                resized_(width_, height_);
+        }
+        if (event.type == SDL_KEYDOWN && !event.key.repeat && toggleAsked_ &&
+            (event.key.keysym.sym == SDLK_F11 ||
+             (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT)))) {
+            toggleAsked_();
+            continue;
         }
         input_->handle(event);
         for (auto& l : listeners_)
@@ -388,21 +397,19 @@ void WindowBackend::applyDisplaySettings(const DisplaySettings& settings) {
          (shownWidth == settings.width && shownHeight == settings.height)))
         return;
     settings_ = settings;
-    if (settings.width > 0 && settings.height > 0) {
-        if (settings.fullScreen) {
-            // Full screen takes the display mode nearest to the asked size and rate.
-            SDL_DisplayMode wanted{0, settings.width, settings.height, settings.frameRateLimit,
-                                   nullptr};
-            SDL_DisplayMode closest{};
-            int display = SDL_GetWindowDisplayIndex(window_);
-            if (display >= 0 && SDL_GetClosestDisplayMode(display, &wanted, &closest))
-                SDL_SetWindowDisplayMode(window_, &closest);
-        }
+    // Full screen is the desktop's: the display keeps its mode and the window covers it.
+    const Uint32 fullScreen = settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    const bool wasFullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!settings.fullScreen && wasFullScreen && SDL_SetWindowFullscreen(window_, 0) != 0)
+        Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
+    if (!settings.fullScreen && settings.width > 0 && settings.height > 0) {
         SDL_SetWindowSize(window_, settings.width, settings.height);
+        // Centred on its display, so a window opened without a window manager is whole.
+        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
     }
-    Uint32 fullScreen = settings.fullScreen ? SDL_WINDOW_FULLSCREEN : 0;
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != fullScreen &&
-        SDL_SetWindowFullscreen(window_, fullScreen) != 0)
+    if (settings.fullScreen && !wasFullScreen && SDL_SetWindowFullscreen(window_, fullScreen) != 0)
         Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
     if (glContext_ && (SDL_GL_MakeCurrent(window_, glContext_) != 0 ||
                        SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0))

@@ -165,6 +165,12 @@ class WindowBackend : public SdlBackendBase {
     void applyDisplaySettings(const DisplaySettings& settings) override;
     std::optional<DisplaySize> displaySize() const override;
     std::vector<DisplaySize> displayModes() const override;
+    // F11 or Alt+Return pressed: the player asks to switch between full screen and a window.
+    void onFullScreenToggleAsked(std::function<void()> asked) { toggleAsked_ = std::move(asked); }
+    // The player resized the window (not full screen) to that size.
+    void onResizedByThePlayer(std::function<void(int width, int height)> resized) {
+        resized_ = std::move(resized);
+    }
     // Held: the end of a frame shows nothing, and `showFrame` shows the frame as it stands; for a
     // driver that picks the frames it shows. Off by default.
     void holdFrames(bool held) { held_ = held; }
@@ -182,6 +188,8 @@ class WindowBackend : public SdlBackendBase {
     void* glContext_ = nullptr;
     unsigned long long lastShownMs_ = 0;
     std::vector<std::function<void(const void*)>> listeners_;
+    std::function<void()> toggleAsked_;
+    std::function<void(int, int)> resized_;
     std::unique_ptr<SdlInput> input_;
 };
 
