@@ -39,6 +39,7 @@
 #include "ui/club/hud/hud_value_boxes.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/locked_reason.h"
 #include "ui/framework/widgets/widget_icons.h"
 
 namespace ui {
@@ -85,7 +86,7 @@ std::shared_ptr<DB::Ckyn_team_data> myTeam() {
 void UICEOHUDBottomButton::setInteractable() {
     if (buttonAnimator) buttonAnimator->setEnabled(true);
     if (buttonBorder) buttonBorder->setEnabled(true);
-    if (button) button->setInteractable(true);
+    setUsable(button.get(), true, {});
     if (buttonIcon) buttonIcon->color = widgets::interfaceColor("ButtonEnabled");
     if (selectedImage) selectedImage->setActive(false);
 }
@@ -93,12 +94,16 @@ void UICEOHUDBottomButton::setInteractable() {
 void UICEOHUDBottomButton::setDisabled() {
     if (buttonAnimator) buttonAnimator->setEnabled(false);
     if (buttonBorder) buttonBorder->setEnabled(false);
-    if (button) button->setInteractable(false);
+    // The story opens the menu's screens one by one: a closed one says so.
+    setUsable(button.get(), false, kStoryLockReason);
     if (buttonIcon) buttonIcon->color = widgets::interfaceColor("ButtonDisabled");
     if (selectedImage) selectedImage->setActive(false);
 }
 
 void UICEOHUDBottomButton::setCurrent() {
+    // Its screen is open: not locked, only in use.
+    if (LockedReason* reason = button ? button->gameObject().getComponent<LockedReason>() : nullptr)
+        reason->unlock();
     if (button) button->setInteractable(false);
     if (selectedImage) selectedImage->setActive(true);
 }
