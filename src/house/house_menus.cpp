@@ -17,7 +17,8 @@ MenuOptions staffMenuOptions(club::CEOStaffType type) {
         case club::CEOStaffType::Shrink:
             return {O::CEO_PSICOLOGIST_TEAMBUILDING};
         case club::CEOStaffType::Marketing:
-            return {O::CEO_MARQUETING_SPONSORS};
+            // None of the marketing post's options does anything yet: its menu offers none.
+            break;
         case club::CEOStaffType::CEO:
             return {O::CEO_STAFF_DIRECTOR_PLAYERS, O::CEO_STAFF_DIRECTOR_TEAM,
                     O::CEO_STAFF_DIRECTOR_DIETS};

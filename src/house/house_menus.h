@@ -20,7 +20,8 @@ namespace house {
 
 using MenuOptions = std::vector<view::ContextOptionType>;
 
-// The options of the desk and of the staff member of that kind; none for None.
+// The options of the desk and of the staff member of that kind; none for None, and none for
+// the marketing post, whose options do nothing yet.
 MenuOptions staffMenuOptions(club::CEOStaffType type);
 // The team-building area's options.
 MenuOptions teamBuildingMenuOptions();

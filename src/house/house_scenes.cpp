@@ -49,7 +49,8 @@ Prop* menuProp(GameObject* parent, const std::string& name, Vec3 position, MenuO
                int teamMemberIndex = 0, Vec3 size = {1, 1, 1}) {
     GameObject* object = place(parent, name, position);
     object->addComponent<engine::BoxCollider>()->size = size;
-    addContextMenu(*object, std::move(options), teamMemberIndex);
+    // A prop with nothing to offer opens no menu.
+    if (!options.empty()) addContextMenu(*object, std::move(options), teamMemberIndex);
     return object->addComponent<Prop>();
 }
 

@@ -27,7 +27,11 @@ class GamePropBuilding : public GamePropBase {
     void Init() override;
 };
 
-class GamePropTable_Base : public GamePropBase {};
+// A work table: its click opens its menu, and a table with no menu is not worth a step.
+class GamePropTable_Base : public GamePropBase {
+  public:
+    bool AnswersAClick() const override { return GetContextMenuBuilder() != nullptr; }
+};
 class GamePropCoachTable_CEO : public GamePropTable_Base {};
 class GamePropDirectorTable_CEO : public GamePropTable_Base {
   public:

@@ -165,7 +165,6 @@ TEST_F(HouseMenusTest, EachKindOfPropOpensItsMenuWhereThePlayerClicksIt) {
         {"Desk_Director",
          {O::CEO_STAFF_DIRECTOR_PLAYERS, O::CEO_STAFF_DIRECTOR_TEAM, O::CEO_STAFF_DIRECTOR_DIETS}},
         {"Table_Coach", {O::CEO_COACH_MEETING, O::CEO_COACH_RIVAL_ANALISIS}},
-        {"Table_Marketing", {O::CEO_MARQUETING_SPONSORS}},
         {"Table_Psychologist", {O::CEO_PSICOLOGIST_TEAMBUILDING}},
         {"Area_Team_Building", {O::CEO_PSICOLOGIST_TEAMBUILDING}},
         {"PC_1", {O::CEO_PLAYER_INFO}},
@@ -242,13 +241,6 @@ TEST_F(HouseMenusTest, EveryBuilderOffersItsOptionsInOrderAndNoneDisabled) {
          none,
          {O::CEO_COACH_MEETING, O::CEO_COACH_RIVAL_ANALISIS},
          {false, false},
-         fixed},
-        {"marketing table",
-         prop("Table_Marketing"),
-         none,
-         none,
-         {O::CEO_MARQUETING_SPONSORS},
-         {false},
          fixed},
         {"psychologist's table",
          prop("Table_Psychologist"),
@@ -339,6 +331,56 @@ TEST_F(HouseMenusTest, EveryBuilderOffersItsOptionsInOrderAndNoneDisabled) {
         driver.press(engine::KeyCode::Escape);
         ASSERT_FALSE(openMenu());
     }
+}
+
+// The manager's hover card opens where the pointer rests on him; his menu, opened at the same
+// point, closes the card and keeps it closed, so its options are there to press.
+TEST_F(HouseMenusTest, AStaffMembersHoverCardGivesWayToHisMenu) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    house::CEOStaffMember* manager = managerCharacter();
+    ASSERT_TRUE(manager);
+    lookAt(manager->gameObject());
+    gui()->ShowCEOContextualStaffInfo(manager, {640, 360, 0});
+    driver.frames(2);
+    ASSERT_TRUE(gui()->IsScreenOpen(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+    ASSERT_TRUE(clickTopOf(manager->gameObject())) << driver.failure();
+    ASSERT_TRUE(runUntil([] { return openMenu() != nullptr; }));
+    driver.frames(3);
+    EXPECT_FALSE(gui()->IsScreenOpen(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+    // The pointer coming over him again while the menu is open brings no card over it.
+    gui()->ShowCEOContextualStaffInfo(manager, {640, 360, 0});
+    driver.frames(2);
+    EXPECT_FALSE(gui()->IsScreenOpen(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO));
+    ui::UIContextMenu* menu = openMenu();
+    ASSERT_TRUE(menu && !menu->optionButtonsList.empty());
+    for (const auto& button : menu->optionButtonsList)
+        EXPECT_TRUE(play_through::PlayDriver::pressPointOf(button->optionButton->gameObject()))
+            << enumName(button->contextOptionType) << " is covered";
+    driver.press(engine::KeyCode::Escape);
+}
+
+// The task menu held open with Q and let go, with no task picked: the house is the player's
+// again, the clock runs on and the keys work.
+TEST_F(HouseMenusTest, LettingGoOfTheTaskMenuGivesTheHouseBackWithItsClockRunning) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    engine::inject::key(engine::KeyCode::Q, true);
+    driver.frames(3);
+    ASSERT_TRUE(gui()->IsScreenOpen(ui::GUIType::COMMON_RADIAL_MENU));
+    engine::inject::key(engine::KeyCode::Q, false);
+    driver.frames(3);
+    EXPECT_FALSE(gui()->IsScreenOpen(ui::GUIType::COMMON_RADIAL_MENU));
+    EXPECT_EQ(state(), "CEO_Idle");
+    const core::GameDate released = core::ScheduleManager::Instance->CurrentDate();
+    driver.frames(300);
+    EXPECT_GT(core::ScheduleManager::Instance->CurrentDate(), released) << "the clock runs";
+    // A screen opened now closes with Escape.
+    ASSERT_TRUE(driver.click("HUD_CEO", "Team Button")) << driver.failure();
+    driver.frames(10);
+    ASSERT_TRUE(gui()->IsScreenOpen(ui::GUIType::CEO_TEAM));
+    driver.press(engine::KeyCode::Escape);
+    driver.frames(10);
+    EXPECT_FALSE(gui()->IsScreenOpen(ui::GUIType::CEO_TEAM));
+    EXPECT_EQ(state(), "CEO_Idle");
 }
 
 // Whether the collider is the object's or one of its parts'.
@@ -677,8 +719,7 @@ TEST_F(HouseMenusTest, TheFirstHousesStaffMarketOffersEveryKindOfStaff) {
     ASSERT_TRUE(house);
     for (club::CEOStaffType type :
          {club::CEOStaffType::Coach, club::CEOStaffType::Marketing, club::CEOStaffType::Shrink})
-        EXPECT_FALSE(club::GameMode_CEOMarket::GetFreeStaff(type, house).empty())
-            << enumName(type);
+        EXPECT_FALSE(club::GameMode_CEOMarket::GetFreeStaff(type, house).empty()) << enumName(type);
 }
 
 }  // namespace

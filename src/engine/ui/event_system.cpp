@@ -211,7 +211,7 @@ std::vector<Placed> readingOrder(GameObject* selected) {
     std::vector<Placed> order;
     std::vector<Canvas*> roots;
     for (Selectable* s : Runtime::get().findObjectsOfType<Selectable>())
-        if (s->isInteractable() && s->navigation.mode != Navigation::Mode::None) {
+        if (s->takesFocus() && s->navigation.mode != Navigation::Mode::None) {
             order.push_back({s, worldRectOf(s->gameObject())});
             roots.push_back(rootCanvasOf(s->gameObject()));
         }

@@ -47,7 +47,7 @@ class EventSystem : public Component {
     void submit();
     void cancel();
     void navigate(MoveDirection direction);
-    // The focus to the next (or previous) interactable selectable in reading order, wrapping:
+    // The focus to the next (or previous) selectable that takes it in reading order, wrapping:
     // rows from the top, each from the left, among those of the selected object's root canvas
     // (none selected: of the topmost canvas that has any). With none selected, the first (or
     // last).

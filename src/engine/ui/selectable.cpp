@@ -15,7 +15,7 @@ void Selectable::setInteractable(bool value) {
     if (!value) {
         pressed_ = false;
         if (auto* system = EventSystem::current();
-            system && system->currentSelectedGameObject() == &gameObject())
+            !explainsWhenDisabled && system && system->currentSelectedGameObject() == &gameObject())
             system->setSelectedGameObject(nullptr);
     }
     refreshTint();
@@ -23,6 +23,11 @@ void Selectable::setInteractable(bool value) {
 
 bool Selectable::isInteractable() const {
     return interactable_ && isActiveAndEnabled() && groupStateOf(gameObject()).interactable;
+}
+
+bool Selectable::takesFocus() const {
+    return (interactable_ || explainsWhenDisabled) && isActiveAndEnabled() &&
+           groupStateOf(gameObject()).interactable;
 }
 
 void Selectable::select() {
@@ -71,8 +76,7 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
     bool bestInCone = false;
     float bestScore = std::numeric_limits<float>::max();
     for (Selectable* other : Runtime::get().findObjectsOfType<Selectable>()) {
-        if (other == this || !other->isInteractable() || rootOf(other->gameObject()) != root)
-            continue;
+        if (other == this || !other->takesFocus() || rootOf(other->gameObject()) != root) continue;
         Rect r = worldRectOf(other->gameObject());
         Vec2 offset = Vec2{r.x + r.width / 2, r.y + r.height / 2} - from;
         float along = offset.x * dir.x + offset.y * dir.y;
@@ -97,11 +101,13 @@ Selectable* Selectable::findSelectable(MoveDirection direction) const {
 void Selectable::onPointerEnter(PointerEventData&) {
     hovered_ = true;
     refreshTint();
+    onAttentionChanged.invoke();
 }
 
 void Selectable::onPointerExit(PointerEventData&) {
     hovered_ = false;
     refreshTint();
+    onAttentionChanged.invoke();
 }
 
 void Selectable::onPointerDown(PointerEventData& data) {
@@ -119,11 +125,13 @@ void Selectable::onPointerUp(PointerEventData& data) {
 void Selectable::onSelect() {
     selected_ = true;
     refreshTint();
+    onAttentionChanged.invoke();
 }
 
 void Selectable::onDeselect() {
     selected_ = false;
     refreshTint();
+    onAttentionChanged.invoke();
 }
 
 void Selectable::onMove(MoveDirection direction) {
@@ -133,7 +141,7 @@ void Selectable::onMove(MoveDirection direction) {
     for (int step = 0; step < 256; ++step) {
         Selectable* next = from->findSelectable(direction);
         if (!next || next == this) return;
-        if (next->isInteractable()) {
+        if (next->takesFocus()) {
             next->select();
             return;
         }
@@ -163,8 +171,11 @@ void Selectable::refreshTint() {
 }
 
 void Button::press() {
-    if (!isInteractable()) return;
-    onClick.invoke();
+    if (isInteractable()) {
+        onClick.invoke();
+        return;
+    }
+    if (explainsWhenDisabled && takesFocus()) onPressedWhileDisabled.invoke();
 }
 
 void Button::onPointerClick(PointerEventData& data) {

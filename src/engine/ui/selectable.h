@@ -36,10 +36,21 @@ class Selectable : public Component,
     Color pressedColor{0.7f, 0.7f, 0.7f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
 
+    // A control that cannot be used now but says why keeps taking the focus (keys, pad,
+    // pointer) while it is not interactable, so that the player can learn the reason; it is
+    // drawn disabled all the same, and a press on it is told to `onPressedWhileDisabled`.
+    bool explainsWhenDisabled = false;
+    // Called whenever the pointer comes over it or leaves it, or it gains or loses the focus.
+    UIEvent<> onAttentionChanged;
+
     bool interactable() const { return interactable_; }
     void setInteractable(bool value);
     // Interactable itself and in every canvas group above it, and active and enabled.
     bool isInteractable() const;
+    // The keys and the pad may move the focus to it: interactable, or disabled but explaining
+    // itself (and then in usable canvas groups, active and enabled).
+    bool takesFocus() const;
+    bool isSelected() const { return selected_; }
     bool isHighlighted() const { return hovered_; }
     bool isPressed() const { return pressed_; }
 
@@ -74,7 +85,11 @@ class Button : public Selectable, public PointerClickHandler, public SubmitHandl
   public:
     UIEvent<> onClick;
 
-    // What a click does: the listeners run when the button is interactable.
+    // Told of a press while the button explains why it is disabled.
+    UIEvent<> onPressedWhileDisabled;
+
+    // What a click does: the listeners run when the button is interactable; a disabled button
+    // that explains itself tells `onPressedWhileDisabled` instead.
     void press();
     void onPointerClick(PointerEventData& data) override;
     void onSubmit() override;

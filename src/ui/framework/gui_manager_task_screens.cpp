@@ -20,10 +20,16 @@ Screen* fetched(GameMode_GUIManager& manager, GUIType guiType) {
     return dynamic_cast<Screen*>(loader ? loader->screen.get() : nullptr);
 }
 
+// A hover card opened while a context menu is open would cover the menu's options.
+bool menuOpen(const GameMode_GUIManager& manager) {
+    return manager.IsScreenOpen(GUIType::CONTEXTUAL);
+}
+
 }  // namespace
 
 void GameMode_GUIManager::ShowCEOContextualInfo(house::CEOTeamMember* teamMember,
                                                 engine::Vec3 pointerPosition) {
+    if (menuOpen(*this)) return;
     auto* tooltip = fetched<UICEONPCTolltipInfo>(*this, GUIType::CEO_CONTEXTUAL_INFO);
     if (!tooltip) return;
     tooltip->SetData(teamMember, pointerPosition);
@@ -32,6 +38,7 @@ void GameMode_GUIManager::ShowCEOContextualInfo(house::CEOTeamMember* teamMember
 
 void GameMode_GUIManager::ShowCEOContextualStaffInfo(house::CEOStaffMember* staffMember,
                                                      engine::Vec3 pointerPosition) {
+    if (menuOpen(*this)) return;
     auto* tooltip = fetched<UICEOStaffTolltipInfo>(*this, GUIType::CEO_CONTEXTUAL_STAFF_INFO);
     if (!tooltip) return;
     tooltip->SetData(staffMember, pointerPosition);

@@ -178,3 +178,48 @@ TEST_F(EventSystemTest, TheArrowsMoveToWhatLiesThatWayNotToANeighbourAPixelLower
             << c.from->name() << " moving " << static_cast<int>(c.way);
     }
 }
+
+// A disabled button that explains itself is reached by Tab and the arrows like a usable one,
+// tells of the pointer and the focus coming and going, and hears its presses without clicking;
+// a plain disabled button is stepped over and hears nothing.
+TEST_F(EventSystemTest, ADisabledButtonThatExplainsItselfTakesTheFocusAndHearsItsPresses) {
+    auto& root = canvas();
+    auto button = [&](const std::string& name, Rect rect) {
+        auto& object = child(root, name, rect);
+        object.addComponent<Image>();
+        return object.addComponent<Button>();
+    };
+    Button* first = button("First", {0, 0, 100, 40});
+    Button* plain = button("Plain", {200, 0, 100, 40});
+    Button* locked = button("Locked", {400, 0, 100, 40});
+    plain->setInteractable(false);
+    locked->explainsWhenDisabled = true;
+    locked->setInteractable(false);
+    int clicks = 0, lockedPresses = 0, plainPresses = 0, attention = 0;
+    for (Button* b : {plain, locked})
+        b->onClick.addListener([&] { ++clicks; });
+    locked->onPressedWhileDisabled.addListener([&] { ++lockedPresses; });
+    plain->onPressedWhileDisabled.addListener([&] { ++plainPresses; });
+    locked->onAttentionChanged.addListener([&] { ++attention; });
+
+    system->setSelectedGameObject(&first->gameObject());
+    system->navigateInReadingOrder();
+    EXPECT_EQ(system->currentSelectedGameObject(), &locked->gameObject()) << "Tab";
+    EXPECT_TRUE(locked->isSelected());
+    system->submit();
+    system->setSelectedGameObject(&first->gameObject());
+    system->navigate(MoveDirection::Right);
+    EXPECT_EQ(system->currentSelectedGameObject(), &locked->gameObject()) << "arrow";
+    EXPECT_EQ(attention, 3) << "focused, left, focused again";
+
+    system->click({450, 20});
+    system->click({250, 20});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(lockedPresses, 2) << "Return and a click";
+    EXPECT_EQ(plainPresses, 0);
+    // Once usable it clicks as any button.
+    locked->setInteractable(true);
+    system->click({450, 20});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(lockedPresses, 2);
+}

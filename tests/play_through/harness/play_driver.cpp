@@ -523,6 +523,23 @@ bool PlayDriver::reachableInWorld(GameObject& object, const engine::Vec3& point)
     return hit && isWithin(&hit->collider->gameObject(), object);
 }
 
+bool PlayDriver::hover(const std::string& screenName, const std::string& path) {
+    if (failed()) return false;
+    GameObject* widget = find(screenName, path);
+    if (!widget)
+        return fail("no '" + path + "' on " + (screenName.empty() ? "any screen" : screenName));
+    const std::optional<Vec2> point = pressPointOf(*widget);
+    if (!point) return fail(nameOf(widget) + " is covered on screen");
+    movePointerTo(*point);
+    return !failed();
+}
+
+void PlayDriver::movePointerTo(Vec2 pixel) {
+    engine::inject::mouseMove(pixel);
+    frame();
+    frame();
+}
+
 void PlayDriver::pressAt(Vec2 at) {
     engine::inject::mouseMove(at);
     frame();

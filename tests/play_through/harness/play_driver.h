@@ -84,6 +84,12 @@ class PlayDriver {
     // the widget is there, interactable and the one under the pointer.
     bool click(const std::string& screen, const std::string& path);
     bool click(engine::GameObject& widget);
+    // The pointer moved onto the widget where it shows, nothing pressed (a player reading what
+    // a control says when the pointer rests on it); a fault when the widget is not there or
+    // covered. A disabled control may be hovered.
+    bool hover(const std::string& screen, const std::string& path);
+    // The pointer moved to that pixel, nothing pressed.
+    void movePointerTo(engine::ui::Vec2 pixel);
     // The pointer moved onto the widget, its button held down while `frames` frames pass (or
     // until `enough` holds, checked every frame), then let go over it; a fault when the widget
     // is covered.

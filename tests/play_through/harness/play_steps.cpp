@@ -18,6 +18,19 @@ Action clickOn(std::string screen, std::string path) {
     };
 }
 
+Action hoverOn(std::string screen, std::string path) {
+    return [screen = std::move(screen), path = std::move(path)](PlayDriver& driver) {
+        return driver.hover(screen, path);
+    };
+}
+
+Action movePointerTo(engine::ui::Vec2 pixel) {
+    return [pixel](PlayDriver& driver) {
+        driver.movePointerTo(pixel);
+        return true;
+    };
+}
+
 Action typeInto(std::string screen, std::string path, std::string text) {
     return [screen = std::move(screen), path = std::move(path), text = std::move(text)](
                PlayDriver& driver) { return driver.typeInto(screen, path, text); };
@@ -101,6 +114,12 @@ Condition shown(std::string screen, std::string path) {
 Condition says(std::string screen, std::string part) {
     return [screen = std::move(screen), part = std::move(part)](const PlayDriver& driver) {
         return driver.textsOf(screen).find(part) != std::string::npos;
+    };
+}
+
+Condition hidden(std::string screen, std::string path) {
+    return [screen = std::move(screen), path = std::move(path)](const PlayDriver& driver) {
+        return !driver.shows(screen, path);
     };
 }
 

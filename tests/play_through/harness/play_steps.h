@@ -49,6 +49,10 @@ Action pressKey(engine::KeyCode key);
 // The focus walked onto the widget with the pad's D-pad, then A pressed on it.
 Action padOn(std::string screen, std::string path);
 Action wait(int frames);
+// The pointer rests on the widget, nothing pressed.
+Action hoverOn(std::string screen, std::string path);
+// The pointer moved to that pixel, nothing pressed.
+Action movePointerTo(engine::ui::Vec2 pixel);
 // The actions in order, each after the one before has been done.
 Action inOrder(std::vector<Action> actions);
 
@@ -66,6 +70,8 @@ Condition shown(std::string screen, std::string path);
 Condition says(std::string screen, std::string part);
 // The widget is there and cannot be pressed (a chosen tab, a button waiting for its step).
 Condition cannotPress(std::string screen, std::string path);
+// The widget is not shown (absent or hidden).
+Condition hidden(std::string screen, std::string path);
 
 // How far a table got.
 struct Outcome {

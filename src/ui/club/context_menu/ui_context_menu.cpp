@@ -126,7 +126,9 @@ void UIContextMenu::Open() {
     // A menu opened over an open one keeps the clock it stopped, to start it again at the close.
     const bool heldClock = IsOpen() && wasCountingTime;
     GameMode_GUIManager* manager = UI::Get();
-    if (manager) manager->DisableGUI(GUIType::CEO_CONTEXTUAL_INFO);
+    // A hover card left open would cover the menu opened at the same point.
+    if (manager)
+        manager->DisableGUI({GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_CONTEXTUAL_STAFF_INFO});
     gameObject().setActive(true);
     view::ContextMenuBuilder* builder = contextMenuBuilder.get();
 

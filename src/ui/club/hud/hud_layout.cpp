@@ -28,6 +28,7 @@
 #include "ui/console/console_pad_navigation.h"
 #include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/display_bars.h"
+#include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -56,21 +57,22 @@ const char* menuTipTag(const std::string& name) {
 // A bottom-menu button with its look: a thin bar under the caption shows while its screen is
 // open.
 Node menuButton(const char* name, const char* captionKey, Button button, ButtonLook look) {
-    return toolkit::Button(captionKey)
-        .name(std::string(name) + " Button")
-        .tag(menuTipTag(name))
-        .font(24)
-        .minFont(12)
-        .width(150)
-        .flex(1, 0)
-        .with<engine::ui::Animator>()
-        .with<Look>()
-        .bind(&Look::button)
-        .bind(&Look::buttonAnimator)
-        .bind(button)
-        .bind(look)
-        .contains({StartsHidden(
-            Image("Selected").height(4).color(palette::accent).bind(&Look::selectedImage))});
+    return withLockedReason(
+        toolkit::Button(captionKey)
+            .name(std::string(name) + " Button")
+            .tag(menuTipTag(name))
+            .font(24)
+            .minFont(12)
+            .width(150)
+            .flex(1, 0)
+            .with<engine::ui::Animator>()
+            .with<Look>()
+            .bind(&Look::button)
+            .bind(&Look::buttonAnimator)
+            .bind(button)
+            .bind(look)
+            .contains({StartsHidden(
+                Image("Selected").height(4).color(palette::accent).bind(&Look::selectedImage))}));
 }
 
 ButtonPart timeButton(const char* name, const char* captionKey, Button button) {

@@ -16,6 +16,7 @@
 #include "core/sound/sound_manager.h"
 #include "data/league/mails.h"
 #include "engine/core/log.h"
+#include "ui/framework/locked_reason.h"
 
 namespace ui {
 
@@ -52,7 +53,7 @@ void UICEOHUD_CEOMails::Init() {
     if (ceoInfoButton) {
         ceoInfoButton->onClick.removeListener(this, &UICEOHUD_CEOMails::OnCeoInfoclick);
         ceoInfoButton->onClick.addListener(this, &UICEOHUD_CEOMails::OnCeoInfoclick);
-        ceoInfoButton->setInteractable(profileUnlocked());
+        setUsable(ceoInfoButton.get(), profileUnlocked(), kProfileLockReason);
     }
     initMails();
     showLevel();
@@ -71,10 +72,11 @@ void UICEOHUD_CEOMails::OnCEOLevelChange(club::CEOLevelChangeEvent* e) {
     showLevel();
     if (!ceoInfoButton) return;
     if (!e || profileUnlocked())
-        ceoInfoButton->setInteractable(true);
+        setUsable(ceoInfoButton.get(), true, kProfileLockReason);
     else
-        ceoInfoButton->setInteractable(
-            club::GameMode_CEOHistory::IsMissionActive(DB::CEOMissions::TASK_FIRST_CEO_POINT));
+        setUsable(ceoInfoButton.get(),
+                  club::GameMode_CEOHistory::IsMissionActive(DB::CEOMissions::TASK_FIRST_CEO_POINT),
+                  kProfileLockReason);
 }
 
 void UICEOHUD_CEOMails::initMails() {
@@ -106,7 +108,15 @@ void UICEOHUD_CEOMails::OnNewMail(DB::CEONewMailEvent&) {
 }
 
 void UICEOHUD_CEOMails::OnCeoInfoclick() {
-    if (profileUnlocked()) openClubScreen(GUIType::CEO_INFO_CEO);
+    if (profileUnlocked()) {
+        openClubScreen(GUIType::CEO_INFO_CEO);
+        return;
+    }
+    // Pressable during the first manager point's mission, before the profile opens: the press
+    // is answered with the reason.
+    LockedReason* reason =
+        ceoInfoButton ? ceoInfoButton->gameObject().getComponent<LockedReason>() : nullptr;
+    if (reason) reason->tell(kProfileLockReason);
 }
 
 void UICEOHUD_CEOMails::onDestroy() {

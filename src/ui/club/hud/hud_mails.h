@@ -24,6 +24,9 @@ namespace ui {
 // with its unread badge.
 class UICEOHUD_CEOMails : public engine::Component {
   public:
+    // Why the profile cannot be opened yet.
+    static constexpr const char* kProfileLockReason = "_ui_hud_locked_profile";
+
     engine::Ref<engine::ui::Text> ceoLnameText;
     engine::Ref<engine::ui::Text> ceoLevelText;
     engine::Ref<engine::ui::Slider> ceoExperienceSlider;

@@ -130,16 +130,17 @@ WidgetPart<Mails> ceoMailsLayout() {
                                .tag("TUTORIAL_HUD_EXPERIENCE"),
                            Row("Buttons",
                                {
-                                   Button("_ui_ceo_profile")
-                                       .name("Profile Button")
-                                       .font(20)
-                                       .height(40)
-                                       .flex(1, 0)
-                                       .contains(
-                                           {hudPadGlyph(Image("Profile Glyph").size(24, 24),
-                                                        input::ButtonsShortcuts::Gui_Action_02)})
-                                       .tag("TUTORIAL_CAPTAIN_POINTS")
-                                       .bind(&Mails::ceoInfoButton),
+                                   withLockedReason(
+                                       Button("_ui_ceo_profile")
+                                           .name("Profile Button")
+                                           .font(20)
+                                           .height(40)
+                                           .flex(1, 0)
+                                           .contains({hudPadGlyph(
+                                               Image("Profile Glyph").size(24, 24),
+                                               input::ButtonsShortcuts::Gui_Action_02)})
+                                           .tag("TUTORIAL_CAPTAIN_POINTS")
+                                           .bind(&Mails::ceoInfoButton)),
                                    Stack("Mails",
                                          {
                                              Button("_ui_hud_menu_mail")

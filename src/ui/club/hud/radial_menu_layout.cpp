@@ -3,6 +3,7 @@
 #include "engine/ui/selectable.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
 #include "ui/console/ui_console_pad_icon.h"
+#include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -17,25 +18,23 @@ namespace {
 constexpr engine::Color kBroken{0.93f, 0.33f, 0.29f, 1};
 
 Node radialItemLayout() {
-    return Stack("Radial Item",
-                 {
-                     Image("Icon")
-                         .size(56, 56)
-                         .anchor(Edge::Top, {0, 8, 0, 0})
-                         .bind(&Item::_mainIcon),
-                     Image("Repair Mark")
-                         .size(24, 24)
-                         .anchor(Edge::TopRight, {0, 4, 4, 0})
-                         .color(kBroken)
-                         .bind(&Item::_repairIcon),
-                     Value("Title", 18).anchor(Edge::Bottom, {0, 0, 0, 8}).bind(&Item::_title),
-                 })
-        .size(150, 110)
-        .anchor(Edge::Center)
-        .color(palette::panel)
-        .with<engine::ui::Button>()
-        .with<Item>()
-        .bind(&Item::_button);
+    return withLockedReason(
+        Stack("Radial Item",
+              {
+                  Image("Icon").size(56, 56).anchor(Edge::Top, {0, 8, 0, 0}).bind(&Item::_mainIcon),
+                  Image("Repair Mark")
+                      .size(24, 24)
+                      .anchor(Edge::TopRight, {0, 4, 4, 0})
+                      .color(kBroken)
+                      .bind(&Item::_repairIcon),
+                  Value("Title", 18).anchor(Edge::Bottom, {0, 0, 0, 8}).bind(&Item::_title),
+              })
+            .size(150, 110)
+            .anchor(Edge::Center)
+            .color(palette::panel)
+            .with<engine::ui::Button>()
+            .with<Item>()
+            .bind(&Item::_button));
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 
 #include "base/club/ceo_events.h"
 #include "base/club/ceo_team_events.h"
+#include "base/events/base_event.h"
 #include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
+#include "club/flow/ceo_screen_states.h"
+#include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/player/player_controller_base.h"
+#include "core/state/h_state_machine.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/special_stories.h"
@@ -39,6 +44,7 @@
 #include "ui/club/hud/hud_value_boxes.h"
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/locked_reason.h"
 #include "ui/framework/widgets/widget_icons.h"
 
 namespace ui {
@@ -73,6 +79,15 @@ bool isOpen(GUIType screen) {
     return manager && manager->IsScreenOpen(screen);
 }
 
+// Whether the manager's flow is in the screen state of the task menu.
+bool flowShowsRadialMenu() {
+    club::PlayerControllerCEO* manager = club::PlayerControllerCEO::Current();
+    core::HStateMachine* machine = manager ? manager->stateMachine() : nullptr;
+    auto* state = machine ? dynamic_cast<club::CEOState_ShowGenericGUI*>(machine->GetCurrentState())
+                          : nullptr;
+    return state && state->guiType == GUIType::COMMON_RADIAL_MENU;
+}
+
 std::shared_ptr<DB::Ckyn_team_data> myTeam() {
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
     return team ? team->KynTeam() : nullptr;
@@ -85,7 +100,7 @@ std::shared_ptr<DB::Ckyn_team_data> myTeam() {
 void UICEOHUDBottomButton::setInteractable() {
     if (buttonAnimator) buttonAnimator->setEnabled(true);
     if (buttonBorder) buttonBorder->setEnabled(true);
-    if (button) button->setInteractable(true);
+    setUsable(button.get(), true, {});
     if (buttonIcon) buttonIcon->color = widgets::interfaceColor("ButtonEnabled");
     if (selectedImage) selectedImage->setActive(false);
 }
@@ -93,12 +108,16 @@ void UICEOHUDBottomButton::setInteractable() {
 void UICEOHUDBottomButton::setDisabled() {
     if (buttonAnimator) buttonAnimator->setEnabled(false);
     if (buttonBorder) buttonBorder->setEnabled(false);
-    if (button) button->setInteractable(false);
+    // The story opens the menu's screens one by one: a closed one says so.
+    setUsable(button.get(), false, kStoryLockReason);
     if (buttonIcon) buttonIcon->color = widgets::interfaceColor("ButtonDisabled");
     if (selectedImage) selectedImage->setActive(false);
 }
 
 void UICEOHUDBottomButton::setCurrent() {
+    // Its screen is open: not locked, only in use.
+    if (LockedReason* reason = button ? button->gameObject().getComponent<LockedReason>() : nullptr)
+        reason->unlock();
     if (button) button->setInteractable(false);
     if (selectedImage) selectedImage->setActive(true);
 }
@@ -311,9 +330,15 @@ bool UICEOHUD::IsOpenedPauseMenu() {
 }
 
 void UICEOHUD::closeRadialMenu() {
-    if (isOpen(GUIType::COMMON_RADIAL_MENU))
-        if (GameMode_GUIManager* manager = screens())
-            manager->DisableGUI(GUIType::COMMON_RADIAL_MENU);
+    if (!isOpen(GUIType::COMMON_RADIAL_MENU)) return;
+    // Its closing runs the picked task, which moves the flow on to that task.
+    if (GameMode_GUIManager* manager = screens()) manager->DisableGUI(GUIType::COMMON_RADIAL_MENU);
+    // With no task picked the flow still shows the menu as its screen state: the close hands the
+    // house (and its clock) back.
+    if (!flowShowsRadialMenu()) return;
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    if (core::PlayerControllerBase* player = mode ? mode->Player() : nullptr)
+        player->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
 }
 
 void UICEOHUD::OnScoutingChange(club::CEOScoutingLvlChangeEvent&) {

@@ -54,6 +54,9 @@ class ConsolePadDirectional;
 // screen is open).
 class UICEOHUDBottomButton : public engine::Component {
   public:
+    // Why a disabled menu button cannot be pressed yet.
+    static constexpr const char* kStoryLockReason = "_ui_hud_locked_story";
+
     engine::Ref<engine::Animator> buttonAnimator;
     engine::Ref<engine::ui::Image> buttonIcon;
     engine::Ref<engine::ui::Image> buttonBorder;

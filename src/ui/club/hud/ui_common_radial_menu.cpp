@@ -18,6 +18,7 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/console/ui_console_pad_icon.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/locked_reason.h"
 #include "ui/framework/widgets/widget_icons.h"
 
 namespace ui {
@@ -105,7 +106,8 @@ bool UICommonRadialMenuItem::IsInteractable() const {
 }
 
 void UICommonRadialMenuItem::SetInteractable(bool value) {
-    if (_button) _button->setInteractable(value);
+    // A task the story has not opened yet says so under the pointer.
+    setUsable(_button.get(), value, kLockReason);
 }
 
 void UICommonRadialMenuItem::Init(const std::string& img, const std::string& text) {

@@ -25,6 +25,9 @@ class UIConsolePadIcon;
 
 class UICommonRadialMenuItem : public engine::Component {
   public:
+    // Why a task's item cannot be chosen yet.
+    static constexpr const char* kLockReason = "_ui_radial_task_locked";
+
     engine::Ref<engine::ui::Button> _button;
     engine::Ref<engine::ui::Image> _mainIcon;
     engine::Ref<engine::ui::Image> _repairIcon;

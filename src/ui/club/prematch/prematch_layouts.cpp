@@ -11,6 +11,7 @@
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/gamer_layouts.h"
+#include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
 namespace layout {
@@ -296,18 +297,20 @@ Node prematchButtonsLayout() {
                    Column("My Gamers", {}).bind(&Bar::myGamersPanel),
                    Row("Buttons",
                        {
-                           ReportsObjective(Button("_ui_ceo_prematch_autoresolve")
-                                                .name("Auto Resolve")
-                                                .font(22)
-                                                .size(220, 52)
-                                                .bind(&Bar::autoResolveButton),
-                                            DB::CEOMissionObjective::EVENT_PRESSET_START_MATCH),
-                           ReportsObjective(Button("_ui_ceo_prematch_play")
-                                                .name("Play")
-                                                .font(22)
-                                                .size(220, 52)
-                                                .bind(&Bar::playGameButton),
-                                            DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_MATCH),
+                           withLockedReason(ReportsObjective(
+                               Button("_ui_ceo_prematch_autoresolve")
+                                   .name("Auto Resolve")
+                                   .font(22)
+                                   .size(220, 52)
+                                   .bind(&Bar::autoResolveButton),
+                               DB::CEOMissionObjective::EVENT_PRESSET_START_MATCH)),
+                           withLockedReason(ReportsObjective(
+                               Button("_ui_ceo_prematch_play")
+                                   .name("Play")
+                                   .font(22)
+                                   .size(220, 52)
+                                   .bind(&Bar::playGameButton),
+                               DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_MATCH)),
                        })
                        .spacing(16)
                        .with<ui::ConsolePadNavigation>()

@@ -26,6 +26,7 @@
 #include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/locked_reason.h"
 
 namespace ui {
 
@@ -158,8 +159,9 @@ void Screen::setPrematch(match::CEOMatchDataPtr _matchData) {
             core::GameMode_EventManager::TriggerEvent(
                 club::CEOMissionTriggerEvent(CEOMissions::TASK_PRE_MATCH_PLAY));
     }
-    if (autoResolveButton) autoResolveButton->setInteractable(autoUsable);
-    if (playGameButton) playGameButton->setInteractable(playUsable);
+    // A command the story holds back says why.
+    setUsable(autoResolveButton.get(), autoUsable, kAutoResolveLockReason);
+    setUsable(playGameButton.get(), playUsable, kPlayLockReason);
 
     engine::Ref<Screen> self(this);
     if (autoResolveButton) {

@@ -31,6 +31,11 @@ struct FirstMatchLineUp {
 
 class UICEOPrematchButtons : public UIScreenBase {
   public:
+    // Why the story holds a command back: playing before the first tournament is done, and
+    // auto-resolving while the match to direct is still to be played.
+    static constexpr const char* kPlayLockReason = "_ui_ceo_prematch_locked_play";
+    static constexpr const char* kAutoResolveLockReason = "_ui_ceo_prematch_locked_autoresolve";
+
     engine::Ref<engine::ui::Button> autoResolveButton;
     engine::Ref<engine::ui::Button> playGameButton;
     engine::Ref<engine::GameObject> prematchMission;

@@ -72,6 +72,43 @@ toolkit::Node withTooltipPanel(toolkit::Node part) {
     return part;
 }
 
+toolkit::Node lockedReasonPanel() {
+    Node panel = Column("Locked Reason", {Label("")
+                                              .name("Reason")
+                                              .font(20)
+                                              .fit(TextFit::Wrap)
+                                              .bind(&ui::LockedReason::reasonText)})
+                     .anchor(Edge::TopLeft)
+                     .width(360)
+                     .padding(12)
+                     .color(palette::bar)
+                     .bind(&ui::LockedReason::panel);
+    panel.additions.push_back([](engine::GameObject& object) {
+        auto* canvas = object.addComponent<engine::ui::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Tooltips().Name());
+        auto* group = object.addComponent<engine::ui::CanvasGroup>();
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    });
+    return StartsHidden(std::move(panel));
+}
+
+toolkit::Node withLockedReason(toolkit::Node control) {
+    control.additions.push_back([](engine::GameObject& object) {
+        if (!object.getComponent<ui::LockedReason>()) object.addComponent<ui::LockedReason>();
+    });
+    control.bindings.push_back([](engine::GameObject& object) {
+        auto* reason = object.getComponent<ui::LockedReason>();
+        if (!reason) return false;
+        reason->control =
+            engine::Ref<engine::ui::Selectable>(object.getComponent<engine::ui::Selectable>());
+        return static_cast<bool>(reason->control);
+    });
+    control.children.push_back(lockedReasonPanel());
+    return control;
+}
+
 ClubDropdownItemPart clubDropdownItemLayout() {
     return Button("")
         .name("Item")

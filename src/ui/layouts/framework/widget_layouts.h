@@ -7,6 +7,7 @@
 
 #include "data/league/kyn_league_type.h"
 
+#include "ui/framework/locked_reason.h"
 #include "ui/framework/ui_ceo_dropdown.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/toolkit/layout_tree.h"
@@ -27,6 +28,10 @@ TooltipPart tooltipLayout();
 toolkit::Node tooltipPanel();
 // The part with its tooltip's panel inside it; the part carries the `UIAddTooltip`.
 toolkit::Node withTooltipPanel(toolkit::Node part);
+// The hidden panel in which a locked control (a part with a `LockedReason`) says why.
+toolkit::Node lockedReasonPanel();
+// The control with a `LockedReason` and its panel inside it.
+toolkit::Node withLockedReason(toolkit::Node control);
 // The button showing the chosen item, over the list of items (copies of the item layout).
 ClubDropdownPart clubDropdownLayout();
 ClubDropdownItemPart clubDropdownItemLayout();

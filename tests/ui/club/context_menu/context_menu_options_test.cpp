@@ -8,6 +8,7 @@
 #include "context_menu_fixture.h"
 #include "core/player/story_events.h"
 #include "data/club/member_state.h"
+#include "house/house_menus.h"
 #include "house/member_events.h"
 #include "house/npc_follow_events.h"
 #include "ui/club/club_screen_tabs.h"
@@ -70,6 +71,21 @@ TEST_F(ContextMenuOptionsTest, EveryOptionClosesTheMenuAndOnlyTheFailuresRaiseNo
         }
         EXPECT_EQ(clicked.size(), c.raised ? 1u : 0u);
         frames(1);
+    }
+}
+
+// A staff post's table and staff member offer only choices that lead somewhere: each hands the
+// manager's flow the screen it orders.
+TEST_F(ContextMenuOptionsTest, EveryStaffPostsChoiceHandsTheManagerSomething) {
+    for (club::CEOStaffType post : {club::CEOStaffType::Coach, club::CEOStaffType::Marketing,
+                                    club::CEOStaffType::Shrink, club::CEOStaffType::CEO}) {
+        for (O option : house::staffMenuOptions(post)) {
+            SCOPED_TRACE(enumName(post) + " " + enumName(option));
+            player->events.clear();
+            choose(option, 0);
+            EXPECT_EQ(player->events.size(), 1u);
+            frames(1);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/club/hud/radial_menu_layout.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
+#include "ui/framework/locked_reason.h"
 #include "ui/toolkit/layout_interpreter.h"
 
 namespace {
@@ -135,8 +136,20 @@ TEST_F(RadialMenuTest, TheFiveItemsComeInCreationOrder) {
 TEST_F(RadialMenuTest, ANewClubHasEveryItemDisabledAndReleasingRunsNothing) {
     open();
     setTasks();
-    for (const auto& entry : menu->_list)
+    for (const auto& entry : menu->_list) {
         EXPECT_FALSE(entry.Item->IsInteractable());
+        // Each says why under the pointer, and a press on it runs nothing.
+        auto* lock = entry.Item->gameObject().getComponent<ui::LockedReason>();
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock->reasonKey(), ui::UICommonRadialMenuItem::kLockReason);
+        engine::ui::PointerEventData pointer;
+        entry.Item->_button->onPointerEnter(pointer);
+        EXPECT_TRUE(lock->showing());
+        entry.Item->_button->press();
+        entry.Item->_button->onPointerExit(pointer);
+        EXPECT_FALSE(lock->showing());
+    }
+    EXPECT_TRUE(ran.empty());
     for (CoreValues task : {CoreValues::Scouting, CoreValues::Hype}) {
         pointAt(task);
         EXPECT_FALSE(menu->_lastItem);

@@ -22,6 +22,7 @@
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -31,6 +32,7 @@
 #include "ui/club/club_screen_tabs.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/hud_layout.h"
+#include "ui/club/hud/hud_mails.h"
 #include "ui/club/hud/hud_next_match.h"
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
@@ -38,6 +40,7 @@
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_change_speed.h"
 #include "ui/console/console_pad_navigation.h"
+#include "ui/framework/locked_reason.h"
 #include "ui/framework/widgets/card_controls.h"
 #include "ui/toolkit/layout_interpreter.h"
 
@@ -126,6 +129,70 @@ TEST_F(UICEOHUDTest, ANewClubSeesNoBoxAndOnlyThePauseButton) {
     }
     EXPECT_TRUE(requested().empty());
     EXPECT_TRUE(hud->pauseButton->interactable());
+}
+
+// The menu buttons the story keeps closed: drawn disabled with a dimmed caption, they say why
+// when the pointer rests on them or Tab reaches them, and a press is answered with the reason
+// in the log, opening nothing. The block's unlocking takes the reason away.
+TEST_F(UICEOHUDTest, ALockedMenuButtonSaysWhyOnHoverFocusAndPress) {
+    open();
+    auto* events = engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    engine::ui::layoutCanvases(1920, 1080);
+    auto centre = [](const engine::ui::Selectable& control) {
+        engine::ui::Rect r = engine::ui::worldRectOf(control.gameObject());
+        return engine::ui::Vec2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    const std::string reason =
+        core::LocaleManager::getLiteral(ui::UICEOHUDBottomButton::kStoryLockReason);
+    engine::LogCapture log;
+    for (const auto& entry : menu()) {
+        SCOPED_TRACE(entry.name);
+        auto* lock = entry.button->gameObject().getComponent<ui::LockedReason>();
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock->reasonKey(), ui::UICEOHUDBottomButton::kStoryLockReason);
+        EXPECT_FALSE(entry.button->interactable());
+        auto* caption = entry.button->gameObject().getComponentInChildren<engine::ui::Text>();
+        ASSERT_TRUE(caption);
+        EXPECT_LT(caption->stateTint.a, 1.f) << "the caption is dimmed";
+        EXPECT_FALSE(lock->showing());
+        events->pointerMove(centre(*entry.button));
+        EXPECT_TRUE(lock->showing()) << "on hover";
+        EXPECT_EQ(lock->reasonText->text(), reason);
+        events->pointerMove({960, 5});
+        EXPECT_FALSE(lock->showing());
+        events->click(centre(*entry.button));
+        EXPECT_TRUE(log.contains(engine::LogLevel::Info,
+                                 "Locked: " + entry.button->gameObject().name() + ": " + reason));
+        events->pointerMove({960, 5});
+    }
+    EXPECT_TRUE(requested().empty());
+    // The manager's profile waits for his first manager point, and says so.
+    ASSERT_TRUE(hud->ceoMailsBox && hud->ceoMailsBox->ceoInfoButton);
+    engine::ui::Button& profile = *hud->ceoMailsBox->ceoInfoButton;
+    auto* profileLock = profile.gameObject().getComponent<ui::LockedReason>();
+    ASSERT_TRUE(profileLock);
+    EXPECT_FALSE(profile.interactable());
+    EXPECT_EQ(profileLock->reasonKey(), ui::UICEOHUD_CEOMails::kProfileLockReason);
+    events->pointerMove(centre(profile));
+    EXPECT_TRUE(profileLock->showing());
+    events->pointerMove({960, 540});
+    // Tab goes from one locked button to the next, each saying why while it has the focus.
+    events->setSelectedGameObject(&hud->teamButton->gameObject());
+    events->navigateInReadingOrder();
+    EXPECT_EQ(events->currentSelectedGameObject(), &hud->teamEconomyButton->gameObject());
+    auto* economy = hud->teamEconomyButton->gameObject().getComponent<ui::LockedReason>();
+    EXPECT_TRUE(economy->showing()) << "on focus";
+    events->submit();
+    EXPECT_TRUE(requested().empty());
+
+    Events::TriggerEvent(club::CEOHistoryBlockUnlockedEvent(Block::HUD_TEAM));
+    auto* team = hud->teamButton->gameObject().getComponent<ui::LockedReason>();
+    EXPECT_FALSE(team->locked());
+    EXPECT_TRUE(hud->teamButton->interactable());
+    EXPECT_EQ(hud->teamButton->gameObject().getComponentInChildren<engine::ui::Text>()->stateTint.a,
+              1.f);
+    events->pointerMove(centre(*hud->teamButton));
+    EXPECT_FALSE(team->showing());
 }
 
 TEST_F(UICEOHUDTest, LeaguesWithoutANextMatchLeaveTheMatchBoxesAsLaidOut) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../../console/pad_keys_fixture.h"
 #include "base/ui/gui_type.h"
@@ -26,6 +27,7 @@
 #include "ui/club/prematch/prematch_autoresolve_port.h"
 #include "ui/club/prematch/ui_ceo_prematch_autoresolve.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
+#include "ui/framework/locked_reason.h"
 
 namespace {
 
@@ -122,6 +124,50 @@ TEST_F(PrematchKeysTest, TabAndReturnReachAndPressBothCommands) {
     press(engine::KeyCode::Return);
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_PREMATCH_INFO));
     EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_BANS));
+}
+
+// A command the story holds back is drawn disabled and says why when Tab reaches it; Return on
+// it is answered in the log and starts nothing. Once allowed it carries no reason.
+TEST_F(PrematchKeysTest, ACommandTheStoryHoldsBackSaysWhyAndStartsNothing) {
+    using Bar = ui::UICEOPrematchButtons;
+    struct Case {
+        const char* story;
+        std::vector<const char*> completed;
+        const char* lockedCommand;  // none when both are free
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"before the first tournament", {}, "Play", Bar::kPlayLockReason},
+        {"the match to direct", {"FIRST_TOURNAMENT"}, "Auto Resolve", Bar::kAutoResolveLockReason},
+        {"both free", {"FIRST_TOURNAMENT", "TASK_PRE_MATCH_PLAY", "MATCH_START"}, nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        DB::DAO::Ceo_Missions->clear();
+        for (const char* mission : c.completed)
+            complete(mission);
+        auto* bar = openBar();
+        ASSERT_NE(bar, nullptr);
+        for (engine::ui::Button* command :
+             {bar->playGameButton.get(), bar->autoResolveButton.get()}) {
+            const bool locked = c.lockedCommand && command->gameObject().name() == c.lockedCommand;
+            auto* lock = command->gameObject().getComponent<ui::LockedReason>();
+            ASSERT_TRUE(lock);
+            EXPECT_EQ(command->interactable(), !locked) << command->gameObject().name();
+            EXPECT_EQ(lock->locked(), locked) << command->gameObject().name();
+            if (!locked) continue;
+            EXPECT_EQ(lock->reasonKey(), c.reason);
+            engine::LogCapture log;
+            ASSERT_TRUE(tabTo(*command, 50)) << "Tab reaches it";
+            EXPECT_TRUE(lock->showing());
+            press(engine::KeyCode::Return);
+            EXPECT_TRUE(log.containsPart("Locked: " + command->gameObject().name()));
+            EXPECT_EQ(autoresolve->opened, 0);
+            EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_PREMATCH_INFO));
+        }
+        manager->DisableGUI(ui::GUIType::CEO_PREMATCH_INFO);
+        frames(2);
+    }
 }
 
 TEST_F(PrematchKeysTest, ThePadStartsOnTheUsableCommandAndPressesIt) {
