@@ -56,7 +56,7 @@ TEST_F(TutorialPopupTest, WithoutTipRowsThereIsNoBackdropAndTheFirstPressEndsIt)
 
     engine::LogCapture log;
     shown->nextButton->onClick.invoke();
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "HEMOS PULSADO EN NEXTSDTEP"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "HEMOS PULSADO EN NEXTSDTEP"));
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL));
     EXPECT_FALSE(
         club::CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial::TUTORIAL_END_DAY));
