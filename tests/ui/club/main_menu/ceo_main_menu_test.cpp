@@ -544,6 +544,27 @@ TEST_F(CeoMainMenuTest, TheNormalNewGameStoresTheOptionsAndStartsAProCareerWitho
     EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
 }
 
+TEST_F(CeoMainMenuTest, TheSettingsShowTheLogoOfALicensedFavouriteTeam) {
+    auto chosen = std::make_shared<DB::CCeo_List_Init_Teams_Data>();
+    chosen->id = 4;
+    chosen->real_licence = true;
+    chosen->icon = DB::DbString("kyn_team_icon_Blue_bears");
+    DB::DAO::Ceo_List_Init_Teams_Data->save(chosen, false);
+    const int stored = core::GameOptions::GetGeneralOptions().favouriteTeam;
+    core::GameOptions::GetGeneralOptions().favouriteTeam = 4;
+    engine::LogCapture log;
+    ui::UICEOMainMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->optionsButton->onClick.invoke();
+    frames(2);
+    core::GameOptions::GetGeneralOptions().favouriteTeam = stored;
+    auto& general = *menu->optionsPanel->generalPanel;
+    EXPECT_FALSE(log.containsPart("FAV TEAM IS NULL"));
+    EXPECT_TRUE(general.teamLogo->gameObject().activeSelf());
+    ASSERT_NE(general.teamLogo->sprite, nullptr);
+    EXPECT_EQ(general.teamLogo->sprite->name, "kyn_Team_Icons/kyn_team_icon_Blue_bears");
+}
+
 TEST_F(CeoMainMenuTest, TakingOverAClubStoresTheOptionsAndStartsAManagerCareerInTheCreator) {
     ui::UICEOMainMenu* menu = open();
     ASSERT_NE(menu, nullptr);
