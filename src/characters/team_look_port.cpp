@@ -1,5 +1,5 @@
 // The league's look port: resources by path, and the team emblems and shirts the photo rig
-// renders, handed over as the paths of their stored images.
+// renders, handed over as the paths of their stored images with their pictures.
 
 #include <utility>
 
@@ -21,10 +21,12 @@ class TeamLookPort : public DB::LeagueLookPort {
         return std::make_shared<DB::LeagueMaterial>(DB::LeagueMaterial{path, nullptr});
     }
     void getLogo(int teamId, DB::SpriteCallback callback) override {
-        PhotocallTeam::GetLogo(teamId, [callback](int team, TeamSprite) {
+        // The stored image lies outside the resources: its picture goes with its path.
+        PhotocallTeam::GetLogo(teamId, [callback](int team, TeamSprite sprite) {
             if (callback)
                 callback(team, std::make_shared<DB::LeagueSprite>(
-                                   DB::LeagueSprite{PhotocallTeam::logoFile(team).string()}));
+                                   DB::LeagueSprite{PhotocallTeam::logoFile(team).string(),
+                                                    sprite ? sprite->texture : nullptr}));
         });
     }
     void getTShirt(int teamId, DB::TextureCallback callback) override {

@@ -131,7 +131,7 @@ GameMode_CEOTimer* GameMode_CEOTimer::Get() {
 
 engine::Routine GameMode_CEOTimer::Init() {
     if (!core::SceneLoader::IsHome()) {
-        engine::Log::warning("Si no estamos en casa, no necesitamos al CEOTIMER");
+        engine::Log::debug("Si no estamos en casa, no necesitamos al CEOTIMER");
         co_return;
     }
     initialized = false;

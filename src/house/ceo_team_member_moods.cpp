@@ -285,9 +285,9 @@ void CEOTeamMember::SetDepressed() {
 }
 
 void CEOTeamMember::RefreshMoodState() {
-    engine::Log::warning("WIP: Change States");
+    engine::Log::debug("WIP: Change States");
     if (isInSpecialMoodState_OLD())
-        engine::Log::warning("no refresheamos porque estamos en: " + enumName(Mood_State()));
+        engine::Log::debug("no refresheamos porque estamos en: " + enumName(Mood_State()));
 }
 
 // ---------------------------------------------------------------- icons, names, clips

@@ -230,10 +230,12 @@ void buildServiceAreas(GameObject* house) {
     withStartAction(menuProp<GamePropDirectorTable_CEO>(room, "Desk_Director", {0, 0, -2},
                                                         staffMenuOptions(CEOStaffType::CEO)));
 
+    // The manager talks a gamer round at a place of his own (a meeting's outcome).
     const std::pair<club::CEOStaffType, const char*> talks[] = {
         {club::CEOStaffType::Coach, "Coach"},
         {club::CEOStaffType::Marketing, "Marketing"},
-        {club::CEOStaffType::Shrink, "Psychologist"}};
+        {club::CEOStaffType::Shrink, "Psychologist"},
+        {club::CEOStaffType::CEO, "Manager"}};
     float x = 0;
     for (const auto& [type, name] : talks) {
         auto* talk =

@@ -8,13 +8,16 @@
 #include "core/save/save_game.h"
 #include "data/hub/dao.h"
 #include "data/league/league_ports.h"
+#include "data/league/teams.h"
 #include "engine/core/background_files.h"
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/material.h"
+#include "engine/ui/graphic.h"
 #include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
+#include "ui/framework/widgets/league_sprites.h"
 
 using characters::PhotocallTeam;
 using characters::TeamSprite;
@@ -220,6 +223,25 @@ TEST_F(PhotocallTeamTest, LeaguePortHandsOutTheStoredImagePaths) {
     EXPECT_TRUE(base::port<DB::LeagueLookPort>().loadMaterial(
         "Torso/tshirt_team/torso_b_tshirt_team_07_layer_1"));
     EXPECT_FALSE(base::port<DB::LeagueLookPort>().loadMaterial("Torso/tshirt_team/none"));
+}
+
+// A founded club's shield is an image rendered into the save's folder, no resource: what shows
+// it gets the picture itself, rendered now or read back from its file.
+TEST_F(PhotocallTeamTest, AFoundedClubsShieldReachesTheImagesWithItsPicture) {
+    auto club = std::make_shared<DB::Ckyn_team_data>();
+    club->id = 3;
+    club->real_licence = false;
+    DB::DAO::kyn_team_data->save(club, false);
+    auto* image = engine::GameObject::create("Shield")->addComponent<engine::ui::Image>();
+    for (const char* when : {"rendered now", "read back from its file"}) {
+        SCOPED_TRACE(when);
+        image->sprite = nullptr;
+        widgets::requestTeamEmblem(*club, image);
+        ASSERT_TRUE(drain());
+        ASSERT_NE(image->sprite, nullptr);
+        ASSERT_TRUE(image->sprite->texture);
+        EXPECT_FALSE(image->sprite->texture->empty());
+    }
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(TeamStateTest, SeasonRegisterIsMadeOnlyOnceTheClubExists) {
     EXPECT_EQ(row->season, 2);
     EXPECT_EQ(row->team_id, 1);
     EXPECT_EQ(row->league_type.str(), "LeagueGold");
-    EXPECT_TRUE(log.containsPart("Generating <b>CCeo_Season_History_Ceo</b>"));
+    EXPECT_TRUE(log.containsPart("Generating CCeo_Season_History_Ceo"));
     EXPECT_EQ(team->GetCurrentSeasonCEORegister(), row);
 }
 

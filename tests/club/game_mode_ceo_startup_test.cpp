@@ -191,8 +191,7 @@ TEST_F(GameModeCeoStartUpTest, WithoutMarketAndTimerTheOtherManagersStartInOrder
                                                 line.find("CompleteInit") != std::string::npos))
             started.push_back(line);
     EXPECT_TRUE(started.empty()) << testing::PrintToString(started);
-    EXPECT_TRUE(
-        log.contains(engine::LogLevel::Info, "<color=green> Normal Speed GameModeCEO</color>"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, " Normal Speed GameModeCEO"));
     EXPECT_EQ(core::CurrentGameType::get(), core::GameType::CEO_MODE);
     auto progress = progressLines(log);
     auto pos = [&](const std::string& line) {

@@ -391,7 +391,8 @@ TEST_F(DayTimerTest, OutsideAHouseTheTimerListensToNothing) {
     sheet("CURRENT_PRESSET")->Value = 5;
     engine::LogCapture log;
     startAt(at(kDay, 12));
-    EXPECT_TRUE(log.contains("Si no estamos en casa, no necesitamos al CEOTIMER"));
+    EXPECT_TRUE(
+        log.contains(engine::LogLevel::Debug, "Si no estamos en casa, no necesitamos al CEOTIMER"));
     clock->AdvanceTick();
     EXPECT_FALSE(timer->isInitialized());
     EXPECT_EQ(timer->getCurrentTimerTask(), CEOTimerTask::None);

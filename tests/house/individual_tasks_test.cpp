@@ -266,6 +266,7 @@ TEST_F(IndividualTaskTest, AStaffTalkStartsWhenTheSecondSideArrives) {
     const Case cases[] = {
         {"the psychologist waits for the member", "Shrink", true, "ceo_psico_patient_r_in"},
         {"the member waits for the coach", "Coach", false, "Chat_CEO"},
+        {"the manager talks a gamer round", "CEO", true, "Chat_CEO"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -323,7 +324,8 @@ TEST_F(IndividualTaskTest, ATalkWithoutItsStaffMemberOrPlaceSaysSoAndStillEnds) 
     tick();
     EXPECT_NE(stateOf(11), "StaffSpeech");
 
-    // The house has no talk place of the manager: not marked busy, and the talk still starts.
+    // Without the manager's talk place: not marked busy, and the talk still starts.
+    engine::destroyImmediate(&mode->GetIndividualSpeechArea(club::CEOStaffType::CEO)->gameObject());
     ListeningStaff* ceo = hire("CEO");
     body->animations.clear();
     order(11, std::make_shared<house::TMStaffSpeechEvent>(club::CEOStaffType::CEO));

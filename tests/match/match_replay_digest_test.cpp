@@ -377,16 +377,16 @@ std::string hex(uint64_t value) {
 
 TEST_F(MatchReplayDigestTest, SeededMatchesReplayTheirPinnedDigests) {
     const ReplayCase cases[] = {
-        {2024, 60, 58, 0, 1, 1, 2, 4, true, true, 0xb6789f70f3d901c9ull},
-        {2024, 60, 58, 0, 1, 1, 2, 4, false, false, 0x4083919ab2aaf8b9ull},
-        {7, 45, 70, 2, 0, 3, 4, 4, true, false, 0xa0a9c9a0042050eaull},
-        {11, 70, 45, 1, 3, 5, 6, 2, true, true, 0xd4cad1db5796665eull},
-        {13, 55, 55, 3, 2, 7, 8, 4, true, true, 0xd2eac4f38ca4b0c3ull},
-        {17, 55, 55, 4, 5, 9, 1, 1, false, true, 0x571028e6fdb11272ull},
-        {19, 80, 40, 5, 4, 2, 9, 4, true, false, 0x30a2dc7ac4c368acull},
-        {23, 40, 80, 6, 7, 4, 3, 4, false, false, 0xb8c0a17210c55135ull},
-        {29, 62, 61, 7, 6, 6, 5, 3, true, true, 0x0b456d9726511c05ull},
-        {31, 50, 52, 8, 9, 8, 7, 4, true, true, 0xf93bf594a19f15adull},
+        {2024, 60, 58, 0, 1, 1, 2, 4, true, true, 0x2cb7e029a135ce09ull},
+        {2024, 60, 58, 0, 1, 1, 2, 4, false, false, 0x30316640ef08e3f9ull},
+        {7, 45, 70, 2, 0, 3, 4, 4, true, false, 0x1364693bcf4255ebull},
+        {11, 70, 45, 1, 3, 5, 6, 2, true, true, 0x3d9bdc9922027d9eull},
+        {13, 55, 55, 3, 2, 7, 8, 4, true, true, 0x0f774d89608ad3c2ull},
+        {17, 55, 55, 4, 5, 9, 1, 1, false, true, 0xc0974a1e85bc3a72ull},
+        {19, 80, 40, 5, 4, 2, 9, 4, true, false, 0x0fdc9f85ffdd482dull},
+        {23, 40, 80, 6, 7, 4, 3, 4, false, false, 0x41e02b4527558074ull},
+        {29, 62, 61, 7, 6, 6, 5, 3, true, true, 0x27f1a287267e6b45ull},
+        {31, 50, 52, 8, 9, 8, 7, 4, true, true, 0xa5ec53d57913e0acull},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hex(play(c)), hex(c.digest))

@@ -22,7 +22,7 @@ void PlatformInicialization::EnableContent(bool enable) {
 }
 
 void PlatformInicialization::start() {
-    engine::Log::info("CREADITO");
+    engine::Log::debug("CREADITO");
     CheckEnableContent();
 }
 

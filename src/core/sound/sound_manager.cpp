@@ -1,6 +1,7 @@
 #include "core/sound/sound_manager.h"
 
 #include <optional>
+#include <set>
 
 #include "core/game_mode/game_mode_base.h"
 #include "core/scene/world_info_game_mode.h"
@@ -8,6 +9,7 @@
 #include "core/sound/sound_manager_source_object.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 
 namespace core {
@@ -34,6 +36,21 @@ engine::Transform* transformOf(const engine::Ref<engine::GameObject>& object) {
 
 AudioClipPtr clipAt(const std::string& path) {
     return path.empty() ? nullptr : engine::AudioClip::load(path);
+}
+
+// The catalog names interface sounds that a build may ship without: such a sound plays nothing,
+// and a developer reads once which one it was.
+std::set<std::string>& notedMissingClips() {
+    static std::set<std::string> noted = [] {
+        engine::Resets::add("core::SoundManager.missingClips", [] { notedMissingClips().clear(); });
+        return std::set<std::string>();
+    }();
+    return noted;
+}
+
+void noteMissingClip(const std::string& path) {
+    if (notedMissingClips().insert(path).second)
+        engine::Log::debug("(SoundManager) Audio not found: " + path);
 }
 
 }  // namespace
@@ -155,8 +172,7 @@ engine::AudioSource* SoundManager::PlaySound2D(const std::string& clipPath,
                                                SoundManager_SoundLayer layer, bool loop,
                                                uint64_t DELAY_TIME_DEPRECADO) {
     AudioClipPtr clip = clipAt(clipPath);
-    if (!clip && !clipPath.empty())
-        engine::Log::warning("(SoundManager) Audio not found: " + clipPath);
+    if (!clip && !clipPath.empty()) noteMissingClip(clipPath);
     return PlaySound2D(clip, layer, loop, DELAY_TIME_DEPRECADO, true, true);
 }
 

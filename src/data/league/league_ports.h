@@ -19,9 +19,11 @@ class Texture;
 
 namespace DB {
 
-// A sprite resource, by its path.
+// A sprite resource, by its path, with its picture when one was made for it (a founded club's
+// rendered shield, stored outside the resources); none for a resource to be loaded by path.
 struct LeagueSprite {
     std::string path;
+    std::shared_ptr<const engine::Texture> image;
 };
 using LeagueSpritePtr = std::shared_ptr<const LeagueSprite>;
 

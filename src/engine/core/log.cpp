@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 namespace engine {
@@ -19,10 +20,48 @@ LogState& state() {
 
 thread_local std::vector<LogLine>* t_held = nullptr;
 
+bool debugOnConsole() {
+    static const bool shown = [] {
+        const char* value = std::getenv("VANTARO_DEBUG_LOG");
+        return value && *value;
+    }();
+    return shown;
+}
+
+// A rich-text tag's inside, as the text labels read it: b, i, s, u, color=..., size=... and
+// their closing tags.
+bool isMarkupTag(std::string_view tag) {
+    if (!tag.empty() && tag.front() == '/') tag.remove_prefix(1);
+    if (tag == "b" || tag == "i" || tag == "s" || tag == "u" || tag == "color" || tag == "size")
+        return true;
+    for (std::string_view named : {"color=", "size="})
+        if (tag.size() > named.size() && tag.starts_with(named)) return true;
+    return false;
+}
+
 }  // namespace
+
+std::string stripMarkup(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == '<') {
+            size_t end = text.find('>', at + 1);
+            if (end != std::string_view::npos && isMarkupTag(text.substr(at + 1, end - at - 1))) {
+                at = end + 1;
+                continue;
+            }
+        }
+        out += text[at++];
+    }
+    return out;
+}
 
 const char* logLevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -33,6 +72,9 @@ const char* logLevelName(LogLevel level) {
     return "info";
 }
 
+void Log::debug(std::string_view message) {
+    write(LogLevel::Debug, message);
+}
 void Log::info(std::string_view message) {
     write(LogLevel::Info, message);
 }
@@ -50,9 +92,9 @@ void Log::write(LogLevel level, std::string_view message) {
     }
     auto& s = state();
     if (!s.console && s.sinks.empty()) return;
-    std::string text(message);
-    if (s.console) {
-        std::FILE* out = level == LogLevel::Info ? stdout : stderr;
+    std::string text = stripMarkup(message);
+    if (s.console && (level != LogLevel::Debug || debugOnConsole())) {
+        std::FILE* out = level == LogLevel::Info || level == LogLevel::Debug ? stdout : stderr;
         std::fprintf(out, "[%s] %s\n", logLevelName(level), text.c_str());
     }
     // Copy so that a sink may add or remove sinks while it runs.

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 const char* logLevelName(LogLevel level);
 
@@ -17,11 +17,18 @@ struct LogLine {
     std::string text;
 };
 
-// The engine's log: three levels, console output and attachable sinks.
+// A log line as a reader sees it: rich-text tags (colour, bold, italic, size, strike,
+// underline) left out; anything else that looks like a tag stays.
+std::string stripMarkup(std::string_view text);
+
+// The engine's log: four levels, console output and attachable sinks. Every line is written
+// without its rich-text tags. Debug lines (developers' notes) reach the sinks, and the console
+// only when the environment sets VANTARO_DEBUG_LOG.
 class Log {
   public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    static void debug(std::string_view message);
     static void info(std::string_view message);
     static void warning(std::string_view message);
     static void error(std::string_view message);

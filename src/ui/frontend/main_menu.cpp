@@ -14,6 +14,7 @@
 #include "core/scene/world_info_game_mode.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "data/world/init_teams.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/external_page.h"
@@ -133,13 +134,13 @@ void UIMainMenuStart::onDestroy() {
 }
 
 void UIMainMenuStart::OnManagerMode() {
-    if (parent) parent->OpenPanel(MenuPanel::NewGame, GameType::CEO_MODE, spriteOf(managerButton.get()));
+    if (parent)
+        parent->OpenPanel(MenuPanel::NewGame, GameType::CEO_MODE, spriteOf(managerButton.get()));
 }
 
 void UIMainMenuStart::OnProManagerMode() {
     if (parent)
-        parent->OpenPanel(MenuPanel::NewGame, GameType::PRO_MODE,
-                          spriteOf(proManagerButton.get()));
+        parent->OpenPanel(MenuPanel::NewGame, GameType::PRO_MODE, spriteOf(proManagerButton.get()));
 }
 
 void UIMainMenuStart::OnCeoMatchMode() {
@@ -370,14 +371,22 @@ void UIMainMenu::Init() {
     actualPanel = MenuPanel::None;
     OpenPanel(MenuPanel::Start, GameType::HISTORY, nullptr);
     characters::Photocall::Reset();
+    // The favourite-team chooser offers the initial teams: the stored id is one of theirs (the
+    // league's own teams are numbered apart, and some initial teams never join the league).
     const int favourite = core::GameOptions::GetFavouriteTeam();
-    DB::Ckyn_team_dataPtr team = DB::DAO::kyn_team_data->getByid(favourite);
+    DB::CCeo_List_Init_Teams_DataPtr team = DB::DAO::Ceo_List_Init_Teams_Data->getByid(favourite);
     if (!team) {
         engine::Log::warning("FAV TEAM IS NULL " + std::to_string(favourite));
         return;
     }
-    for (engine::ui::Image* banner : {banner1.get(), banner2.get()})
-        if (banner) widgets::requestTeamEmblem(*team, banner);
+    for (engine::ui::Image* banner : {banner1.get(), banner2.get()}) {
+        if (!banner) continue;
+        DB::CCeo_List_Init_Teams_DataDAO::getTeamIcon(
+            *team,
+            [target = engine::Ref<engine::ui::Image>(banner)](int, DB::LeagueSpritePtr logo) {
+                if (target) target->sprite = widgets::toSprite(logo);
+            });
+    }
 }
 
 void UIMainMenu::OpenPanel(MenuPanel panel) {

@@ -28,7 +28,7 @@ void Splashscreen::CountToMoveToScene() {
 }
 
 engine::Routine Splashscreen::launchRoutine() {
-    engine::Log::info("A ESPERAR");
+    engine::Log::debug("A ESPERAR");
     co_await engine::seconds(2 * waitTime);
     engine::Log::info("LETSGO");
     MoveToScene();

@@ -20,6 +20,7 @@
 #include "engine/world/animation_clip.h"
 #include "engine/world/camera.h"
 #include "view/emblems/set_logo_team.h"
+#include "view/emblems/team_emblem_texture.h"
 #include "view/postprocessing/post_processing_animation.h"
 
 namespace core {
@@ -158,7 +159,7 @@ void CameraIntroHouseController::OnTeamEmblem(int teamId, const DB::LeagueSprite
     if (!team || teamId != team->TeamId() || !emblem) return;
     auto sprite = std::make_shared<engine::ui::Sprite>();
     sprite->name = emblem->path;
-    sprite->texture = engine::loadTextureAsset(emblem->path);
+    sprite->texture = view::emblemTexture(*emblem);
     if (!sprite->texture) return;  // no image of it to show
     // Only the logo props still in the scene are found.
     for (view::SetLogoTeam* logo : engine::Runtime::get().findObjectsOfType<view::SetLogoTeam>())

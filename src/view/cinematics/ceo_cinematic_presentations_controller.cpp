@@ -31,6 +31,7 @@
 #include "engine/ui/rich_text.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/social_npc_controller.h"
+#include "view/emblems/team_emblem_texture.h"
 
 namespace view {
 
@@ -150,7 +151,7 @@ void Controller::InitSponsors() {
     DB::Ckyn_team_dataDAO::getTeamIcon(*team, [slot](int, DB::LeagueSpritePtr logo) {
         auto material = slot.lock();
         if (!material || !logo) return;
-        if (auto texture = engine::loadTextureAsset(logo->path)) material->mainTexture = texture;
+        if (auto texture = emblemTexture(*logo)) material->mainTexture = texture;
     });
 }
 

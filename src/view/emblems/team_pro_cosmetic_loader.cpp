@@ -17,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "engine/render/texture_files.h"
 #include "engine/world/mesh_renderer.h"
+#include "view/emblems/team_emblem_texture.h"
 
 namespace view {
 namespace {
@@ -168,7 +169,7 @@ void TeamProCosmeticLoader::Init() {
         if (!logo || !emblem) return;
         if (auto* renderer = logo->getComponent<engine::MeshRenderer>())
             if (auto material = renderer->material())
-                material->mainTexture = engine::loadTextureAsset(emblem->path);
+                material->mainTexture = emblemTexture(*emblem);
     });
 }
 

@@ -122,13 +122,13 @@ TEST_F(NPCLocomotionTest, TheTaskObjectSitsOnItsHookUntilDeleted) {
     npc->Anchor_Hook_Hand_R = hand;
 
     npc->Execute_InstanciateObject(characters::PawnPropAnchor::None, "Test_Cup");
-    EXPECT_TRUE(logged("<color=blue>"));
+    EXPECT_TRUE(logged("has no hook None for its task object"));
     logLines.clear();
     npc->Execute_InstanciateObject(characters::PawnPropAnchor::Hook_Hand_L, "Test_Cup");
-    EXPECT_TRUE(logged("<color=blue>")) << "a hook the body lacks";
+    EXPECT_TRUE(logged("has no hook Hook_Hand_L for its task object")) << "a hook the body lacks";
     logLines.clear();
     npc->Execute_InstanciateObject(characters::PawnPropAnchor::Hook_Hand_R, "");
-    EXPECT_TRUE(logged("<color=blue>"));
+    EXPECT_TRUE(logged("misses the task object '' to instantiate"));
     EXPECT_FALSE(npc->idleAnimationObjectInstance);
 
     npc->Execute_InstanciateObject(characters::PawnPropAnchor::Hook_Hand_R, "Test_Cup");

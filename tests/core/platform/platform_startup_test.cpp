@@ -58,7 +58,7 @@ TEST_F(PlatformStartupTest, TheInitialiserSwitchesItsContentOnAndThenStartsTheSp
     engine::LogCapture log;
     rt().loadScene("Splash");
     rt().runFrames(3);
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "CREADITO"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "CREADITO"));
     EXPECT_TRUE(content->activeSelf());
     EXPECT_TRUE(child->activeSelf());
     auto* manager = rt().findObjectOfType<PlatformInicializationManager>();

@@ -186,6 +186,11 @@ TEST_F(SoundManagerTest, ClipsThatAreMissingPlayNothing) {
     // No source is spent on a clip that is not there: it could never come back.
     EXPECT_EQ(sound->PlaySound2D("GUI/none", SoundManager_SoundLayer::GuiFx, true), nullptr);
     EXPECT_TRUE(sound->loopSoundPool.empty());
+    // An interface sound the build lacks is a developer's note, once, not a player's warning.
+    EXPECT_EQ(sound->PlaySound2D("GUI/none", SoundManager_SoundLayer::GuiFx, false), nullptr);
+    EXPECT_EQ(log.count(engine::LogLevel::Debug), 1u);
+    EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "(SoundManager) Audio not found: GUI/none"));
+    EXPECT_EQ(log.count(engine::LogLevel::Warning), 0u);
     sound->LoadDialogueSecondaryMusic("nobody");
     EXPECT_TRUE(sound->loopSoundPool.empty());
 }

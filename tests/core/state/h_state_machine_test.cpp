@@ -154,8 +154,8 @@ TEST_F(StateMachineTest, LockPriorityAndForceDecideTheChange) {
             EXPECT_EQ(m.previousStateName(), "A");
             EXPECT_EQ(journal, (std::vector<std::string>{"A:exit", "B:enter"}));
             EXPECT_EQ(bus.changes, std::vector<std::string>{"A>B"});
-            EXPECT_TRUE(log.contains(engine::LogLevel::Info,
-                                     "<color=Cyan>Changing state PLAYER from: A to : B</color>"));
+            EXPECT_TRUE(
+                log.contains(engine::LogLevel::Info, "Changing state PLAYER from: A to : B"));
         } else {
             EXPECT_EQ(m.currentStateName(), "A");
             EXPECT_TRUE(journal.empty());
@@ -174,8 +174,7 @@ TEST_F(StateMachineTest, FirstChangeActsAsTheInitialState) {
     EXPECT_EQ(m.previousStateName(), "Low");
     EXPECT_EQ(journal, std::vector<std::string>{"Low:enter"});
     EXPECT_TRUE(bus.changes.empty());
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info,
-                             "<color=green>Set Initial State TEAM MEMBER: Low</color>"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "Set Initial State TEAM MEMBER: Low"));
 
     // A second initial state is ignored.
     m.SetInitialState("High");
@@ -212,8 +211,7 @@ TEST_F(StateMachineTest, ChangeEventCarriesOwnerAndOldStatesArrivalAfterExit) {
     EXPECT_EQ(bus.changes, std::vector<std::string>{"42:Work>Rest"});
     EXPECT_EQ(bus.arrived, std::vector<bool>{false});
     EXPECT_TRUE(
-        log.contains(engine::LogLevel::Info,
-                     "<color=yellow>Changing state STAFF MEMBER from: Work to : Rest</color>"));
+        log.contains(engine::LogLevel::Info, "Changing state STAFF MEMBER from: Work to : Rest"));
 
     // A state without its own HasArrived reports true.
     struct Plain : BaseState {

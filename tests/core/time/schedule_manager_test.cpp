@@ -336,14 +336,13 @@ TEST_F(ClockTest, TickLengthSettersRestartARunningClock) {
     auto* clock = startClock();
     engine::LogCapture log;
     clock->SetTimeTickInMinutesBase(2.5f);
-    EXPECT_TRUE(
-        log.contains(engine::LogLevel::Info, "<color=green>TickTimeInMinutesBase: 2.5</color>"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "TickTimeInMinutesBase: 2.5"));
     clock->resetTimeMultiplier(2);
     EXPECT_EQ(clock->getCurrentTickTimeInMinutes(), 5);
 
     clock->SetTimeTickInMinutesPublic(15);  // not counting: no restart
     EXPECT_FALSE(clock->IsCOuntingTime());
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "<color=green>newTimeTick: 15</color>"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "newTimeTick: 15"));
 
     GameMode_EventManager::TriggerEvent(TimeStartEvent(5));
     clock->SetTimeTickInMinutesPublic(15);

@@ -214,8 +214,7 @@ TEST_F(SponsorsTest, NothingToPlanIsLogged) {
     addSponsor(1, 10);
     engine::LogCapture cap;
     CCeo_List_SponsorsDAO::GenerateSeasonEvents(addContract(1));
-    EXPECT_TRUE(cap.contains(engine::LogLevel::Info,
-                             "<color=yellow>***** Can not create events!!! (0,40)</color>"));
+    EXPECT_TRUE(cap.contains(engine::LogLevel::Info, "***** Can not create events!!! (0,40)"));
 }
 
 TEST_F(SponsorsTest, DrawTakesTheFirstCumulativeAtOrAboveTheDraw) {

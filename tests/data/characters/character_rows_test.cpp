@@ -89,8 +89,7 @@ TEST_F(CharacterRows, BioTextsRoundTripAndShortLinesAreDropped) {
         row({"7", "Ana\\nMaria", "Ruiz", "", "2", "24", "200", "3", "mum_1", "photo_7", "Voice3",
              "1.25", "etnia_latin_f"}) +
         "8\tShort\tline\t1\t20\n\n");  // five cells
-    EXPECT_TRUE(capture.contains(engine::LogLevel::Info,
-                                 "<color=yellow>Wrong parse data Character_Bio 5 13</color>"));
+    EXPECT_TRUE(capture.contains(engine::LogLevel::Info, "Wrong parse data Character_Bio 5 13"));
     ASSERT_EQ(DAO::Character_Bio->count(), 1u);
     auto bio = DAO::Character_Bio->getByid(7);
     EXPECT_EQ(bio->Name, "Ana\nMaria");

@@ -32,7 +32,7 @@ TEST_F(SeasonHistoryTest, AMissingCurrentRowIsMadeWithAWarning) {
     EXPECT_EQ(row->objective_id, "");
     EXPECT_FALSE(row->objective_id.isAbsent());
     EXPECT_EQ(row->league_type, "LeagueSilver");
-    EXPECT_TRUE(log.containsPart("Generating <b>CCeo_Season_History_Ceo</b> in a wrong moment"));
+    EXPECT_TRUE(log.containsPart("Generating CCeo_Season_History_Ceo in a wrong moment"));
     EXPECT_EQ(CCeo_Season_History_CeoDAO::GetOrCreateSeasonRow(5, 4, "LeagueGold"), row);
     EXPECT_EQ(DAO::Ceo_Season_History_Ceo->count(), 1u);
 }

@@ -80,8 +80,7 @@ TEST(StoreText, SecondSectionOfATableWinsAndShortLinesAreDropped) {
         "2\t2\t3\t4\t5\t6\n");
     ASSERT_EQ(list.Calendar->size(), 1u);
     EXPECT_EQ((*list.Calendar)[0]->id, 2);
-    EXPECT_TRUE(cap.contains(engine::LogLevel::Info,
-                             "<color=yellow>Wrong parse data Calendar 3 6</color>"));
+    EXPECT_TRUE(cap.contains(engine::LogLevel::Info, "Wrong parse data Calendar 3 6"));
     EXPECT_EQ(list.Save_Game_Data->size(), 1u);
 }
 

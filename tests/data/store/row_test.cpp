@@ -153,8 +153,7 @@ TEST(StoreRow, ShortLineIsRefusedWithInformationLine) {
     int fields = row.fillTraductor("id\ttype\ttime\tduration\textraId\tnote", map);
     EXPECT_EQ(fields, 6);
     EXPECT_FALSE(row.parseData("1\t2\t3", map, fields));
-    EXPECT_TRUE(cap.contains(engine::LogLevel::Info,
-                             "<color=yellow>Wrong parse data Calendar 3 6</color>"));
+    EXPECT_TRUE(cap.contains(engine::LogLevel::Info, "Wrong parse data Calendar 3 6"));
 }
 
 TEST(StoreRow, BaseRowDoesNothing) {

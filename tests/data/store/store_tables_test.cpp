@@ -85,8 +85,7 @@ TEST_F(StoreTables, SaveGameRows) {
         "g1\tp1\tHOUSE_CEO_4\t\tCEO\t0.1.0\t0.2.0\t3\t\n"
         "g2\tp2\ts\te\tt\ti\tl\tfour\n"
         "g3\tp3\n");
-    EXPECT_TRUE(cap.contains(engine::LogLevel::Info,
-                             "<color=yellow>Wrong parse data Save_Game_Data 2 8</color>"));
+    EXPECT_TRUE(cap.contains(engine::LogLevel::Info, "Wrong parse data Save_Game_Data 2 8"));
     auto& table = *DAO::Save_Game_Data;
     ASSERT_EQ(table.count(), 2u);
     EXPECT_EQ(table.getByid("g1")->House, 3);
@@ -131,8 +130,8 @@ TEST_F(StoreTables, ChallengeTables) {
         "###List_Challenges_Marvek\nid\tcount\nACH_WELCOME\t0\nACH_MONEY_1M\t1\n"
         "ACH_MONEY_1M\t1000000\nACH_MATCH_WIN\n"
         "###Completed_Challenges_Marvek\nid\tChallengeId\n3\tACH_A\n1\tACH_B\n0\tACH_C\n");
-    EXPECT_TRUE(cap.contains(engine::LogLevel::Info,
-                             "<color=yellow>Wrong parse data List_Challenges_Marvek 1 2</color>"));
+    EXPECT_TRUE(
+        cap.contains(engine::LogLevel::Info, "Wrong parse data List_Challenges_Marvek 1 2"));
     auto& catalogue = *DAO::List_Challenges_Marvek;
     EXPECT_EQ(catalogue.count(), 2u);
     EXPECT_EQ(catalogue.ACH_MONEY_1M->count, 1000000.0f);

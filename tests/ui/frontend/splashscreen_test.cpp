@@ -37,7 +37,8 @@ class SplashscreenTest : public ScreenTest {
     engine::GameObject* logo = nullptr;
 };
 
-TEST_F(SplashscreenTest, StoredVolumesApplyBeforeTheLogoAndTheMainSceneLoadsEightSecondsAfterTheCall) {
+TEST_F(SplashscreenTest,
+       StoredVolumesApplyBeforeTheLogoAndTheMainSceneLoadsEightSecondsAfterTheCall) {
     GameOptions::OptionFile stored;
     stored.sound.Music = 0.5f;
     stored.sound.General = 0.8f;
@@ -57,7 +58,7 @@ TEST_F(SplashscreenTest, StoredVolumesApplyBeforeTheLogoAndTheMainSceneLoadsEigh
 
     engine::LogCapture log;
     splash->CountToMoveToScene();
-    EXPECT_TRUE(log.contains(engine::LogLevel::Info, "A ESPERAR"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "A ESPERAR"));
     engine::Runtime::get().runFrames(8 * 60 - 3);
     EXPECT_FALSE(log.contains(engine::LogLevel::Info, "LETSGO"));
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::NONE);

@@ -262,11 +262,8 @@ TEST_F(ScreenLayoutTreesTest, EveryScreenOpensQuietlyAndKeepsItsWindowOnScreenAt
              log.contains(engine::LogLevel::Error, "ERROR: Contextual menu without options"));
         EXPECT_EQ(log.count(engine::LogLevel::Error), errors) << logged;
         // The news of a new CEO says so when the camera left it no photo.
-        // The tutorial popup says so when it goes without having held the gamepad focus.
-        size_t expected = (type.type == ui::GUIType::CEO_CEO_HIRED &&
-                           log.containsPart("screen_presentacion_CEO image not found")) ||
-                          (type.type == ui::GUIType::CEO_TUTORIAL &&
-                           log.containsPart("is not the current console ui"));
+        size_t expected = type.type == ui::GUIType::CEO_CEO_HIRED &&
+                          log.containsPart("screen_presentacion_CEO image not found");
         if (hud) expected = 5 * log.containsPart("cannot be loaded");
         EXPECT_EQ(log.count(engine::LogLevel::Warning), expected) << logged;
     }

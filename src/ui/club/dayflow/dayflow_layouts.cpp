@@ -389,6 +389,8 @@ class TutorialTipPlacement : public engine::Component {
     static constexpr float kTopOfScreen = 140;
 };
 
+constexpr const char* kHouseTip = "Tip_WORLD";
+
 Node tutorialTipLayout() {
     return Column("Tip", {Value("Text", 22)
                               .fit(TextFit::Wrap)
@@ -405,7 +407,7 @@ Node tutorialTipLayout() {
 }  // namespace
 
 const std::vector<std::string>& tutorialTipTemplates() {
-    static const std::vector<std::string> names{"Tip_WORLD", "Tip_HUD_TIME", "Tip_HUD_LEFT",
+    static const std::vector<std::string> names{kHouseTip, "Tip_HUD_TIME", "Tip_HUD_LEFT",
                                                 "Tip_HUD_RIGHT"};
     return names;
 }
@@ -413,10 +415,15 @@ const std::vector<std::string>& tutorialTipTemplates() {
 void registerTutorialTipPrefabs(engine::Runtime& runtime) {
     for (const std::string& name : tutorialTipTemplates())
         toolkit::registerLayoutPrefab(
-            runtime, "GUI_CEO_Tutorial_" + name, [](engine::GameObject& root) {
+            runtime, "GUI_CEO_Tutorial_" + name, [name](engine::GameObject& root) {
                 // Placed on an element of a laid-out screen, it never takes a place in its layout.
                 root.addComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
                 expandOnto(tutorialTipLayout(), root);
+                // A tip on the house itself teaches what is done on the house (drag, zoom, a
+                // click on the door): the dark backdrop goes, so that it can be done.
+                if (name == kHouseTip)
+                    if (auto* tip = root.getComponentInChildren<TipObject>(true))
+                        tip->hasToDisableBlackTutorial = true;
             });
 }
 

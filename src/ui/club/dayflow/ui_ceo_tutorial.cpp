@@ -139,7 +139,7 @@ void UICEOTutorial::onNextButton() {
     engine::Ref<UICEOTutorial> self(this);
     Tutorials::nextStep();
     if (!Tutorials::hasMoreSteps()) {
-        engine::Log::warning("HEMOS PULSADO EN NEXTSDTEP");
+        engine::Log::debug("HEMOS PULSADO EN NEXTSDTEP");
         return;
     }
     if (self && tipsAmount < 1) showData();
@@ -176,7 +176,7 @@ void UICEOTutorial::GetFocus() {
 void UICEOTutorial::FocusOut() {
     ConsoleUIManager* console = ConsoleUIManager::existing();
     if (console && console->IsActiveTutorial()) {
-        engine::Log::info(
+        engine::Log::debug(
             "<color=yellow>Tutorial continues active so the button listeners won't be "
             "removed</color>");
         return;
@@ -202,8 +202,8 @@ void UICEOTutorial::onDestroy() {
     if (console && console->IsCurrentConsoleUI(&gameObject()))
         console->DeactivateConsoleUI(&gameObject());
     else
-        engine::Log::warning("<color=maroon>" + gameObject().name() +
-                             " is not the current console ui so it cannot be deactivated</color>");
+        engine::Log::debug("<color=maroon>" + gameObject().name() +
+                           " is not the current console ui so it cannot be deactivated</color>");
     resumeClockOnPad();
     core::GameMode_EventManager::TriggerEvent(
         club::CEOHUDScreenOpenedClosed(GUIType::CEO_TUTORIAL, false));

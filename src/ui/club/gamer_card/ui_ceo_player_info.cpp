@@ -28,6 +28,7 @@
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/hud/hud_ports.h"
 #include "ui/club/hud/ui_ceo_hud.h"
+#include "ui/club/missions/ui_ceo_history_triggers.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_pad_shortcuts.h"
 #include "ui/console/console_ui_manager.h"
@@ -94,6 +95,7 @@ void Card::Open() {
     }
     Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_PLAYER_INFO, true));
     if (UICEOHUD* hud = openHud()) hud->RemoveConsolePadListeners();
+    if (gamerDataCeo) reportGamerProfileShown();
 }
 
 void Card::CloseScreen(bool raiseCloseEvent) {

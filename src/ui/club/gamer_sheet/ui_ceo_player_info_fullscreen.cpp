@@ -17,6 +17,7 @@
 #include "ui/club/gamer_sheet/sheet_overview.h"
 #include "ui/club/gamer_sheet/sheet_stat_tabs.h"
 #include "ui/club/gamer_sheet/sheet_status.h"
+#include "ui/club/missions/ui_ceo_history_triggers.h"
 #include "ui/club/players/players_sheet_strip.h"
 #include "ui/console/console_focus.h"
 #include "ui/console/console_pad_navigation.h"
@@ -87,6 +88,7 @@ void Sheet::Open() {
     }
     UIScreenBase::Open();
     Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_PLAYER_INFO_FULLSCREEN, true));
+    if (gamerDataCeo) reportGamerProfileShown();
 }
 
 void Sheet::CloseScreen(bool raiseCloseEvent) {
@@ -199,7 +201,9 @@ void Sheet::onChangePlayer(club::ChangePlayerInfoFullScreen& e) {
 
 void Sheet::ChangePlayer(const club::ChangePlayerInfoFullScreen& e) {
     if (!e.gamerDataCeo) return;
+    const bool another = !gamerDataCeo || gamerDataCeo->id.get() != e.gamerDataCeo->id.get();
     gamerDataCeo = e.gamerDataCeo;
+    if (another) reportGamerProfileShown();
     house::CEOTeamMember* member = memberOf(gamerDataCeo);
     isSpecialState = member && member->isInSpecialMoodState();
     if (avatarBox) avatarBox->Init(gamerDataCeo, 0);

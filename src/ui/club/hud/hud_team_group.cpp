@@ -307,11 +307,10 @@ void UICEOHUD_TeamMember::OpenMenu() {
     openGamerInfo(gamerId());
 }
 
+// The profile counts itself as opened for the story.
 void UICEOHUD_TeamMember::OnClickSkillUpButton() {
     ClubScreenTabs::playerInfoFullScreen = PlayerInfoFullScreenTabs::Stats;
     openGamerInfo(gamerId());
-    if (inProgress(DB::CEOMissions::TASK_OPEN_PLAYER))
-        missionStep(DB::CEOMissionObjective::EVENT_OPEN_PLAYER);
 }
 
 void UICEOHUD_TeamMember::OnClickHeroUpButton() {

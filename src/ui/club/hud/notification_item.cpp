@@ -189,9 +189,9 @@ void UICEOHUD_NotificationItem::onClickNotification() {
                 return m.GamerDataCEO->unspent_skill_points > 0;
             });
             if (!member && clubTeam()) member = clubTeam()->GetTeamMemberByIndex(5);
+            // The profile counts itself as opened for the story.
             if (member && member->GamerDataCEO)
                 openScreen(GUIType::CEO_PLAYER_INFO_FULLSCREEN, member->GamerDataCEO->id.get());
-            missionProgress(DB::CEOMissionObjective::EVENT_OPEN_PLAYER);
             return;
         }
         case CEONotificationType::TALK_CEO: {

@@ -4,6 +4,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/options/graphic_options_helper.h"
 #include "core/options/graphics_edits.h"
+#include "data/hub/dao.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
 #include "engine/ui/animator.h"
@@ -58,7 +59,7 @@ void UICEOMainMenuSettingsGeneral::Init() {
 
     const int favourite = GameOptions::GetFavouriteTeam();
     DB::CCeo_List_Init_Teams_DataDAO::RowPtr found;
-    for (const auto& team : DB::CCeo_List_Init_Teams_DataDAO().fillByreal_licence(1))
+    for (const auto& team : DB::DAO::Ceo_List_Init_Teams_Data->fillByreal_licence(1))
         if (team && team->id == favourite) found = team;
     if (found) {
         DB::CCeo_List_Init_Teams_DataDAO::getTeamIcon(

@@ -289,8 +289,8 @@ Node marketPlayerRowLayout() {
         button->targetGraphic = engine::Ref<engine::ui::Graphic>(backdrop);
         return true;
     });
-    // The row opens the gamer's card.
-    return ReportsObjective(std::move(row), DB::CEOMissionObjective::EVENT_OPEN_PLAYER);
+    // The row opens the gamer's card, which counts itself as a profile opened for the story.
+    return row;
 }
 
 Node marketLayout() {

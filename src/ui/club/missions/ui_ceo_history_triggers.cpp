@@ -72,4 +72,9 @@ void UICEOHistoryButtonMissionEnabler::triggerMissionEvent() {
     Events::TriggerEvent(club::CEOMissionTriggerEvent(mission));
 }
 
+void reportGamerProfileShown() {
+    Events::TriggerEvent(
+        club::CEOHistoryActionEvent(DB::CEOMissionObjective::EVENT_OPEN_PLAYER, 1.0f, true, false));
+}
+
 }  // namespace ui

@@ -46,6 +46,11 @@ class UICEOHistoryButtonMissionEnabler : public engine::Component {
     void triggerMissionEvent();
 };
 
+// A gamer's profile shows, opened from anywhere or switched to another gamer inside it: one
+// more for the objective of opening gamer profiles. The profile screens report it themselves,
+// so that every way in counts, once.
+void reportGamerProfileShown();
+
 // Marks itself active while enabled.
 class UICEOHistoryTutorialPopup : public engine::Component {
   public:

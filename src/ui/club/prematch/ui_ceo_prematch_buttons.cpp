@@ -146,7 +146,7 @@ void Screen::setPrematch(match::CEOMatchDataPtr _matchData) {
     if (matchData && (matchData->matchType == CEOMatchType::LEAGUE_MATCH ||
                       matchData->matchType == CEOMatchType::TOURNAMENT_MATCH ||
                       matchData->matchType == CEOMatchType::HISTORY_MATCH)) {
-        engine::Log::warning("De momento no hay mision de match");
+        engine::Log::debug("De momento no hay mision de match");
         if (prematchMission) prematchMission->setActive(false);
     }
 

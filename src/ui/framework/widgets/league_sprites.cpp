@@ -7,7 +7,12 @@ namespace widgets {
 
 std::shared_ptr<const engine::ui::Sprite> toSprite(const DB::LeagueSpritePtr& sprite) {
     if (!sprite) return nullptr;
-    return ui::namedSprite(sprite->path);
+    if (!sprite->image) return ui::namedSprite(sprite->path);
+    // A rendered emblem (a founded club's shield) brings its picture: its file is no resource.
+    auto made = std::make_shared<engine::ui::Sprite>();
+    made->name = sprite->path;
+    made->texture = sprite->image;
+    return made;
 }
 
 void requestTeamEmblem(const DB::Ckyn_team_data& team, engine::ui::Image* image) {

@@ -56,7 +56,7 @@ TEST_F(TutorialPopupTest, WithoutTipRowsThereIsNoBackdropAndTheFirstPressEndsIt)
 
     engine::LogCapture log;
     shown->nextButton->onClick.invoke();
-    EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "HEMOS PULSADO EN NEXTSDTEP"));
+    EXPECT_TRUE(log.contains(engine::LogLevel::Debug, "HEMOS PULSADO EN NEXTSDTEP"));
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_TUTORIAL));
     EXPECT_FALSE(
         club::CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial::TUTORIAL_END_DAY));
@@ -150,6 +150,38 @@ TEST_F(TutorialInputTest, ThePanelIsAboveItsBackdropAndMouseKeysAndPadTurnItsPag
         EXPECT_FALSE(
             club::CEOTutorialManager::hasToShowTutorial(DB::CEOMissionTutorial::TUTORIAL_END_DAY));
         if (input::InputEventManager::IsGamePadControlled()) ui_input::gamepadControl(false);
+    }
+}
+
+// A tip on the house teaches what is done on the house (drag, zoom, a click on the door): it
+// lifts the backdrop; a tip on the interface keeps it.
+TEST_F(TutorialInputTest, ATipOnTheHouseLiftsTheBackdropAndATipOnTheInterfaceKeepsIt) {
+    struct Case {
+        const char* prefab;
+        bool backdrop;
+    };
+    for (const Case& c : {Case{"Tip_WORLD", false}, Case{"Tip_HUD_TIME", true}}) {
+        SCOPED_TRACE(c.prefab);
+        DB::DAO::Ceo_List_Tutorial_Tips->clear();
+        DB::DAO::loadDinData(
+            tableSection("Ceo_List_Tutorial_Tips",
+                         {"id", "prefab", "tag", "tutorial", "order", "force_clicable",
+                          "mantain_tip", "history_block", "locale"},
+                         {{"1", c.prefab, "TUTORIAL_TEST_PLACE", "TUTORIAL_END_DAY", "1", "False",
+                           "False", "HUD_TIME", "_ui_ceo_tip_camera_1"}}));
+        auto* place = engine::GameObject::create("Place");
+        place->setTag("TUTORIAL_TEST_PLACE");
+        start();
+        ui::UICEOTutorial* shown = popup();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(open(ui::GUIType::CEO_TUTORIAL_BLACK));
+        shown->nextButton->onClick.invoke();
+        engine::Runtime::get().frame();
+        ASSERT_EQ(club::CEOTutorialManager::stepCounter, 1);
+        EXPECT_EQ(open(ui::GUIType::CEO_TUTORIAL_BLACK), c.backdrop);
+        core::screens().close(ui::GUIType::CEO_TUTORIAL);
+        engine::destroyImmediate(place);
+        engine::Runtime::get().frame();
     }
 }
 

@@ -14,6 +14,9 @@
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "core/sound/sound_manager.h"
+#include "data/hub/dao.h"
+#include "data/league/teams.h"
+#include "data/world/init_teams.h"
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/input/input.h"
@@ -541,6 +544,27 @@ TEST_F(CeoMainMenuTest, TheNormalNewGameStoresTheOptionsAndStartsAProCareerWitho
     EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
 }
 
+TEST_F(CeoMainMenuTest, TheSettingsShowTheLogoOfALicensedFavouriteTeam) {
+    auto chosen = std::make_shared<DB::CCeo_List_Init_Teams_Data>();
+    chosen->id = 4;
+    chosen->real_licence = true;
+    chosen->icon = DB::DbString("kyn_team_icon_Blue_bears");
+    DB::DAO::Ceo_List_Init_Teams_Data->save(chosen, false);
+    const int stored = core::GameOptions::GetGeneralOptions().favouriteTeam;
+    core::GameOptions::GetGeneralOptions().favouriteTeam = 4;
+    engine::LogCapture log;
+    ui::UICEOMainMenu* menu = open();
+    ASSERT_NE(menu, nullptr);
+    menu->optionsButton->onClick.invoke();
+    frames(2);
+    core::GameOptions::GetGeneralOptions().favouriteTeam = stored;
+    auto& general = *menu->optionsPanel->generalPanel;
+    EXPECT_FALSE(log.containsPart("FAV TEAM IS NULL"));
+    EXPECT_TRUE(general.teamLogo->gameObject().activeSelf());
+    ASSERT_NE(general.teamLogo->sprite, nullptr);
+    EXPECT_EQ(general.teamLogo->sprite->name, "kyn_Team_Icons/kyn_team_icon_Blue_bears");
+}
+
 TEST_F(CeoMainMenuTest, TakingOverAClubStoresTheOptionsAndStartsAManagerCareerInTheCreator) {
     ui::UICEOMainMenu* menu = open();
     ASSERT_NE(menu, nullptr);
@@ -555,6 +579,32 @@ TEST_F(CeoMainMenuTest, TakingOverAClubStoresTheOptionsAndStartsAManagerCareerIn
     EXPECT_TRUE(club::GameMode_CEOHistory::ignoreTutorialHard);
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CUSTOMIZE_MENU);
     EXPECT_TRUE(SaveGame::GetAllSavedGames().empty());
+}
+
+// The favourite-team chooser offers the initial teams; a team of them that never joins the
+// league (as 129 does not) is still the favourite the title menu shows.
+TEST_F(CeoMainMenuTest, TheTitleBannersShowTheFavouriteChosenAmongTheInitialTeams) {
+    auto chosen = std::make_shared<DB::CCeo_List_Init_Teams_Data>();
+    chosen->id = 129;
+    chosen->real_licence = true;
+    chosen->icon = DB::DbString("kyn_team_icon_Blue_bears");
+    DB::DAO::Ceo_List_Init_Teams_Data->save(chosen, false);
+    ASSERT_EQ(DB::DAO::kyn_team_data->getByid(129), nullptr);
+    const int stored = core::GameOptions::GetGeneralOptions().favouriteTeam;
+    core::GameOptions::GetGeneralOptions().favouriteTeam = 129;
+
+    engine::GameObject* root = engine::GameObject::create("Main Canvas");
+    layout::buildPanelMainMenu(*root);
+    auto* menu = root->getComponent<ui::UIMainMenu>();
+    engine::LogCapture log;
+    menu->Init();
+    core::GameOptions::GetGeneralOptions().favouriteTeam = stored;
+    EXPECT_FALSE(log.containsPart("FAV TEAM IS NULL"));
+    for (engine::ui::Image* banner : {menu->banner1.get(), menu->banner2.get()}) {
+        ASSERT_NE(banner, nullptr);
+        ASSERT_NE(banner->sprite, nullptr);
+        EXPECT_EQ(banner->sprite->name, "kyn_Team_Icons/kyn_team_icon_Blue_bears");
+    }
 }
 
 TEST_F(CeoMainMenuTest, ThePanelMenuReusesItsBoxesAndNeedsARealAutoSaveToContinue) {

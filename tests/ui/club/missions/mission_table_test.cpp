@@ -117,7 +117,7 @@ const std::map<Objective, const char*> kRaisedByCode = {
     {Objective::EVENT_TACTIC_SELECTED, "tactics chooser: it shows"},
     {Objective::EVENT_TACTIC_CLOSE, "match information: it closes"},
     {Objective::EVENT_LINEUP_CHANGED, "line-up: a gamer is dropped on a position"},
-    {Objective::EVENT_OPEN_PLAYER, "HUD team group: a gamer's card opens"},
+    {Objective::EVENT_OPEN_PLAYER, "gamer sheet and card: each gamer they show"},
     {Objective::EVENT_OPEN_PLAYER_HEROES, "HUD team group: a gamer's heroes open"},
     {Objective::EVENT_POINT_ASSIGNED, "players screen: a skill point is spent"},
     {Objective::EVENT_BUTTON_TAB_SELECTED, "club screen: the staff tab opens"},
