@@ -207,9 +207,11 @@ void PlayDriver::frames(int count) {
 
 void PlayDriver::watchClock() {
     core::ScheduleManager* schedule = core::ScheduleManager::Instance.get();
-    // A clock the player paused stands by his choice; one stuck paused keeps the days from
-    // coming, which the steps waiting for them find.
-    if (!schedule || schedule->IsGamePaused() || clockMayStand()) {
+    // A clock the player paused stands by his choice, and one a blocking mission holds until it
+    // is done by the story's; one stuck so keeps the days from coming, which the steps waiting
+    // for them find.
+    if (!schedule || schedule->IsGamePaused() || !schedule->isCeoHistoryCountingTime() ||
+        clockMayStand()) {
         lastGameTime_ = -1;
         stillSeconds_ = 0;
         return;
@@ -579,6 +581,10 @@ bool PlayDriver::waitUntil(const std::string& what, const std::function<bool()>&
     if (failed()) return false;
     if (done()) return true;
     return fail("waited " + std::to_string(budget) + " frames for " + what);
+}
+
+std::vector<GameObject*> PlayDriver::shownRootCanvases() {
+    return rootCanvasesTopFirst();
 }
 
 std::vector<std::string> PlayDriver::openScreens() {
