@@ -40,6 +40,8 @@ struct PlayOptions {
     std::function<void(const std::function<void()>& step, const play_through::PlayDriver& driver,
                        const std::function<bool()>& draw)>
         eachFrame;
+    // Error lines the play goes on past (reported in the outcome); none: every one stops it.
+    std::function<bool(const std::string&)> tolerated;
 };
 
 inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_t seed,
@@ -81,7 +83,7 @@ inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_
             if (how.eachFrame)
                 driver.setFrameHook(
                     [&](const std::function<void()>& step) { how.eachFrame(step, driver, draw); });
-            played.outcome = play_through::play(driver, steps, log);
+            played.outcome = play_through::play(driver, steps, log, how.tolerated);
             played.frames = driver.framesRun();
             session.finish();
         }

@@ -4,6 +4,7 @@
 
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
 
 namespace play_through {
 

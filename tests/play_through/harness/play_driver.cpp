@@ -14,6 +14,7 @@
 #include "club/ceo_tutorial_manager.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/game_mode_ceo_timer.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
@@ -159,8 +160,9 @@ bool screenTypeOpen(ui::GUIType type) {
 }
 
 // Where the clock may stand: outside the house's free time, during a new house's intro
-// flight (the hub starts the clock once it has ended), or with a screen over it that stops
-// the game (the pause menu, a tutorial panel).
+// flight (the hub starts the clock once it has ended), at a match's hour until the player goes
+// to it, or with a screen over it that stops the game (the pause menu, a tutorial panel, a
+// house thing's menu).
 bool clockMayStand() {
     if (PlayDriver::flowState() != "CEO_Idle") return true;
     // Looked for again only once objects have changed: a scan of the house every frame costs.
@@ -172,8 +174,11 @@ bool clockMayStand() {
         lookedAt = engine::contentsVersion();
     }
     if (flying) return true;
-    for (ui::GUIType type :
-         {ui::GUIType::PAUSE, ui::GUIType::CEO_TUTORIAL, ui::GUIType::CEO_TUTORIAL_BLACK})
+    if (club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
+        timer && timer->getCurrentTimerTask() == club::CEOTimerTask::TeamPlayMatch)
+        return true;
+    for (ui::GUIType type : {ui::GUIType::PAUSE, ui::GUIType::CEO_TUTORIAL,
+                             ui::GUIType::CEO_TUTORIAL_BLACK, ui::GUIType::CONTEXTUAL})
         if (screenTypeOpen(type)) return true;
     return false;
 }
@@ -207,9 +212,11 @@ void PlayDriver::frames(int count) {
 
 void PlayDriver::watchClock() {
     core::ScheduleManager* schedule = core::ScheduleManager::Instance.get();
-    // A clock the player paused stands by his choice; one stuck paused keeps the days from
-    // coming, which the steps waiting for them find.
-    if (!schedule || schedule->IsGamePaused() || clockMayStand()) {
+    // A clock the player paused stands by his choice, and one a blocking mission holds until it
+    // is done by the story's; one stuck so keeps the days from coming, which the steps waiting
+    // for them find.
+    if (!schedule || schedule->IsGamePaused() || !schedule->isCeoHistoryCountingTime() ||
+        clockMayStand()) {
         lastGameTime_ = -1;
         stillSeconds_ = 0;
         return;
@@ -596,6 +603,10 @@ bool PlayDriver::waitUntil(const std::string& what, const std::function<bool()>&
     if (failed()) return false;
     if (done()) return true;
     return fail("waited " + std::to_string(budget) + " frames for " + what);
+}
+
+std::vector<GameObject*> PlayDriver::shownRootCanvases() {
+    return rootCanvasesTopFirst();
 }
 
 std::vector<std::string> PlayDriver::openScreens() {

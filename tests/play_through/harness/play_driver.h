@@ -7,7 +7,8 @@
 // operations; it only reads the game to find what to press and to see what happened.
 //
 // Every frame it also watches the game clock: standing still for longer than two game hours
-// of real time while the house's flow state should run it is a fault.
+// of real time while the house's flow state should run it (and no blocking mission holds it) is a
+// fault.
 
 #include <cstdint>
 #include <functional>
@@ -138,6 +139,8 @@ class PlayDriver {
     // The open screens: the screen types the screen manager has open, then the other root
     // canvases shown.
     static std::vector<std::string> openScreens();
+    // The root canvases shown now, topmost first.
+    static std::vector<engine::GameObject*> shownRootCanvases();
     // The player controller's flow state; empty without one.
     static std::string flowState();
     // The game clock's date, "none" without a clock.

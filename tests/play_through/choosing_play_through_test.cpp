@@ -1,0 +1,110 @@
+// A new career founded by the play-through's own steps, then played by a player who chooses at
+// random among what can be pressed, to the first morning after its first month: it fails on a
+// dead end and prints the seed and the choices that led there. The error lines the choices make
+// the game log are listed, each once, without failing it.
+//
+// Each seed runs as the CTest entry "play_through_choosing_<seed>"; VANTARO_CHOOSER_TRACE=1
+// prints every choice as it is made.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/game_session.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "play_through/harness/career_steps.h"
+#include "play_through/harness/choosing_player.h"
+#include "play_through/harness/input_storm.h"
+#include "play_through/harness/play_driver.h"
+
+namespace {
+
+using play_through::ChoosingPlayer;
+using play_through::PlayDriver;
+
+constexpr const char* kHouseEntered = "the portraits are taken and the house is entered";
+// Frames of the month at most: its days mostly at fast speed, with the choices' screens between.
+constexpr int kMonthFrames = 600000;
+
+class ChoosingPlayThroughTest : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(ChoosingPlayThroughTest, ChoicesAmongWhatShowsMeetNoDeadEndInTheFirstMonth) {
+    const uint32_t seed = GetParam();
+    engine::LogCapture log;
+    const auto root = engine::Paths::root();
+    ASSERT_TRUE(root && std::filesystem::is_empty(*root));
+    vantaro::LaunchOptions options;
+    options.headless = true;
+    options.seed = seed;
+    vantaro::GameSession session;
+    ASSERT_TRUE(session.start(options));
+    PlayDriver driver(&session);
+
+    const auto& career = play_through::careerSteps();
+    ASSERT_TRUE(play_through::hasStep(career, kHouseEntered));
+    std::vector<play_through::Step> steps = play_through::stepsThrough(career, kHouseEntered);
+    ChoosingPlayer player(driver, seed);
+    auto month = std::make_shared<std::string>();
+    steps.push_back({"the month the career starts in is noted",
+                     [month](PlayDriver& d) {
+                         *month = play_through::firstDayOfNextMonth(PlayDriver::clock());
+                         return !month->empty() || d.fail("the house shows no date");
+                     },
+                     play_through::always(), 1});
+    steps.push_back({"the first month is played by choices",
+                     player.until(
+                         "the first morning after the first month",
+                         [month](const PlayDriver&) {
+                             return PlayDriver::clock() >= *month &&
+                                    PlayDriver::flowState() == "CEO_Idle";
+                         },
+                         kMonthFrames),
+                     play_through::always(), 1});
+    const play_through::Outcome outcome =
+        play_through::play(driver, steps, log, [](const std::string&) { return true; });
+
+    std::vector<std::pair<std::string, int>> lines;
+    for (const std::string& line : outcome.errorLines) {
+        auto seen = std::find_if(lines.begin(), lines.end(),
+                                 [&](const auto& entry) { return entry.first == line; });
+        if (seen == lines.end())
+            lines.emplace_back(line, 1);
+        else
+            ++seen->second;
+    }
+    for (const auto& [line, count] : lines)
+        std::cout << "error line in " << line << " (" << count << "x)\n";
+    ::testing::Test::RecordProperty("choices", static_cast<int>(player.path().size()));
+    ::testing::Test::RecordProperty("frames", driver.framesRun());
+    ASSERT_TRUE(outcome.failure.empty())
+        << outcome.failure << "\nThe way there (replay: the same seed):\n"
+        << player.pathText();
+    std::cout << "seed " << seed << ": " << player.path().size() << " choices in "
+              << driver.framesRun() << " frames\n";
+}
+
+TEST(FirstDayOfNextMonthTest, TheMonthAfterADateRollsOverTheYearAndRefusesWhatIsNoDate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2018-01-09 08:00", "2018-02-01"},
+        {"2018-12-31", "2019-01-01"},
+        {"none", ""},
+        {"2018-13-01", ""},
+    };
+    for (const auto& [date, expected] : cases)
+        EXPECT_EQ(play_through::firstDayOfNextMonth(date), expected) << date;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ChoosingPlayThroughTest, ::testing::Values(1u, 2u, 3u, 4u, 5u),
+                         [](const ::testing::TestParamInfo<uint32_t>& info) {
+                             return std::to_string(info.param);
+                         });
+
+}  // namespace
