@@ -19,6 +19,7 @@
 #include "data/store/save_game_data.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 
 namespace core {
 
@@ -128,7 +129,11 @@ bool SceneLoader::journeyEndsTheGame() {
 void SceneLoader::loadSteps(SceneType level) {
     SoundManager::Instance()->TransitionToEnvironment(SoundManager_Environment::Silence, 0.5f);
     // The running game is reset only on the way to the main menu; the clock lives on otherwise.
-    if (level == SceneType::MAIN) DB::SaveGame::Reset();
+    // A pause left open (the options applied from it) does not freeze the title's loading.
+    if (level == SceneType::MAIN) {
+        DB::SaveGame::Reset();
+        engine::Time::setTimeScale(1);
+    }
     s_LoadingScene = level;
     TSScenes::Loading().LoadAsync();
 }

@@ -1,9 +1,8 @@
 #include "ui/framework/canvas_loader.h"
 
-#include "assets/ts_sorting_layers.h"
-
 #include <cmath>
 
+#include "assets/ts_sorting_layers.h"
 #include "base/events/event_manager.h"
 #include "core/events/screen_events.h"
 #include "core/options/game_options.h"

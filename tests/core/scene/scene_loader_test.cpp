@@ -15,6 +15,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/store/save_game_data.h"
+#include "engine/core/time.h"
 #include "support/stand_in.h"
 
 using core::GameMode_Base;
@@ -131,6 +132,16 @@ TEST_F(SceneLoaderTest, LoadingTheMainSceneEndsTheClock) {
     EXPECT_FALSE(clock);
     ASSERT_TRUE(runUntil([&] { return activeScene() == "Main" && gameLoaded(); }));
     EXPECT_EQ(SceneLoader::ActualScene(), SceneType::MAIN);
+}
+
+// The options applied from the pause menu load the title while the game is paused.
+TEST_F(SceneLoaderTest, TheMainSceneLoadedFromAPauseIsNotFrozen) {
+    travel(SceneType::MAIN, "Main");
+    travel(SceneType::HOUSE_CEO_1, "House_Team_Garage");
+    engine::Time::setTimeScale(0);
+    SceneLoader::LoadScene(SceneType::MAIN);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    ASSERT_TRUE(runUntil([&] { return activeScene() == "Main" && gameLoaded(); }));
 }
 
 TEST_F(SceneLoaderTest, AMissingTargetLogsAndLandsInTheMainMenu) {

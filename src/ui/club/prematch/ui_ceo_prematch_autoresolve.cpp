@@ -103,6 +103,8 @@ void Screen::Init(match::CEOMatchDataPtr _matchData) {
 
 void Screen::ShowData() {
     continued_ = false;
+    // Opened without a set-up (from the match's info screen): the match being prepared.
+    if (!matchData) matchData = KYNMatchSimulator::matchData;
     // Without a set-up there is no match to show or to play.
     if (!matchData) return;
     if (continueButton) {

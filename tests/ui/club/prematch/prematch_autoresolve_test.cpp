@@ -69,7 +69,8 @@ class PrematchAutoresolveTest : public MatchViewTest {
 
     // The club at `clubSkill` against the next league rival at 50, with the club's initiative
     // attack chance.
-    Screen& shownWith(int clubSkill, float chance = 50) {
+    // `withSetUp` false: opened as the match's info screen opens it, with no set-up of its own.
+    Screen& shownWith(int clubSkill, float chance = 50, bool withSetUp = true) {
         for (int position = 1; position <= 5; ++position) {
             auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(10 + position);
             gamer->Skill1 = gamer->Skill2 = gamer->Skill3 = gamer->Skill4 = clubSkill;
@@ -82,7 +83,7 @@ class PrematchAutoresolveTest : public MatchViewTest {
         auto data =
             std::make_shared<match::CEOMatchData>(fixture, match::CEOMatchType::LEAGUE_MATCH);
         match::KYNMatchSimulator::matchData = data;
-        screen->Init(data);
+        screen->Init(withSetUp ? data : nullptr);
         screen->ShowData();
         return *screen;
     }
@@ -185,6 +186,13 @@ TEST_F(PrematchAutoresolveTest, ContinuePlaysTheMatchOnceAndHandsItToTheResultSc
     EXPECT_GE(result->rounds, 2u);
     // The league booked it once.
     EXPECT_EQ(std::count(matchClub->calls.begin(), matchClub->calls.end(), "saveMyMatchResult"), 1);
+}
+
+TEST_F(PrematchAutoresolveTest, OpenedWithoutItsSetUpItPlaysTheMatchBeingPrepared) {
+    auto* result = standIn<ui::MatchResultScreenPort>(std::make_shared<NotedResultScreen>());
+    Screen& screen = shownWith(50, 50, false);
+    screen.continueButton->onClick.invoke();
+    EXPECT_EQ(result->shown, 1) << "Continue would do nothing: a match hour no one can leave";
 }
 
 }  // namespace
