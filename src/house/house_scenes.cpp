@@ -229,10 +229,12 @@ void buildServiceAreas(GameObject* house) {
     withStartAction(menuProp<GamePropDirectorTable_CEO>(room, "Desk_Director", {0, 0, -2},
                                                         staffMenuOptions(CEOStaffType::CEO)));
 
+    // The manager talks with a gamer in his own corner, as the other staff do.
     const std::pair<club::CEOStaffType, const char*> talks[] = {
         {club::CEOStaffType::Coach, "Coach"},
         {club::CEOStaffType::Marketing, "Marketing"},
-        {club::CEOStaffType::Shrink, "Psychologist"}};
+        {club::CEOStaffType::Shrink, "Psychologist"},
+        {club::CEOStaffType::CEO, "Manager"}};
     float x = 0;
     for (const auto& [type, name] : talks) {
         auto* talk =
