@@ -305,6 +305,30 @@ void addCreatorSections(std::vector<Step>& steps) {
     }
 }
 
+// The days lived, the lessons followed and the rest answered, until someone waits at the door
+// (the door itself is left to the next steps).
+Action livingToTheVisitor(std::shared_ptr<MatchDays> matchDays) {
+    DayLiving living{"the visitor at the door", [](const PlayDriver& driver) {
+                         return PlayDriver::flowState() == "CEO_PeopleWaitingOutside" &&
+                                driver.screen(kVisitorBanner);
+                     }};
+    living.answer = [matchDays](PlayDriver& driver) {
+        const Answer answerTheRest = [](PlayDriver& d) {
+            return answerWhatShows(d) || followTheLesson(d);
+        };
+        return watchTheMatchWhenItsTurn(driver, *matchDays, answerTheRest);
+    };
+    return liveTheDays(living);
+}
+
+// The visitor pressed where he is drawn, as a player finds him; a fault when none is.
+Action pressTheVisitor() {
+    return [](PlayDriver& driver) {
+        return pressAVisitor(driver) ||
+               driver.fail("no visitor is drawn where a press would reach him");
+    };
+}
+
 std::vector<Step> buildCareerSteps(std::optional<int> angrySolution) {
     const auto matchDays = std::make_shared<MatchDays>();
     const Action freshMatchDays = [matchDays](PlayDriver&) {
@@ -509,18 +533,25 @@ std::vector<Step> buildCareerSteps(std::optional<int> angrySolution) {
              flowStateIs("CEO_Idle"), 1},
         });
     if (angrySolution)
-        steps.insert(steps.end(), {
-                                      {"the angry gamer's tip is read", readTipsToTheEnd(),
-                                       screenClosed(kTutorial), 6000},
-                                      {"the angry gamer is calmed through his pop-up",
-                                       calmTheAngryGamer(*angrySolution),
-                                       allOf({missionDone(DB::CEOMissions::RESOLVE_ANGRY),
-                                              missionDone(DB::CEOMissions::RESOLVE_ANGRY_3)}),
-                                       600},
-                                      {"the days are lived to the visitor of January 9",
-                                       liveTheDaysUntil("2018-01-10", matchDays),
-                                       missionDone(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1), 1},
-                                  });
+        steps.insert(
+            steps.end(),
+            {
+                {"the angry gamer's tip is read", readTipsToTheEnd(), screenClosed(kTutorial),
+                 6000},
+                {"the angry gamer is calmed through his pop-up", calmTheAngryGamer(*angrySolution),
+                 allOf({missionDone(DB::CEOMissions::RESOLVE_ANGRY),
+                        missionDone(DB::CEOMissions::RESOLVE_ANGRY_3)}),
+                 600},
+                {"the days are lived to the visitor at the door", livingToTheVisitor(matchDays),
+                 allOf({flowStateIs("CEO_PeopleWaitingOutside"), screenOpen(kVisitorBanner)}), 1},
+                // A player reads the banner and looks round before he answers.
+                {"the visitor is looked at for half a minute",
+                 inOrder({readTipsToTheEnd(), wait(1800)}), always()},
+                {"the visitor is pressed where the camera shows him", pressTheVisitor(),
+                 screenOpen(kContextMenu), 120},
+                {"the days are lived past the visitor", liveTheDaysUntil("2018-01-10", matchDays),
+                 missionDone(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1), 1},
+            });
     steps.insert(
         steps.end(),
         {
