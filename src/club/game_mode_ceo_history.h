@@ -17,6 +17,9 @@
 namespace core {
 class CalendarEvent;
 }
+namespace house {
+class CEOMemberChangedMoodEvent;
+}
 
 namespace club {
 
@@ -53,6 +56,8 @@ class GameMode_CEOHistory : public engine::Component {
     void OnCalendarEvent(core::CalendarEvent& e);
     void OnScreenOpenedCheckTutorial(CEOScreenOpenedCheckTutorial& e);
     void OnMissionEnabler(CEOMissionEnablerEvent& e) { checkingMissions = e.enable; }
+    // A member's mood changed: the angry gamer's steps still open are done once nobody is angry.
+    void OnMemberChangedMood(house::CEOMemberChangedMoodEvent& e);
 
     // --- Start-up, blocks and practice matches ---
     engine::Routine Init();
@@ -90,8 +95,14 @@ class GameMode_CEOHistory : public engine::Component {
     engine::Routine waitThenRaise(DB::CEOMissionObjective objective, float seconds);
     void listen();
     void skipStory();
+    // The angry gamer's steps still open (calling him to the office, the meeting, the
+    // solution) are completed in order: when the conflict was answered another way, or when
+    // no member is angry any more.
+    void settleAngryGamer(bool answered);
 
     bool m_listening = false;
+    // A mission's activation effects run: moods changed by them settle nothing.
+    bool m_activating = false;
 };
 
 }  // namespace club

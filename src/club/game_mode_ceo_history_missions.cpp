@@ -26,6 +26,7 @@
 #include "data/ports/club_port.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"
+#include "house/member_events.h"
 #include "input/input_event_manager.h"
 
 namespace club {
@@ -89,6 +90,22 @@ std::optional<DB::CEOMissionTutorial> tutorialOf(const DB::CCeo_List_Missions& m
 void startTutorial(const DB::CCeo_List_Missions& mission) {
     if (auto tutorial = tutorialOf(mission))
         CEOTutorialManager::Init(*tutorial, mission.has_tutorial_panel);
+}
+
+// The angry gamer's story, step by step: call him to the office, finish the meeting, solve it.
+constexpr DB::CEOMissions kAngrySteps[] = {DB::CEOMissions::RESOLVE_ANGRY,
+                                           DB::CEOMissions::RESOLVE_ANGRY_2,
+                                           DB::CEOMissions::RESOLVE_ANGRY_3};
+
+// Some member of the club is angry; also while the house has no members to tell.
+bool someoneAngry() {
+    GameMode_CEOTeam* team = GameMode_CEOTeam::Get();
+    const std::vector<house::CEOTeamMember*> members =
+        team ? team->getMembers() : std::vector<house::CEOTeamMember*>{};
+    if (members.empty()) return true;
+    return std::any_of(members.begin(), members.end(), [](house::CEOTeamMember* member) {
+        return member && member->Mood_State() == house::CEOTeamMember::MoodState::Angry;
+    });
 }
 
 void blockTasks(std::initializer_list<CEOTimerTask> tasks) {
@@ -166,7 +183,10 @@ void GameMode_CEOHistory::activateNewMission(const DB::CCeo_List_MissionsPtr& mi
     }
     if (mission->blocking && core::ScheduleManager::Instance)
         core::ScheduleManager::Instance->CEOHistoryStopTime();
+    const bool wasActivating = m_activating;
+    m_activating = true;
     applyActivationEffects(*name);
+    m_activating = wasActivating;
 }
 
 void GameMode_CEOHistory::applyActivationEffects(DB::CEOMissions mission) {
@@ -219,6 +239,14 @@ void GameMode_CEOHistory::applyActivationEffects(DB::CEOMissions mission) {
 }
 
 void GameMode_CEOHistory::OnHistoryAction(CEOHistoryActionEvent& e) {
+    // A solution chosen for the angry gamer before he was called to the office, or during the
+    // meeting, answers the conflict: the steps before it would wait for a call that never comes.
+    if (checkingMissions && e.objective == DB::CEOMissionObjective::EVENT_CONFLICT_RESOLVED &&
+        (isInProgress(DB::CEOMissions::RESOLVE_ANGRY) ||
+         isInProgress(DB::CEOMissions::RESOLVE_ANGRY_2))) {
+        settleAngryGamer(true);
+        return;
+    }
     std::string_view objective = enumNameView(e.objective);
     // Completions remove and activations append while the pass runs: walk the list as it was.
     const std::vector<CEOCurrentMissionPtr> missions = activeMissions;
@@ -240,6 +268,20 @@ void GameMode_CEOHistory::OnHistoryAction(CEOHistoryActionEvent& e) {
             break;
         }
     }
+}
+
+void GameMode_CEOHistory::OnMemberChangedMood(house::CEOMemberChangedMoodEvent&) {
+    if (!m_activating) settleAngryGamer(false);
+}
+
+void GameMode_CEOHistory::settleAngryGamer(bool answered) {
+    if (std::none_of(std::begin(kAngrySteps), std::end(kAngrySteps),
+                     [this](DB::CEOMissions step) { return isInProgress(step); }))
+        return;
+    if (!answered && someoneAngry()) return;
+    // Each completion activates the next step, which is then completed in its turn.
+    for (DB::CEOMissions step : kAngrySteps)
+        if (isInProgress(step)) completeMission(step);
 }
 
 void GameMode_CEOHistory::checkMissionComplete(const CEOCurrentMissionPtr& mission) {

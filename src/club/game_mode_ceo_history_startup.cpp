@@ -28,6 +28,7 @@
 #include "data/league/teams.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
+#include "house/member_events.h"
 
 namespace club {
 namespace {
@@ -122,6 +123,8 @@ void GameMode_CEOHistory::listen() {
         this, &GameMode_CEOHistory::OnMissionEnabler);
     core::GameMode_EventManager::AddListener<CEOScreenOpenedCheckTutorial>(
         this, &GameMode_CEOHistory::OnScreenOpenedCheckTutorial);
+    core::GameMode_EventManager::AddListener<house::CEOMemberChangedMoodEvent>(
+        this, &GameMode_CEOHistory::OnMemberChangedMood);
 }
 
 void GameMode_CEOHistory::onDestroy() {
@@ -138,6 +141,8 @@ void GameMode_CEOHistory::onDestroy() {
         this, &GameMode_CEOHistory::OnMissionEnabler);
     core::GameMode_EventManager::RemoveListener<CEOScreenOpenedCheckTutorial>(
         this, &GameMode_CEOHistory::OnScreenOpenedCheckTutorial);
+    core::GameMode_EventManager::RemoveListener<house::CEOMemberChangedMoodEvent>(
+        this, &GameMode_CEOHistory::OnMemberChangedMood);
 }
 
 void GameMode_CEOHistory::skipStory() {

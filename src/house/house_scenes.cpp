@@ -54,12 +54,13 @@ Prop* menuProp(GameObject* parent, const std::string& name, Vec3 position, MenuO
     return object->addComponent<Prop>();
 }
 
-// A camera place in front of a spot and above it, looking down at it as the house camera looks
-// at the house.
-GameObject* cameraPlace(GameObject* spot, const std::string& name, float height, float back) {
+// A camera place in front of a spot and above it, looking down at the point `aim` above the
+// spot as the house camera looks at the house.
+GameObject* cameraPlace(GameObject* spot, const std::string& name, float height, float back,
+                        float aim = 0) {
     GameObject* camera = place(spot, name, {0, height, -back});
     camera->transform().localRotation =
-        engine::Quat::euler(std::atan2(height, back) * 180.0f / 3.14159265f, 0, 0);
+        engine::Quat::euler(std::atan2(height - aim, back) * 180.0f / 3.14159265f, 0, 0);
     return camera;
 }
 
@@ -325,7 +326,14 @@ void buildFurniture(GameObject* house) {
     auto visitorPlace = [&](const std::string& name, Vec3 position) {
         auto* spot = anchor<AnchorsSpecialCharacter>(&visitors->gameObject(), name, position);
         spot->characterAnchor = place(&spot->gameObject(), "Character", {});
-        spot->cameraAnchor = cameraPlace(&spot->gameObject(), "Camera", 3, 4);
+        // Framed as the spot looks, not turned to the manager, and aimed over the visitor's
+        // head: he stands a little below the middle, clear of the HUD's top boxes and of its
+        // line-up and menu at the bottom.
+        GameObject* view = cameraPlace(&spot->gameObject(), "Camera", 5, 7, 2);
+        auto* camera = view->addComponent<core::CameraAnchor>();
+        camera->FOV = -1;
+        camera->horizontalMovementOnly = false;
+        spot->cameraAnchor = view;
         return spot;
     };
     visitors->doorCameraAnchor = visitorPlace("Visitor_Door", {});

@@ -53,6 +53,19 @@ class StoryMissionsTest : public StoryTest {
             {.id = "TASK_DIETS_MISSION", .objectives = {{"EVENT_BUTTON_DIETS_CHANGED", "1"}}},
             {.id = "TASK_REST", .objectives = {{"EVENT_PRESSET_REST", "1"}}, .blocking = true},
             {.id = "TASK_SPECIAL_CHARACTER_1", .objectives = {{"EVENT_SPECIAL_CHARACTER_1", "1"}}},
+            // The angry gamer's story: the office call, the meeting, the solution, the end.
+            {.id = "RESOLVE_ANGRY", .objectives = {{"EVENT_START_MEETING", "1"}}},
+            {.id = "RESOLVE_ANGRY_2",
+             .triggerType = "COMPLETE_MISSION",
+             .triggerValue = "RESOLVE_ANGRY",
+             .objectives = {{"EVENT_MEETING_DONE", "1"}}},
+            {.id = "RESOLVE_ANGRY_3",
+             .triggerType = "COMPLETE_MISSION",
+             .triggerValue = "RESOLVE_ANGRY_2",
+             .objectives = {{"EVENT_CONFLICT_RESOLVED", "1"}}},
+            {.id = "ANGRY_RESOLVED",
+             .triggerType = "COMPLETE_MISSION",
+             .triggerValue = "RESOLVE_ANGRY_3"},
         });
         startStory();
     }
@@ -214,6 +227,36 @@ TEST_F(StoryMissionsTest, TheVisitorMissionSendsTheFlowToTheDoor) {
     auto* door = dynamic_cast<club::CEOPeopleWaitingOutsideEvent*>(player->events[0].get());
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->type, core::CEOPeopleWaitingType::SPECIAL_CHARACTERS);
+}
+
+// However the angry gamer is answered, by a call to the office or by a solution from his
+// pop-up at any step, no step of his story stays open waiting for what has passed.
+TEST_F(StoryMissionsTest, TheAngryGamersStoryEndsHoweverHeIsAnswered) {
+    struct Case {
+        const char* way;
+        std::vector<Objective> actions;
+    };
+    const std::vector<Case> cases{
+        {"called to the office, the meeting held, a solution chosen",
+         {Objective::EVENT_START_MEETING, Objective::EVENT_MEETING_DONE,
+          Objective::EVENT_CONFLICT_RESOLVED}},
+        {"a solution from his pop-up before any call", {Objective::EVENT_CONFLICT_RESOLVED}},
+        {"called to the office, then a solution from his pop-up",
+         {Objective::EVENT_START_MEETING, Objective::EVENT_CONFLICT_RESOLVED}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        DB::DAO::Ceo_Missions->clear();
+        history->prepareActiveMissions();
+        activate("RESOLVE_ANGRY");
+        for (Objective action : c.actions)
+            act(action, 0);
+        for (DB::CEOMissions step :
+             {DB::CEOMissions::RESOLVE_ANGRY, DB::CEOMissions::RESOLVE_ANGRY_2,
+              DB::CEOMissions::RESOLVE_ANGRY_3})
+            EXPECT_TRUE(GameMode_CEOHistory::isMissionCompleted(step)) << enumName(step);
+        EXPECT_EQ(activeNames(), std::vector<std::string>{"ANGRY_RESOLVED"});
+    }
 }
 
 TEST_F(StoryMissionsTest, TheClubTeamReachesTheStoryThroughItsPort) {

@@ -6,6 +6,7 @@
 #include "base/house/game_prop_base.h"
 #include "base/ports/port_slot.h"
 #include "club/flow/ceo_flow_state_events.h"
+#include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
@@ -18,6 +19,8 @@
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/market.h"
 #include "data/catalogs/mission_types.h"
+#include "data/catalogs/special_characters.h"
+#include "data/catalogs/special_stories.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/member_state.h"
 #include "data/club/team_tasks.h"
@@ -593,6 +596,48 @@ TEST_F(HouseMenusTest, AGamerSentAwayFromTheDoorLeavesAndTheHubIsBack) {
     EXPECT_TRUE(club::GameMode_CEOMarket::Get()->getPendingNegotiations().empty());
     auto contract = DB::DAO::kyn_team_member->getByid_gamer(agent);
     EXPECT_TRUE(!contract || contract->id_team != club::GameMode_CEOTeam::Get()->TeamId());
+}
+
+// Wherever a special visitor waits, the camera sent to his place shows him clear of the HUD:
+// his head and his feet are pressed there and open his menu.
+TEST_F(HouseMenusTest, ASpecialVisitorIsPressedAtEachOfHisPlacesWhereTheCameraShowsHim) {
+    ASSERT_NO_FATAL_FAILURE(enterAndSettle());
+    club::VisitorsPort& port = club::visitorsPort();
+    ASSERT_TRUE(port.hasSpecialCharacterAnchors());
+    auto story = DB::CCeo_List_Special_Characters_HistoriesDAO::GetRandomStory(true);
+    ASSERT_TRUE(story);
+    auto character = DB::DAO::Ceo_List_Special_Characters->getByid(story->owner_id);
+    ASSERT_TRUE(character);
+    std::vector<club::VisitorPlace> places{{}};
+    for (int i = 0; i < port.randomAnchorCount(); ++i)
+        places.push_back({false, i});
+    ASSERT_GT(places.size(), 1u);
+    for (const club::VisitorPlace& place : places) {
+        SCOPED_TRACE(place.atDoor ? "door" : "random spot " + std::to_string(place.randomIndex));
+        ASSERT_TRUE(port.moveCameraToPlace(place));
+        const int id = port.spawnSpecialCharacter(*character, place, story->id);
+        ASSERT_NE(id, 0);
+        port.setUpVisitor(id, {club::VisitorOption::CEO_SPECIAL_CHARACTER_TALK}, 1.0f, "");
+        auto visitors = rt().findObjectsOfType<house::SocialNPCController>();
+        ASSERT_EQ(visitors.size(), 1u);
+        engine::GameObject& visitor = visitors.front()->gameObject();
+        auto* box = visitor.getComponentInChildren<engine::BoxCollider>(true);
+        ASSERT_TRUE(box);
+        engine::inject::mouseMove({2, 2});
+        driver.frames(5);
+        driver.letTheCameraSettle();
+        for (float side : {0.45f, -0.45f}) {
+            const engine::Vec3 point = box->transform().transformPoint(
+                box->center + engine::Vec3(0, box->size.y * side, 0));
+            EXPECT_TRUE(driver.clickInWorld(visitor, point)) << driver.failure();
+            driver.frames(3);
+            EXPECT_EQ(shownOptions(), std::vector<O>{O::CEO_SPECIAL_CHARACTER_TALK});
+            driver.press(engine::KeyCode::Escape);
+            driver.frames(3);
+        }
+        port.removeNPC(id);
+        driver.frames(3);
+    }
 }
 
 // A special visitor at the door offers his talk, which takes him to the office: the player's

@@ -91,6 +91,8 @@ TEST(HouseScenesTest, EveryHouseLoadsWithEveryAreaAndEachStructureAreaWithItsMod
             {"talk coach", mode->GetIndividualSpeechArea(CEOStaffType::Coach)},
             {"talk marketing", mode->GetIndividualSpeechArea(CEOStaffType::Marketing)},
             {"talk shrink", mode->GetIndividualSpeechArea(CEOStaffType::Shrink)},
+            // A gamer calmed by a talk with the manager sits down with him there.
+            {"talk manager", mode->GetIndividualSpeechArea(CEOStaffType::CEO)},
         };
         for (const auto& [name, area] : areas)
             EXPECT_NE(area, nullptr) << name;

@@ -1,6 +1,7 @@
 // The play-through's hands: a click reaches a widget only through the event system at its place
-// on screen, and a house object only through the camera's ray at its point on screen; what
-// covers either there is reported, and nothing is pressed.
+// on screen, and a house object only where it is drawn, through the camera's ray at its point on
+// screen; what covers either there, or a click box with nothing drawn under the pointer, is
+// reported, and nothing is pressed.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
+#include "engine/render/primitives.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/standalone_input_module.h"
 #include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
 #include "input/input_manager.h"
 #include "input/input_ports.h"
 #include "play_through/harness/play_driver.h"
@@ -112,6 +115,7 @@ class PlayDriverWorldTest : public ::testing::Test {
         GameObject::create("Input")->addComponent<input::InputManager>();
         // Up and to the right of the centre, so that a pixel turned upside down misses it.
         target = box("Sofa", 10, {2, 1.5f});
+        looks = drawn(*target);
         input::InputManager::RegisterGameObjectClick(
             target->getComponent<engine::BoxCollider>(),
             [this](engine::Collider*, engine::Vec3, engine::Vec3) { ++clicks; });
@@ -125,9 +129,17 @@ class PlayDriverWorldTest : public ::testing::Test {
         return object;
     }
 
+    // A unit cube drawn on the object.
+    static engine::MeshRenderer* drawn(GameObject& object) {
+        object.addComponent<engine::MeshFilter>()->mesh =
+            engine::createPrimitiveMesh({engine::PrimitiveShape::Box}, object.name());
+        return object.addComponent<engine::MeshRenderer>();
+    }
+
     play_through::PlayDriver driver;
     std::shared_ptr<StandInInputCamera> world;
     GameObject* target = nullptr;
+    engine::MeshRenderer* looks = nullptr;
     int clicks = 0;
 };
 
@@ -136,7 +148,8 @@ TEST_F(PlayDriverWorldTest, AHouseObjectIsClickedThroughTheCamerasRayAtItsPointO
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(PlayDriverWorldTest, AnObjectInFrontOrAWidgetOverTheHouseIsReportedAndNothingIsClicked) {
+TEST_F(PlayDriverWorldTest,
+       AnObjectInFrontAWidgetOverItOrNothingDrawnThereIsReportedAndNothingIsClicked) {
     struct Case {
         const char* what;
         std::function<void()> cover;
@@ -148,6 +161,17 @@ TEST_F(PlayDriverWorldTest, AnObjectInFrontOrAWidgetOverTheHouseIsReportedAndNot
              box("Crate", 5, {1, 0.75f});
          },
          "hits 'Crate'"},
+        {"a click box with nothing drawn", [this] { looks->setEnabled(false); },
+         "nothing of 'Sofa' is drawn"},
+        {"its looks drawn elsewhere",
+         [this] {
+             looks->setEnabled(false);
+             GameObject* body = GameObject::create("Body");
+             body->transform().setParent(&target->transform(), false);
+             body->transform().localPosition = {-4, -3, 0};
+             drawn(*body);
+         },
+         "nothing of 'Sofa' is drawn"},
         {"a panel over the screen",
          [] {
              GameObject* root = GameObject::create("Overlay");
@@ -163,8 +187,9 @@ TEST_F(PlayDriverWorldTest, AnObjectInFrontOrAWidgetOverTheHouseIsReportedAndNot
         EXPECT_FALSE(fresh.clickInWorld(*target));
         EXPECT_NE(fresh.failure().find(c.said), std::string::npos) << fresh.failure();
         EXPECT_EQ(clicks, 0);
-        for (const char* name : {"Crate", "Overlay"})
+        for (const char* name : {"Crate", "Overlay", "Body"})
             if (GameObject* cover = GameObject::find(name)) engine::destroyImmediate(cover);
+        looks->setEnabled(true);
     }
 }
 

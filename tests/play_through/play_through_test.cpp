@@ -14,7 +14,7 @@ namespace {
 class PlayThroughTest : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(PlayThroughTest, ANewCareerIsPlayedFromTheTitleThroughItsFirstMonth) {
-    play_through::playAndJudge(play_through::careerSteps(), GetParam());
+    play_through::playAndJudge(play_through::careerSteps(GetParam()), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PlayThroughTest, ::testing::Values(1u, 2u, 3u));

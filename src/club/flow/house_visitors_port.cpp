@@ -175,6 +175,9 @@ int HouseVisitorsPort::spawnSpecialCharacter(const DB::CCeo_List_Special_Charact
         character, at ? transformOf(at->characterAnchor) : nullptr, storyId);
     house::SocialNPCController* npc = visitorOn(spawned);
     if (!npc) return 0;
+    // Held at its place for the player, as the gamers on the benches are: left idle it would
+    // walk off from where the camera shows it and hide its bubble.
+    npc->SetSlave(true, nullptr);
     specialVisitor_ = npc;
     specialHandle_ = npc->idNPC > 0 ? npc->idNPC : -1;
     return specialHandle_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -10,6 +11,8 @@
 #include "club/flow/house_visitors_port.h"
 #include "club/flow/visitors_fixture.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
 #include "house/action_anchors.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/gamer_npc_controller.h"
@@ -58,6 +61,12 @@ class WaitingBenchesTest : public VisitorsTest {
                                    {"1", "Own", "2"},
                                    {"31", "Free", "1"},
                                    {"41", "Next", "2"}}));
+        buildTheHouse();
+        enterHub();
+        ASSERT_EQ(current(), CEOState_PeopleWaitingOutside::Name);
+    }
+
+    void buildTheHouse() {
         house::buildHouseContent(house::houseSceneNames().front());
         benches = mode->getWaitOutsideArea();
         ASSERT_NE(benches, nullptr);
@@ -66,8 +75,6 @@ class WaitingBenchesTest : public VisitorsTest {
         spawner->InitSpawnPoints();
         mode->setPlayer(controller);
         mode->setGameLoaded(true);
-        enterHub();
-        ASSERT_EQ(current(), CEOState_PeopleWaitingOutside::Name);
     }
 
     house::GamerNPCController* gamerAtTheDoor(int id) {
@@ -149,6 +156,48 @@ TEST_F(WaitingBenchesTest, SeatsLeftByTheGamersSentAwayAreFreeTheNextDay) {
     ASSERT_NE(gamer, nullptr);
     EXPECT_GE(seatOf(*gamer), 0);
     EXPECT_FALSE(log.contains("NO HAY ASIENTOS LIBRES, DAMOS UNO RANDOM"));
+}
+
+// The story's visitor stands at its place, where the camera is sent, and offers its talk.
+TEST_F(WaitingBenchesTest, ASpecialVisitorStandsAtItsPlaceWithItsTalk) {
+    for (const char* anchorType : {"door", "random"}) {
+        SCOPED_TRACE(anchorType);
+        freshCase();
+        start({{kOwnGamer, kClub, 1}}, tableSection("Ceo_List_Special_Characters",
+                                                    {"id", "name_locale", "sex", "body_template_id",
+                                                     "anchor_type", "animator"},
+                                                    {{"mum_1", "_ui_ceo_visitor_mum_1", "Female",
+                                                      "body_mum_1", anchorType, "adult_idle"}}) +
+                                           tableSection("Ceo_List_Special_Characters_Histories",
+                                                        {"id", "owner_id"}, {{"5", "mum_1"}}));
+        buildTheHouse();
+        data->setPeopleWaitingOutside(core::CEOPeopleWaitingType::SPECIAL_CHARACTERS, 5);
+        enterHub();
+        ASSERT_EQ(current(), CEOState_PeopleWaitingOutside::Name);
+        runSeconds(60);
+
+        house::SocialNPCController* visitor = nullptr;
+        for (auto* npc : engine::Runtime::get().findObjectsOfType<house::SocialNPCController>())
+            if (npc->isSpecialCharacter) visitor = npc;
+        ASSERT_NE(visitor, nullptr);
+        EXPECT_EQ(visitor->_UniqueContextualOptions,
+                  std::vector<view::ContextOptionType>{
+                      view::ContextOptionType::CEO_SPECIAL_CHARACTER_TALK});
+        // At one of the visitors' places: the door, or one of the random ones.
+        auto* places = engine::Runtime::get().findObjectOfType<house::AnchorsSpecialCharacters>();
+        ASSERT_NE(places, nullptr);
+        std::vector<house::AnchorsSpecialCharacter*> spots{places->doorCameraAnchor.get()};
+        for (const auto& spot : places->randomAnchorList)
+            spots.push_back(spot.get());
+        float nearest = 1e9f;
+        for (house::AnchorsSpecialCharacter* spot : spots)
+            nearest = std::min(nearest,
+                               engine::Vec3::distance(spot->characterAnchor->transform().position(),
+                                                      visitor->transform().position()));
+        EXPECT_LT(nearest, 0.5f);
+        ASSERT_NE(visitor->GetClickCollider(), nullptr);
+        EXPECT_TRUE(visitor->GetClickCollider()->isActiveAndEnabled());
+    }
 }
 
 }  // namespace

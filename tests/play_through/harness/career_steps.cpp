@@ -1,8 +1,11 @@
 #include "play_through/harness/career_steps.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -10,14 +13,18 @@
 #include "club/game_mode_ceo_timer.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/mission_types.h"
+#include "engine/core/runtime.h"
 #include "engine/input/input_types.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/selectable.h"
+#include "house/ceo_team_member.h"
 #include "house/task_areas.h"
 #include "play_through/harness/house_steps.h"
 #include "play_through/harness/match_steps.h"
 #include "play_through/harness/people_steps.h"
 #include "play_through/harness/saved_world.h"
 #include "play_through/harness/screen_names.h"
+#include "ui/club/hud/hud_team_group.h"
 #include "ui/frontend/loading.h"
 
 namespace play_through {
@@ -37,6 +44,7 @@ constexpr const char* kPause = "PAUSE";
 constexpr const char* kStructureBreak = "CEO_STRUCTURE_BREAK";
 constexpr const char* kTutorialBackdrop = "CEO_TUTORIAL_BLACK";
 constexpr const char* kAlert = "ALERT";
+constexpr const char* kGamerMood = "CEO_HUD_GAMER_INFO";
 constexpr const char* kContinue = "Continue Box/Load Button";
 using club::CEOTimerTask;
 
@@ -66,6 +74,36 @@ Action readTipsToTheEnd() {
             driver.frames(30);
         }
         return !driver.failed();
+    };
+}
+
+// The angry gamer's mood, pressed on his card in the HUD, opens his pop-up: none while no
+// member is angry or his card is not shown.
+engine::GameObject* angryGamersMood() {
+    for (auto* card : engine::Runtime::get().findObjectsOfType<ui::UICEOHUD_TeamMember>()) {
+        house::CEOTeamMember* member = card->teamMember;
+        engine::ui::Button* mood = card->moodButton.get();
+        if (!member || !mood || member->Mood_State() != house::CEOTeamMember::MoodState::Angry)
+            continue;
+        if (mood->interactable() && PlayDriver::pressPointOf(mood->gameObject()))
+            return &mood->gameObject();
+    }
+    return nullptr;
+}
+
+// The angry gamer calmed through his pop-up, by its solution `solution` (1 to 3).
+Action calmTheAngryGamer(int solution) {
+    return [solution](PlayDriver& driver) {
+        if (!driver.waitUntil(
+                "the angry gamer's mood on his card", [&] { return angryGamersMood() != nullptr; },
+                3000))
+            return false;
+        if (!driver.click(*angryGamersMood())) return false;
+        const std::string row = "Solutions/Solution " + std::to_string(solution);
+        if (!driver.waitUntil(
+                "the angry gamer's pop-up", [&] { return driver.pressable(kGamerMood, row); }, 300))
+            return false;
+        return driver.click(kGamerMood, row);
     };
 }
 
@@ -267,7 +305,31 @@ void addCreatorSections(std::vector<Step>& steps) {
     }
 }
 
-std::vector<Step> buildCareerSteps() {
+// The days lived, the lessons followed and the rest answered, until someone waits at the door
+// (the door itself is left to the next steps).
+Action livingToTheVisitor(std::shared_ptr<MatchDays> matchDays) {
+    DayLiving living{"the visitor at the door", [](const PlayDriver& driver) {
+                         return PlayDriver::flowState() == "CEO_PeopleWaitingOutside" &&
+                                driver.screen(kVisitorBanner);
+                     }};
+    living.answer = [matchDays](PlayDriver& driver) {
+        const Answer answerTheRest = [](PlayDriver& d) {
+            return answerWhatShows(d) || followTheLesson(d);
+        };
+        return watchTheMatchWhenItsTurn(driver, *matchDays, answerTheRest);
+    };
+    return liveTheDays(living);
+}
+
+// The visitor pressed where he is drawn, as a player finds him; a fault when none is.
+Action pressTheVisitor() {
+    return [](PlayDriver& driver) {
+        return pressAVisitor(driver) ||
+               driver.fail("no visitor is drawn where a press would reach him");
+    };
+}
+
+std::vector<Step> buildCareerSteps(std::optional<int> angrySolution) {
     const auto matchDays = std::make_shared<MatchDays>();
     const Action freshMatchDays = [matchDays](PlayDriver&) {
         *matchDays = {};
@@ -476,6 +538,30 @@ std::vector<Step> buildCareerSteps() {
             {"the days are lived to the morning of January 8",
              inOrder({freshMatchDays, liveTheDaysUntil("2018-01-08", matchDays)}),
              flowStateIs("CEO_Idle"), 1},
+        });
+    if (angrySolution)
+        steps.insert(
+            steps.end(),
+            {
+                {"the angry gamer's tip is read", readTipsToTheEnd(), screenClosed(kTutorial),
+                 6000},
+                {"the angry gamer is calmed through his pop-up", calmTheAngryGamer(*angrySolution),
+                 allOf({missionDone(DB::CEOMissions::RESOLVE_ANGRY),
+                        missionDone(DB::CEOMissions::RESOLVE_ANGRY_3)}),
+                 600},
+                {"the days are lived to the visitor at the door", livingToTheVisitor(matchDays),
+                 allOf({flowStateIs("CEO_PeopleWaitingOutside"), screenOpen(kVisitorBanner)}), 1},
+                // A player reads the banner and looks round before he answers.
+                {"the visitor is looked at for half a minute",
+                 inOrder({readTipsToTheEnd(), wait(1800)}), always()},
+                {"the visitor is pressed where the camera shows him", pressTheVisitor(),
+                 screenOpen(kContextMenu), 120},
+                {"the days are lived past the visitor", liveTheDaysUntil("2018-01-10", matchDays),
+                 missionDone(DB::CEOMissions::TASK_SPECIAL_CHARACTER_1), 1},
+            });
+    steps.insert(
+        steps.end(),
+        {
             {"the month is lived to the first morning of February",
              liveTheDaysUntil("2018-02-01", matchDays), flowStateIs("CEO_Idle"), 1},
             {"a match of the month was watched", nothing(),
@@ -491,8 +577,16 @@ std::vector<Step> buildCareerSteps() {
 }  // namespace
 
 const std::vector<Step>& careerSteps() {
-    static const std::vector<Step> steps = buildCareerSteps();
+    static const std::vector<Step> steps = buildCareerSteps(std::nullopt);
     return steps;
+}
+
+const std::vector<Step>& careerSteps(uint32_t seed) {
+    static std::map<uint32_t, std::vector<Step>> bySeed;
+    auto found = bySeed.find(seed);
+    if (found == bySeed.end())
+        found = bySeed.emplace(seed, buildCareerSteps(static_cast<int>(3 - seed % 3))).first;
+    return found->second;
 }
 
 }  // namespace play_through

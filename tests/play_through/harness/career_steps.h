@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,10 @@ namespace play_through {
 // wizard, the house and the story's missions, the first match, a save from the pause menu,
 // Exit to the title and Continue, up to the first morning after the first month.
 const std::vector<Step>& careerSteps();
+// The same career with the story's angry gamer calmed on January 8 through his pop-up, by one of
+// its three solutions chosen by the seed (talk to the manager, the punching bag, the gym), and
+// the January 9 visitor answered.
+const std::vector<Step>& careerSteps(uint32_t seed);
 
 // What a player presses whenever it shows once the lessons are done: tips and panels read,
 // the summaries closed, the alerts accepted, each match day's match auto-resolved and its

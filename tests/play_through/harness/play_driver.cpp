@@ -34,6 +34,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
+#include "engine/world/mesh_renderer.h"
 #include "input/input_manager.h"
 #include "input/input_ports.h"
 #include "ui/club/overlays/room_task_widgets.h"
@@ -138,6 +139,37 @@ std::string nameOf(const GameObject* object) {
         path = o->name() + "/" + path;
     }
     return "'" + path + "'";
+}
+
+// The person or prop a click box belongs to: the house prop that carries it, else the box's own
+// object.
+const GameObject& ownerOf(const GameObject& object) {
+    const auto* prop = object.getComponentInParent<house::GamePropBase>();
+    return prop ? prop->gameObject() : object;
+}
+
+// The box a renderer draws, as a rectangle of pixels on the camera's screen (origin top-left);
+// none when the whole box is behind the camera.
+std::optional<std::pair<Vec2, Vec2>> onScreen(const engine::Camera& camera,
+                                              const engine::Bounds& bounds) {
+    const engine::Vec3 lo = bounds.min(), hi = bounds.max();
+    float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+    bool any = false;
+    for (int corner = 0; corner < 8; ++corner) {
+        const engine::Vec3 at{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y,
+                              corner & 4 ? hi.z : lo.z};
+        const engine::Vec3 viewport = camera.WorldToViewportPoint(at);
+        if (viewport.z <= 0) continue;
+        any = true;
+        const float x = viewport.x * static_cast<float>(camera.pixelWidth());
+        const float y = (1 - viewport.y) * static_cast<float>(camera.pixelHeight());
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (!any) return std::nullopt;
+    return std::pair{Vec2{left, top}, Vec2{right, bottom}};
 }
 
 // The tutorial's dark backdrop and its tips lie over the house while a tutorial asks for a
@@ -490,6 +522,10 @@ bool PlayDriver::clickInWorld(GameObject& object, const engine::Vec3& point) {
     const Vec2 at{viewport.x * camera->pixelWidth(), (1 - viewport.y) * camera->pixelHeight()};
     if (GameObject* widget = hitAt(at); widget && !handsPressTo(widget, object))
         return fail(nameOf(&object) + " is covered on screen by the widget " + nameOf(widget));
+    if (!drawnAt(object, at))
+        return fail("nothing of " + nameOf(&ownerOf(object)) + " is drawn at (" +
+                    std::to_string(int(at.x)) + ", " + std::to_string(int(at.y)) +
+                    "): a click box alone is not pressed");
     const auto hit =
         engine::Physics::Raycast(camera->ScreenPointToRay(at), input::InputManager::kClickDistance);
     if (!hit || !isWithin(&hit->collider->gameObject(), object))
@@ -517,6 +553,27 @@ void PlayDriver::letTheCameraSettle() {
     }
 }
 
+bool PlayDriver::drawnAt(const GameObject& object, Vec2 pixel) {
+    engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
+    if (!camera) return false;
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= static_cast<float>(camera->pixelWidth()) ||
+        pixel.y >= static_cast<float>(camera->pixelHeight()))
+        return false;
+    for (const engine::Renderer* renderer :
+         ownerOf(object).getComponentsInChildren<engine::Renderer>()) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const auto mesh = renderer->drawnMesh();
+        if (!mesh || mesh->vertices.empty()) continue;
+        const engine::Bounds bounds = renderer->worldBounds();
+        if (!camera->sees(bounds, renderer->gameObject().layer)) continue;
+        const auto rect = onScreen(*camera, bounds);
+        if (rect && pixel.x >= rect->first.x && pixel.x <= rect->second.x &&
+            pixel.y >= rect->first.y && pixel.y <= rect->second.y)
+            return true;
+    }
+    return false;
+}
+
 bool PlayDriver::reachableInWorld(GameObject& object, const engine::Vec3& point) const {
     engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
     if (!camera) return false;
@@ -525,6 +582,7 @@ bool PlayDriver::reachableInWorld(GameObject& object, const engine::Vec3& point)
         return false;
     const Vec2 at{viewport.x * camera->pixelWidth(), (1 - viewport.y) * camera->pixelHeight()};
     if (GameObject* widget = hitAt(at); widget && !handsPressTo(widget, object)) return false;
+    if (!drawnAt(object, at)) return false;
     const auto hit =
         engine::Physics::Raycast(camera->ScreenPointToRay(at), input::InputManager::kClickDistance);
     return hit && isWithin(&hit->collider->gameObject(), object);

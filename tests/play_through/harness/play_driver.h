@@ -113,14 +113,19 @@ class PlayDriver {
     bool padPress(const std::string& screen, const std::string& path);
     // The object the keyboard and pad act on now; none.
     static engine::GameObject* focused();
-    // A left click at the point of a house object on screen; checks that the camera's ray
-    // through that pixel hits the object (or something below it) and that no widget covers it.
+    // A left click at the point of a house object on screen; checks that the person or prop is
+    // drawn there, that the camera's ray through that pixel hits the object (or something below
+    // it) and that no widget covers it.
     bool clickInWorld(engine::GameObject& object);
     bool clickInWorld(engine::GameObject& object, const engine::Vec3& point);
     // Steps frames until the world camera stops moving (a few seconds at most).
     void letTheCameraSettle();
-    // Whether a press at the point would reach the object: in view, its ray on the object and
-    // no widget over it but one that hands presses to it.
+    // Whether something of the person or prop the object belongs to is drawn at that pixel of
+    // the window: an active, enabled renderer with a mesh, seen by the camera, whose box on
+    // screen holds the pixel.
+    static bool drawnAt(const engine::GameObject& object, engine::ui::Vec2 pixel);
+    // Whether a press at the point would reach the object: in view, drawn there, its ray on the
+    // object and no widget over it but one that hands presses to it.
     bool reachableInWorld(engine::GameObject& object, const engine::Vec3& point) const;
     // A drag with the left button from one pixel to another over `steps` frames.
     void drag(engine::ui::Vec2 from, engine::ui::Vec2 to, int steps = 10);
