@@ -24,6 +24,7 @@
 #include "play_through/harness/choosing_player.h"
 #include "play_through/harness/input_storm.h"
 #include "play_through/harness/play_driver.h"
+#include "play_through/judged_play_through.h"
 
 namespace {
 
@@ -71,17 +72,7 @@ TEST_P(ChoosingPlayThroughTest, ChoicesAmongWhatShowsMeetNoDeadEndInTheFirstMont
     const play_through::Outcome outcome =
         play_through::play(driver, steps, log, [](const std::string&) { return true; });
 
-    std::vector<std::pair<std::string, int>> lines;
-    for (const std::string& line : outcome.errorLines) {
-        auto seen = std::find_if(lines.begin(), lines.end(),
-                                 [&](const auto& entry) { return entry.first == line; });
-        if (seen == lines.end())
-            lines.emplace_back(line, 1);
-        else
-            ++seen->second;
-    }
-    for (const auto& [line, count] : lines)
-        std::cout << "error line in " << line << " (" << count << "x)\n";
+    play_through::printErrorLines(outcome);
     ::testing::Test::RecordProperty("choices", static_cast<int>(player.path().size()));
     ::testing::Test::RecordProperty("frames", driver.framesRun());
     ASSERT_TRUE(outcome.failure.empty())

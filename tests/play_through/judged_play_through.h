@@ -36,6 +36,22 @@ inline std::string fileNameOf(size_t index, const std::string& step) {
     return name.substr(0, 60) + ".png";
 }
 
+// Each error line the play met, once, with how often it came.
+inline void printErrorLines(const Outcome& outcome) {
+    std::vector<std::pair<std::string, int>> lines;
+    for (const std::string& line : outcome.errorLines) {
+        auto seen = std::find_if(lines.begin(), lines.end(),
+                                 [&](const auto& entry) { return entry.first == line; });
+        if (seen == lines.end())
+            lines.emplace_back(line, 1);
+        else
+            ++seen->second;
+    }
+    for (const auto& [line, count] : lines)
+        std::cout << "error line in " << line
+                  << (count > 1 ? " (" + std::to_string(count) + " times)" : "") << "\n";
+}
+
 // Where the steps are played: off-screen, or in a window on the display (full screen, as a
 // player's first start opens), stepped by the same fixed frame time and shown one frame in
 // `kWindowFramesPerShow`, so a career costs minutes and not hours of software drawing.
@@ -87,19 +103,7 @@ inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed,
 
     ::testing::Test::RecordProperty("steps_done", static_cast<int>(outcome.done.size()));
     ::testing::Test::RecordProperty("frames", driver.framesRun());
-    // Each error line once, with how often it came.
-    std::vector<std::pair<std::string, int>> lines;
-    for (const std::string& line : outcome.errorLines) {
-        auto seen = std::find_if(lines.begin(), lines.end(),
-                                 [&](const auto& entry) { return entry.first == line; });
-        if (seen == lines.end())
-            lines.emplace_back(line, 1);
-        else
-            ++seen->second;
-    }
-    for (const auto& [line, count] : lines)
-        std::cout << "error line in " << line
-                  << (count > 1 ? " (" + std::to_string(count) + " times)" : "") << "\n";
+    printErrorLines(outcome);
     ASSERT_TRUE(outcome.failure.empty())
         << "after " << outcome.done.size() << " steps: " << outcome.failure;
     for (const std::string& fault : outcome.openFaults)
