@@ -9,28 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "data/store/enc_dec.h"
 #include "engine/core/background_files.h"
-#include "engine/core/crypto_library.h"
-
-namespace {
-
-std::string sha256Hex(const std::string& text) {
-    const engine::CryptoLibrary* crypto = engine::CryptoLibrary::get();
-    if (!crypto) return "no crypto";
-    unsigned char digest[32];
-    unsigned int size = 0;
-    if (!crypto->digest(text.data(), text.size(), digest, &size, crypto->sha256(), nullptr))
-        return "no digest";
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < size; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -43,10 +23,10 @@ int main(int argc, char** argv) {
         [path] {
             // The library is first used here, once the queue exists, and used again after main
             // has returned.
-            std::string first = sha256Hex("warm up");
+            std::string first = DB::EncDec::sha256Hex("warm up");
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             std::vector<engine::background_files::FileToWrite> files{
-                {path, sha256Hex("a save queued at exit") + "\n"}};
+                {path, DB::EncDec::sha256Hex("a save queued at exit") + "\n"}};
             (void)first;
             return std::optional(std::move(files));
         },
