@@ -59,9 +59,12 @@ class FirstHouseTest : public GameCoreTest {
         DB::SaveGame::GetSaveGameData()->House = house;
         core::SceneLoader::LoadCEOHouse();
         ASSERT_NO_FATAL_FAILURE(arriveIn(sceneName));
+        if (!waitsOutTheIntro) return;
         ASSERT_TRUE(runUntil(first_house::introOver));
     }
 
     // Days played: the story skipped, the holding screens answered.
     bool playsItsDays = false;
+    // The house is entered only once its intro has handed over.
+    bool waitsOutTheIntro = true;
 };

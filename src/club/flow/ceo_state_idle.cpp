@@ -99,6 +99,11 @@ void CEOState_Idle::OnEnter() {
             PlayerControllerCEO::m_IntroHouseEnd = true;
         }
     }
+    // Back here while the intro still flies (a screen closed over it): the intro's end brings
+    // the manager back, and only then is the house handed over.
+    core::GameMode_CameraManager* introCameras = houseCameras();
+    if (!PlayerControllerCEO::m_IntroHouseEnd && introCameras && introCameras->IntroHouseStarted())
+        return;
     if (PlayerControllerCEO::m_IntroHouseEnd) {
         if (GameMode_CEO* mode = core::GMCEO::Get()) mode->PrepareGameAfterCreation();
         PlayerControllerCEO::m_IntroHouseEnd = false;

@@ -48,6 +48,7 @@ bool GameMode_CameraManager::StartIntroHouseCamera() {
     if (!m_cameraIntroHouse) return false;
     if (CameraHolder* active = m_activeCamera.get()) active->DisableCamera();
     base::port<core::CameraRigPort>().EnableCamera(*m_cameraIntroHouse);
+    m_introHouseStarted = true;
     return true;
 }
 
@@ -55,6 +56,7 @@ void GameMode_CameraManager::DestroyIntroHouseCamera() {
     if (!m_cameraIntroHouse) return;
     base::port<core::CameraRigPort>().DestroyCamera(*m_cameraIntroHouse);
     m_cameraIntroHouse = nullptr;
+    m_introHouseStarted = false;
 }
 
 void GameMode_CameraManager::ChangeActiveCamera(CameraHolder* newActive) {

@@ -39,6 +39,8 @@ class GameMode_CameraManager : public engine::Component {
     // without a rig); destroying it leaves the manager without one.
     bool StartIntroHouseCamera();
     void DestroyIntroHouseCamera();
+    // The intro rig has been started and not yet destroyed.
+    bool IntroHouseStarted() const { return m_cameraIntroHouse && m_introHouseStarted; }
     CameraHolder* ActiveCamera() const { return m_activeCamera.get(); }
     bool CameraLocked() const { return m_cameraLocked; }
 
@@ -77,6 +79,7 @@ class GameMode_CameraManager : public engine::Component {
     engine::Ref<CameraHolder> m_cameraMan;
     engine::Ref<CameraHolder> m_cameraGUIRoot;
     CameraIntroHouseController* m_cameraIntroHouse = nullptr;
+    bool m_introHouseStarted = false;
     engine::Ref<CameraHolder> m_activeCamera;
 };
 
