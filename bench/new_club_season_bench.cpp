@@ -23,8 +23,8 @@ void BM_NewClubSeasonPlayed(benchmark::State& state) {
     bench::PlayedOnce played;
     for (auto _ : state) {
         played =
-            bench::playOnce(play_through::newSeasonSteps(), static_cast<uint32_t>(state.range(0)),
-                            "vantaro_new_club_season_bench");
+            bench::playOnce(play_through::newSeasonSteps(static_cast<uint32_t>(state.range(0))),
+                            static_cast<uint32_t>(state.range(0)), "vantaro_new_club_season_bench");
         state.SetIterationTime(played.seconds);
         if (!played.started) state.SkipWithError("the game did not start");
         if (!played.outcome.failure.empty()) state.SkipWithError(played.outcome.failure.c_str());

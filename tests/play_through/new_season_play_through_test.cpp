@@ -16,7 +16,7 @@ namespace {
 class NewSeasonPlayThroughTest : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(NewSeasonPlayThroughTest, ANewClubPlaysItsFirstSeasonIntoTheSecond) {
-    play_through::playAndJudge(play_through::newSeasonSteps(), GetParam());
+    play_through::playAndJudge(play_through::newSeasonSteps(GetParam()), GetParam());
     const play_through::SeasonRecord& record = play_through::lastSeasonRecord();
     ::testing::Test::RecordProperty("place", record.place);
     ::testing::Test::RecordProperty("wins", record.wins);

@@ -30,7 +30,7 @@ std::string playTheFirstMonth(uint32_t seed) {
     for (const auto& entry : std::filesystem::directory_iterator(*engine::Paths::root(), ec))
         std::filesystem::remove_all(entry.path(), ec);
     std::string world;
-    std::vector<play_through::Step> steps = play_through::careerSteps();
+    std::vector<play_through::Step> steps = play_through::careerSteps(seed);
     steps.push_back({"the world is taken", [&world](play_through::PlayDriver&) {
                          world = DB::DAO::getSaveGameData();
                          const std::string id = DB::SaveGame::GameID();

@@ -66,6 +66,8 @@ bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
     for (float offset : {0.f, 150.f, -150.f, 300.f, -300.f, -300.f}) {
         while (pulled != offset) {
             const float step = std::clamp(offset - pulled, -150.f, 150.f);
+            // A window come over the house (one opening meanwhile) is seen to first.
+            if (!driver.houseShownNear(grab)) return false;
             if (!driver.dragAcrossTheHouse(grab, {grab.x, grab.y + step})) return false;
             pulled += step;
         }
@@ -78,6 +80,21 @@ bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
                     return driver.clickInWorld(box->gameObject(), point);
             }
         driver.frames(60);
+    }
+    // Still under a panel at the side: the view is dragged sideways, one way then the other.
+    float slid = 0;
+    for (float offset : {250.f, -250.f}) {
+        if (!driver.houseShownNear(grab)) return false;
+        if (!driver.dragAcrossTheHouse(grab, {grab.x + offset - slid, grab.y})) return false;
+        slid = offset;
+        driver.letTheCameraSettle();
+        for (float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
+            for (float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+                const engine::Vec3 point = box->transform().transformPoint(
+                    {c.x + x * box->size.x, c.y, c.z + z * box->size.z});
+                if (driver.reachableInWorld(box->gameObject(), point))
+                    return driver.clickInWorld(box->gameObject(), point);
+            }
     }
     return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -245,8 +246,8 @@ bool createTheClub(PlayDriver& driver, Creation& creation) {
     return press(kCreateTeam, "Sponsor");
 }
 
-std::vector<Step> buildNewSeasonSteps() {
-    std::vector<Step> steps = careerSteps();
+std::vector<Step> buildNewSeasonSteps(uint32_t seed) {
+    std::vector<Step> steps = careerSteps(seed);
     auto creation = std::make_shared<Creation>();
     steps.insert(steps.end(), {
                                   {"the story's practice is lived on to the league's invitation",
@@ -338,9 +339,11 @@ std::vector<Step> buildNewSeasonSteps() {
 
 }  // namespace
 
-const std::vector<Step>& newSeasonSteps() {
-    static const std::vector<Step> steps = buildNewSeasonSteps();
-    return steps;
+const std::vector<Step>& newSeasonSteps(uint32_t seed) {
+    static std::map<uint32_t, std::vector<Step>> bySeed;
+    auto found = bySeed.find(seed);
+    if (found == bySeed.end()) found = bySeed.emplace(seed, buildNewSeasonSteps(seed)).first;
+    return found->second;
 }
 
 int newSeasonMatchesWatched() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "play_through/harness/play_steps.h"
 
 namespace play_through {
@@ -11,7 +13,7 @@ namespace play_through {
 // result every so many match days and the others auto-resolved), the end of the league, the sponsor
 // results, the pre-season with a sponsor signed, and the second season's first match to its
 // result.
-const std::vector<Step>& newSeasonSteps();
+const std::vector<Step>& newSeasonSteps(uint32_t seed);
 
 // The league matches the last play of those steps watched.
 int newSeasonMatchesWatched();

@@ -635,21 +635,47 @@ void PlayDriver::scroll(Vec2 at, float amount) {
     frame();
 }
 
+namespace {
+
+bool houseShowsAt(Vec2 at) {
+    GameObject* widget = PlayDriver::hitAt(at);
+    return !widget || isTutorialLayer(widget);
+}
+
+}  // namespace
+
+std::optional<Vec2> PlayDriver::houseShownNear(Vec2 at) const {
+    // A player takes hold of the house where it shows: the nearest free place around the aim.
+    if (houseShowsAt(at)) return at;
+    for (float radius = 40; radius <= 240; radius += 40)
+        for (Vec2 offset : {Vec2{0, -radius}, Vec2{0, radius}, Vec2{-radius, 0}, Vec2{radius, 0},
+                            Vec2{-radius, -radius}, Vec2{radius, -radius}, Vec2{-radius, radius},
+                            Vec2{radius, radius}}) {
+            const Vec2 place{at.x + offset.x, at.y + offset.y};
+            if (houseShowsAt(place)) return place;
+        }
+    return std::nullopt;
+}
+
 bool PlayDriver::dragAcrossTheHouse(Vec2 from, Vec2 to) {
     if (failed()) return false;
-    if (GameObject* widget = hitAt(from); widget && !isTutorialLayer(widget))
+    const std::optional<Vec2> grab = houseShownNear(from);
+    if (!grab)
         return fail("the house is covered at (" + std::to_string(int(from.x)) + ", " +
-                    std::to_string(int(from.y)) + ") by the widget " + nameOf(widget));
-    drag(from, to);
+                    std::to_string(int(from.y)) + ") and around it, by the widget " +
+                    nameOf(hitAt(from)));
+    drag(*grab, {to.x + grab->x - from.x, to.y + grab->y - from.y});
     return !failed();
 }
 
 bool PlayDriver::scrollOverTheHouse(Vec2 at, float amount) {
     if (failed()) return false;
-    if (GameObject* widget = hitAt(at); widget && !isTutorialLayer(widget))
+    const std::optional<Vec2> place = houseShownNear(at);
+    if (!place)
         return fail("the house is covered at (" + std::to_string(int(at.x)) + ", " +
-                    std::to_string(int(at.y)) + ") by the widget " + nameOf(widget));
-    scroll(at, amount);
+                    std::to_string(int(at.y)) + ") and around it, by the widget " +
+                    nameOf(hitAt(at)));
+    scroll(*place, amount);
     return !failed();
 }
 

@@ -132,7 +132,10 @@ class PlayDriver {
     void scroll(engine::ui::Vec2 at, float amount);
     // A drag and a wheel turn over the house itself: false (a fault) when a widget other than
     // the tutorial's backdrop and tips covers the place where the pointer goes down.
+    // A covered aim moves to the nearest place where the house shows (a few hundred pixels at
+    // most), as a player grabs the house beside a label.
     bool dragAcrossTheHouse(engine::ui::Vec2 from, engine::ui::Vec2 to);
+    std::optional<engine::ui::Vec2> houseShownNear(engine::ui::Vec2 at) const;
     bool scrollOverTheHouse(engine::ui::Vec2 at, float amount);
 
     // --- Waiting ---
