@@ -397,19 +397,29 @@ void WindowBackend::applyDisplaySettings(const DisplaySettings& settings) {
          (shownWidth == settings.width && shownHeight == settings.height)))
         return;
     settings_ = settings;
-    // Full screen is the desktop's: the display keeps its mode and the window covers it.
-    const Uint32 fullScreen = settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     const bool wasFullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (!settings.fullScreen && wasFullScreen && SDL_SetWindowFullscreen(window_, 0) != 0)
         Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
-    if (!settings.fullScreen && settings.width > 0 && settings.height > 0) {
+    if (settings.width > 0 && settings.height > 0) {
+        if (settings.fullScreen) {
+            // Full screen takes the display mode nearest to the asked size and rate.
+            SDL_DisplayMode wanted{0, settings.width, settings.height, settings.frameRateLimit,
+                                   nullptr};
+            SDL_DisplayMode closest{};
+            int display = SDL_GetWindowDisplayIndex(window_);
+            if (display >= 0 && SDL_GetClosestDisplayMode(display, &wanted, &closest))
+                SDL_SetWindowDisplayMode(window_, &closest);
+        }
         SDL_SetWindowSize(window_, settings.width, settings.height);
-        // Centred on its display, so a window opened without a window manager is whole.
-        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
-        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                              SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        if (!settings.fullScreen) {
+            // Centred on its display, so a window opened without a window manager is whole.
+            const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        }
     }
-    if (settings.fullScreen && !wasFullScreen && SDL_SetWindowFullscreen(window_, fullScreen) != 0)
+    if (settings.fullScreen && !wasFullScreen &&
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0)
         Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
     if (glContext_ && (SDL_GL_MakeCurrent(window_, glContext_) != 0 ||
                        SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0))
