@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -39,6 +40,23 @@ bool pressAVisitor(PlayDriver& driver, std::optional<view::ContextOptionType> op
     return false;
 }
 
+namespace {
+
+// The first point of a fine grid over the box that a press would reach; none when all are
+// covered.
+std::optional<engine::Vec3> reachablePointIn(const PlayDriver& driver, engine::BoxCollider& box) {
+    const engine::Vec3 c = box.center;
+    for (float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
+        for (float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
+            const engine::Vec3 point =
+                box.transform().transformPoint({c.x + x * box.size.x, c.y, c.z + z * box.size.z});
+            if (driver.reachableInWorld(box.gameObject(), point)) return point;
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
 bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
     if (!box) return driver.fail("nothing to press has a click box");
     // A player waits for a gliding view to stop before aiming.
@@ -72,13 +90,8 @@ bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
             pulled += step;
         }
         driver.letTheCameraSettle();
-        for (float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
-            for (float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
-                const engine::Vec3 point = box->transform().transformPoint(
-                    {c.x + x * box->size.x, c.y, c.z + z * box->size.z});
-                if (driver.reachableInWorld(box->gameObject(), point))
-                    return driver.clickInWorld(box->gameObject(), point);
-            }
+        if (const auto point = reachablePointIn(driver, *box))
+            return driver.clickInWorld(box->gameObject(), *point);
         driver.frames(60);
     }
     // Still under a panel at the side: the view is dragged sideways, one way then the other.
@@ -88,13 +101,8 @@ bool clickTheBox(PlayDriver& driver, engine::BoxCollider* box) {
         if (!driver.dragAcrossTheHouse(grab, {grab.x + offset - slid, grab.y})) return false;
         slid = offset;
         driver.letTheCameraSettle();
-        for (float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f})
-            for (float z : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) {
-                const engine::Vec3 point = box->transform().transformPoint(
-                    {c.x + x * box->size.x, c.y, c.z + z * box->size.z});
-                if (driver.reachableInWorld(box->gameObject(), point))
-                    return driver.clickInWorld(box->gameObject(), point);
-            }
+        if (const auto point = reachablePointIn(driver, *box))
+            return driver.clickInWorld(box->gameObject(), *point);
     }
     return driver.clickInWorld(box->gameObject(), box->transform().transformPoint(c));
 }

@@ -43,18 +43,25 @@ TooltipPart tooltipLayout() {
         .bind(&ui::UITooltip::rectTransform);
 }
 
+namespace {
+
+// A panel that shows over every screen (the tooltips' layer) and lets presses through.
+void overEverythingAndNotPressed(engine::GameObject& object) {
+    auto* canvas = object.addComponent<engine::ui::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Tooltips().Name());
+    auto* group = object.addComponent<engine::ui::CanvasGroup>();
+    group->interactable = false;
+    group->blocksRaycasts = false;
+}
+
+}  // namespace
+
 toolkit::Node tooltipPanel() {
     // The gap between the widget and its panel.
     constexpr float kGap = 8;
     Node panel = tooltipLayout().name("Tooltip Panel");
-    panel.additions.push_back([](engine::GameObject& object) {
-        auto* canvas = object.addComponent<engine::ui::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Tooltips().Name());
-        auto* group = object.addComponent<engine::ui::CanvasGroup>();
-        group->interactable = false;
-        group->blocksRaycasts = false;
-    });
+    panel.additions.push_back(overEverythingAndNotPressed);
     panel.bindings.push_back([](engine::GameObject& object) {
         engine::Transform* holder = object.transform().parent();
         auto* owner = holder ? holder->gameObject().getComponent<ui::UIAddTooltip>() : nullptr;
@@ -83,14 +90,7 @@ toolkit::Node lockedReasonPanel() {
                      .padding(12)
                      .color(palette::bar)
                      .bind(&ui::LockedReason::panel);
-    panel.additions.push_back([](engine::GameObject& object) {
-        auto* canvas = object.addComponent<engine::ui::Canvas>();
-        canvas->overrideSorting = true;
-        canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Tooltips().Name());
-        auto* group = object.addComponent<engine::ui::CanvasGroup>();
-        group->interactable = false;
-        group->blocksRaycasts = false;
-    });
+    panel.additions.push_back(overEverythingAndNotPressed);
     return StartsHidden(std::move(panel));
 }
 
