@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "base/ports/port_slot.h"
 #include "club/game_mode_ceo_history.h"
 #include "data/catalogs/mission_types.h"
 #include "engine/core/runtime.h"
@@ -13,8 +15,10 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/world/camera.h"
 #include "house/first_house_fixture.h"
 #include "input/input_configuration.h"
+#include "input/input_ports.h"
 #include "play_through/harness/house_steps.h"
 #include "play_through/harness/play_driver.h"
 #include "support/running_game.h"
@@ -258,6 +262,48 @@ TEST_F(CameraLessonTest, ASlowDragCountsForTheCameraLesson) {
     EXPECT_TRUE(driver.waitUntil("the camera lesson done", [] {
         return club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MOVE_CAMERA);
     })) << driver.failure();
+}
+
+// The floor's point under a pixel, as the house's camera shows it.
+std::optional<engine::Vec3> floorUnder(engine::ui::Vec2 pixel) {
+    engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
+    if (!camera) return std::nullopt;
+    const engine::Ray ray = camera->ScreenPointToRay(pixel);
+    if (ray.direction.y > -1e-3f) return std::nullopt;
+    return ray.getPoint(-ray.origin.y / ray.direction.y);
+}
+
+// Where a world point shows, in pixels from the top-left.
+engine::ui::Vec2 pixelOf(const engine::Vec3& point) {
+    engine::Camera* camera = base::port<input::InputCameraPort>().ActiveCamera();
+    const engine::Vec3 viewport = camera->WorldToViewportPoint(point);
+    return {viewport.x * static_cast<float>(camera->pixelWidth()),
+            (1 - viewport.y) * static_cast<float>(camera->pixelHeight())};
+}
+
+// The house is taken hold of: what was under the pointer when the drag began is near the pointer
+// when it ends, across and along the view.
+TEST_F(CameraLessonTest, ADragCarriesTheHouseWithThePointer) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    ASSERT_TRUE(readTips()) << driver.failure();
+    struct Case {
+        const char* what;
+        engine::ui::Vec2 from, to;
+    };
+    for (const Case& c :
+         {Case{"to the right", {540, 400}, {780, 400}}, Case{"to the left", {780, 400}, {540, 400}},
+          Case{"down", {640, 300}, {640, 480}}, Case{"up", {640, 480}, {640, 300}}}) {
+        SCOPED_TRACE(c.what);
+        driver.letTheCameraSettle();
+        const std::optional<engine::Vec3> grabbed = floorUnder(c.from);
+        ASSERT_TRUE(grabbed);
+        driver.drag(c.from, c.to, 30);
+        driver.letTheCameraSettle();
+        const engine::ui::Vec2 now = pixelOf(*grabbed);
+        const float travel = std::hypot(c.to.x - c.from.x, c.to.y - c.from.y);
+        EXPECT_LT(std::hypot(now.x - c.to.x, now.y - c.to.y), travel * 0.35f)
+            << "the grabbed point shows at (" << now.x << ", " << now.y << ")";
+    }
 }
 
 }  // namespace

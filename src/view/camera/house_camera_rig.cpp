@@ -83,10 +83,16 @@ engine::AnimationCurve easeOut() {
 
 // World units a second that a held W, A, S or D pans the house.
 constexpr float kKeysPanSpeed = 12;
+// World units a drag across the whole width of the screen pans the house: about what the view
+// shows across and along at its usual distance, so the house keeps up with the pointer.
+constexpr float kDragPanSpeedAcross = 40;
+constexpr float kDragPanSpeedAlong = 80;
 
 void orbitCamera(engine::GameObject& rig) {
     // The orbit camera follows whichever of them the player works.
-    rig.addComponent<CameraMoveTouch_CEO>();
+    auto* drag = rig.addComponent<CameraMoveTouch_CEO>();
+    drag->xPanSpeed = kDragPanSpeedAcross;
+    drag->yPanSpeed = kDragPanSpeedAlong;
     rig.addComponent<CameraMoveStandAlone_CEO>()->InputKeysMovement_Speed = kKeysPanSpeed;
     rig.addComponent<CameraMoveGamepad_CEO>();
     auto* orbit = rig.addComponent<core::CameraMoveCommon>();

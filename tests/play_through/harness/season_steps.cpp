@@ -539,15 +539,6 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& lea
     steps.insert(
         steps.end(),
         {
-            // In the founded club's second house the team is sent to work by a press on a room
-            // that the HUD's missions box covers at every view the drags reach.
-            {"the league is lived to its end in the founded club's second house",
-             nothing(),
-             always(),
-             1,
-             "the missions box covers the scouting room of the founded club's second house",
-             {},
-             sceneIs("House_Team_Novatos")},
             {"the league is lived to its end, every morning checked",
              liveTheDays({"the end of the league",
                           [](const PlayDriver& driver) { return driver.screen(kEndLeague); },
@@ -555,8 +546,7 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& lea
              screenOpen(kEndLeague),
              1,
              {},
-             {},
-             [](const PlayDriver& driver) { return !sceneIs("House_Team_Novatos")(driver); }},
+             {}},
             {"the club's record is noted", noteTheSeason(), always(), 1},
             {"the five starters are noted", noteTheStarters(), always(), 1},
             {"the end of the league shows its place and record",

@@ -221,10 +221,10 @@ Node timeControls() {
 }  // namespace
 
 Node hudLayout() {
-    // The two bars, and between them the message parts: the manager's corner over the cookie
-    // toasts on the left, the club's team and the next rival over the line-up in the middle, the
-    // notification cards on the right. The middle also holds the next match with the club's
-    // competitions, and the day prompts above the line-up.
+    // The two bars, and between them the message parts: the manager's corner with the club's
+    // competitions over the cookie toasts on the left, the club's team and the next rival over
+    // the line-up in the middle, the notification cards on the right. The middle also holds the
+    // next match, and the day prompts above the line-up.
     Node hud = Column(
         "Body",
         {
@@ -246,26 +246,24 @@ Node hudLayout() {
                 .color(palette::bar),
             Row("Play Area",
                 {
-                    Column(
-                        "Left Side",
-                        {
-                            // The mail toast shows under the mail box.
-                            Column("Manager Corner",
-                                   {Node(ceoMailsLayout().bind(&Hud::ceoMailsBox)),
-                                    mailAlertLayout(), bonusPanelLayout().bind(&Hud::bonusPanel)})
-                                .spacing(12),
-                            Space().flex(0, 1),
-                            Stack("Cookie Toasts", {cookiesPanelLayout().bind(&Hud::cookies)}),
-                        }),
+                    Column("Left Side",
+                           {
+                               // The mail toast shows under the mail box.
+                               Column("Manager Corner",
+                                      {Node(ceoMailsLayout().bind(&Hud::ceoMailsBox)),
+                                       mailAlertLayout(), bonusPanelLayout().bind(&Hud::bonusPanel),
+                                       teamCompetitionsLayout(2)})
+                                   .spacing(12),
+                               Space().flex(0, 1),
+                               Stack("Cookie Toasts", {cookiesPanelLayout().bind(&Hud::cookies)}),
+                           }),
                     Column(
                         "Middle",
                         {
                             Row("Team Boxes", {teamInfoLayout(false).bind(&Hud::teamInfoBox),
                                                teamInfoLayout(true).bind(&Hud::rivalTeamBox)})
                                 .spacing(16),
-                            Row("Match Boxes", {nextMatchInfoLayout().bind(&Hud::nextMatchBox),
-                                                teamCompetitionsLayout(2)})
-                                .spacing(16),
+                            Row("Match Boxes", {nextMatchInfoLayout().bind(&Hud::nextMatchBox)}),
                             Space().flex(0, 1),
                             Row("Prompts",
                                 {Space().flex(1, 0), dayPromptsLayout().bind(&Hud::pressetsParent),

@@ -18,7 +18,7 @@ using Info = ui::UICEOHUD_TeamInfo;
 
 WidgetPart<Info> teamInfoLayout(bool rival) {
     std::vector<Node> texts = {
-        Value("Name", 22).bold().fit(TextFit::Ellipsis).bind(&Info::nameText),
+        Value("Name", 22).bold().fit(TextFit::BestFit).minFont(16).bind(&Info::nameText),
         Row("Level", {Label("_ui_hud_team_info_level").font(16).color(palette::muted),
                       Value("Level Value", 18).bind(&Info::levelText)})
             .spacing(6),
@@ -37,7 +37,8 @@ WidgetPart<Info> teamInfoLayout(bool rival) {
                    Image("Logo").size(56, 56).bind(&Info::teamImage),
                    Column("Texts", std::move(texts)).spacing(2).flex(1, 0),
                })
-        .width(320)
+        // The club's and the rival's boxes side by side leave the missions room on their right.
+        .width(296)
         .padding(10, 8)
         .spacing(8)
         .color(palette::panel)

@@ -35,9 +35,10 @@ void openHistoryPreview() {
     manager->ShowGUI(ui::GUIType::CEO_HISTORY);
     ui::CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_HISTORY);
     auto* screen = dynamic_cast<ui::UICEOHistory*>(loader ? loader->screen.get() : nullptr);
-    if (!screen || screen->missionsBox.size() < 2) return;
-    fillBox(*screen->missionsBox[0], "TASK_REST", 0);
-    fillBox(*screen->missionsBox[1], "REACH_CASH_1", 2000);
+    if (!screen || screen->missionsBox.size() < 3) return;
+    fillBox(*screen->missionsBox[0], "TASK_OPEN_PLAYER", 0);
+    fillBox(*screen->missionsBox[1], "TASK_OPEN_STRATEGY_2", 0);
+    fillBox(*screen->missionsBox[2], "REACH_CASH_1", 2000);
 }
 
 namespace {

@@ -30,9 +30,10 @@ constexpr engine::Color kReached{0.4f, 0.85f, 0.45f, 1};
 Node objectiveRow(int index) {
     return Row("Objective " + std::to_string(index + 1),
                {Image("Icon").size(14, 14).color(palette::muted).bind(&Objective::objectiveImg),
-                Value("Text", 16).width(196).fit(TextFit::Wrap).bind(&Objective::objTitleText),
-                Column("Progress", {Meter("Slider").size(90, 8).bind(&Objective::progressSlider),
-                                    Value("Amount", 13).width(90).bind(&Objective::sliderText)})
+                Value("Text", 16).width(180).fit(TextFit::Wrap).bind(&Objective::objTitleText),
+                // Wide enough for "12,000/25,000" where a small window enlarges small print.
+                Column("Progress", {Meter("Slider").size(110, 8).bind(&Objective::progressSlider),
+                                    Value("Amount", 13).width(110).bind(&Objective::sliderText)})
                     .spacing(2),
                 StartsHidden(Stack("Completed", {Image("Tick").size(16, 16).color(kReached)})
                                  .bind(&Objective::completedEffectGo)),

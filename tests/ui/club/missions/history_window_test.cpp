@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "../../framework/screen_fixture.h"
 #include "core/scene/scene_loader.h"
+#include "data/catalogs/missions.h"
+#include "data/hub/dao.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -84,6 +91,64 @@ TEST_F(HistoryWindowTest, TheBackKeyLeavesTheMissionsPanelAndTheTaskMenuOpen) {
     manager->DisableGUI(GUIType::CEO_HISTORY);
     engine::Runtime::get().frame();
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::COMMON_RADIAL_MENU));
+}
+
+// The rectangle in pixels of the panel drawn on that object in the last layout.
+std::optional<engine::ui::Rect> panelRect(const std::vector<engine::ui::PlacedGraphic>& placed,
+                                          const engine::GameObject& panel) {
+    for (const auto& graphic : placed)
+        if (&graphic.graphic->gameObject() == &panel) return graphic.rect;
+    return std::nullopt;
+}
+
+bool overlap(const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+}
+
+// Three missions open beside the HUD's club, rival, next match, manager and competitions boxes: no
+// box of the HUD covers a mission, at either window size.
+TEST_F(HistoryWindowTest, TheMissionsStandClearOfTheHudsBoxes) {
+    manager->ShowGUI(GUIType::HUD_CEO);
+    auto* screen = dynamic_cast<ui::UICEOHistory*>(history);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_GE(screen->missionsBox.size(), 3u);
+    const char* missions[] = {"TASK_OPEN_PLAYER", "TASK_OPEN_STRATEGY_2", "TASK_BROKEN_STRUCTURE"};
+    for (size_t i = 0; i < 3; ++i) {
+        auto def = DB::DAO::Ceo_List_Missions->getByid(DB::DbString(missions[i]));
+        ASSERT_TRUE(def) << missions[i];
+        auto progress = std::make_shared<DB::CCeo_Missions>();
+        progress->id_mission = missions[i];
+        screen->missionsBox[i]->gameObject().setActive(true);
+        screen->missionsBox[i]->Init(def, progress);
+    }
+    engine::Runtime::get().frame();
+    ui::UIScreenBase* hud = screenOf(manager->GetGUI(GUIType::HUD_CEO));
+    ASSERT_NE(hud, nullptr);
+    std::vector<engine::GameObject*> hudBoxes;
+    for (const char* row :
+         {"Middle/Team Boxes", "Middle/Match Boxes", "Left Side/Manager Corner"}) {
+        engine::Transform* found = hud->transform().find("Body/Play Area/" + std::string(row));
+        ASSERT_NE(found, nullptr) << row;
+        // Shown as in play, where each has the club's data.
+        for (engine::Transform* box : found->children()) {
+            box->gameObject().setActive(true);
+            hudBoxes.push_back(&box->gameObject());
+        }
+    }
+    for (auto [width, height] : {std::pair{1920, 1080}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const auto& placed = engine::ui::layoutCanvases(width, height);
+        for (size_t i = 0; i < 3; ++i) {
+            const auto mission = panelRect(placed, screen->missionsBox[i]->gameObject());
+            ASSERT_TRUE(mission) << missions[i];
+            for (engine::GameObject* box : hudBoxes) {
+                const auto rect = panelRect(placed, *box);
+                if (!rect) continue;
+                EXPECT_FALSE(overlap(*mission, *rect)) << box->name() << " covers " << missions[i];
+            }
+        }
+    }
 }
 
 }  // namespace
