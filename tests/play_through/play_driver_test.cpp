@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,6 +91,41 @@ TEST_F(PlayDriverTest, AMissingOrDisabledWidgetFailsTheActionAndTheOnesAfterIt) 
     button->setInteractable(true);
     EXPECT_FALSE(driver.click("Lower", "Accept")) << "the first fault stands";
     EXPECT_EQ(clicks, 0);
+}
+
+// What a player cannot see is not pressed: a button faded out, whether by its own colour or by
+// a group over it, or one placed beyond the window's edge.
+TEST_F(PlayDriverTest, AFadedOutOrOffWindowWidgetIsReportedAndNotPressed) {
+    struct Case {
+        const char* what;
+        std::function<void(GameObject&)> hide;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {"its image transparent",
+         [](GameObject& b) { b.getComponent<engine::ui::Image>()->color.a = 0; }, "faded out"},
+        {"a group fading it out",
+         [](GameObject& b) { b.addComponent<engine::ui::CanvasGroup>()->alpha = 0.02f; },
+         "faded out"},
+        {"beyond the window's right edge",
+         [](GameObject& b) { engine::ui::rectTransformOf(b).setTopLeft(1300, 100, 300, 80); },
+         "outside the window"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        play_through::PlayDriver fresh;
+        GameObject* root = screen(std::string("Hidden ") + c.what, 2);
+        engine::ui::Button* hidden = buttonOn(*root, "Hidden");
+        int pressed = 0;
+        hidden->onClick.addListener([&pressed] { ++pressed; });
+        c.hide(hidden->gameObject());
+        fresh.frame();
+        EXPECT_FALSE(fresh.pressable(root->name(), "Hidden"));
+        EXPECT_FALSE(fresh.click(root->name(), "Hidden"));
+        EXPECT_NE(fresh.failure().find(c.reported), std::string::npos) << fresh.failure();
+        EXPECT_EQ(pressed, 0);
+        root->setActive(false);
+    }
 }
 
 TEST_F(PlayDriverTest, AWaitNamesTheStepAndWhatWasOnScreen) {

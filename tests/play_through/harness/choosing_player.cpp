@@ -72,7 +72,10 @@ constexpr WeightRule kWeightRules[] = {
     {"", "New Game", 0},
     {"", "Delete", 0},
     {kPauseScreen, "Exit", 0.05, true},
-    // Back at the title, the career goes on.
+    // Back at the title, the career goes on: through the manager's game to its Continue.
+    {kTitleMenu, "Manager Button", kNamedWeight},
+    {kTitleMenu, "Continue", kNamedWeight},
+    {kTitleMenu, "Options", 0.2},
     {kTitleMenu, "Load", kNamedWeight},
     // An older save loaded is the career set back.
     {"", "Load", 0.1},
@@ -305,6 +308,18 @@ void ChoosingPlayer::addHouseThings(std::vector<Option>& options) {
     }
 }
 
+namespace {
+
+// A press would reach the box at one of its spots.
+bool inSight(const PlayDriver& driver, engine::BoxCollider& box) {
+    const std::vector<engine::Vec3> spots = spotsOf(box);
+    return std::any_of(spots.begin(), spots.end(), [&](const engine::Vec3& spot) {
+        return driver.reachableInWorld(box.gameObject(), spot);
+    });
+}
+
+}  // namespace
+
 void ChoosingPlayer::addLooksAndKeys(std::vector<Option>& options) {
     const bool inTheHouse = inTheFreeTime(driver_);
     const double awayUrge =
@@ -323,6 +338,10 @@ void ChoosingPlayer::addLooksAndKeys(std::vector<Option>& options) {
                        }});
     if (!inTheHouse || !houseOpenToTheCamera()) return;
     const std::set<Objective> named = objectivesOfOpenMissions();
+    // A room a mission names that is out of sight is looked for: the view is dragged and zoomed.
+    const std::vector<engine::BoxCollider*> rooms = roomsNamedBy(named);
+    const bool lookingForARoom = std::any_of(rooms.begin(), rooms.end(),
+                                             [this](auto* box) { return !inSight(driver_, *box); });
     const engine::ui::Vec2 size = engine::ui::Screen::size();
     const engine::ui::Vec2 middle{size.x / 2, size.y / 2};
     const float dx = static_cast<float>(below(401) - 200),
@@ -339,11 +358,11 @@ void ChoosingPlayer::addLooksAndKeys(std::vector<Option>& options) {
                            << engine::Vec3::distance(before, camera->transform().position())
                            << "\n";
          },
-         named.count(Objective::MOVE_CAMERA) > 0});
+         lookingForARoom || named.count(Objective::MOVE_CAMERA) > 0});
     const float turn = below(2) ? 1.f : -1.f;
     options.push_back({"house", turn > 0 ? "zoom in" : "zoom out", 0.3, false, false,
                        [this, middle, turn] { driver_.scrollOverTheHouse(middle, turn); },
-                       named.count(Objective::ZOOM_CAMERA) > 0});
+                       lookingForARoom || named.count(Objective::ZOOM_CAMERA) > 0});
 }
 
 std::vector<ChoosingPlayer::Option> ChoosingPlayer::optionsNow() {

@@ -323,13 +323,36 @@ Vec2 PlayDriver::centreOf(GameObject& object) {
     return {r.x + r.width / 2, r.y + r.height / 2};
 }
 
+namespace {
+
+// Fainter than this a player does not see a part, though it still takes the pointer.
+constexpr float kLeastSeenAlpha = 0.1f;
+
+bool insideTheWindow(Vec2 at) {
+    const Vec2 size = engine::ui::Screen::size();
+    return at.x >= 0 && at.y >= 0 && at.x < size.x && at.y < size.y;
+}
+
+// Something of the widget is drawn where a player can see it: a part of it not faded out.
+bool drawnVisibly(const GameObject& widget) {
+    for (const auto& placed : laidOutCanvases()) {
+        if (!placed.graphic || !isWithin(&placed.graphic->gameObject(), widget)) continue;
+        if (placed.alpha * placed.graphic->color.a >= kLeastSeenAlpha) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<Vec2> PlayDriver::pressPointOf(GameObject& widget) {
+    // A press reaches only what a player sees: inside the window, not faded out, not covered.
+    if (!drawnVisibly(widget)) return std::nullopt;
     const Vec2 centre = centreOf(widget);
-    if (isWithin(hitAt(centre), widget)) return centre;
+    if (insideTheWindow(centre) && isWithin(hitAt(centre), widget)) return centre;
     for (auto* graphic : widget.getComponentsInChildren<engine::ui::Graphic>(false)) {
         if (!graphic->raycastTarget) continue;
         const Vec2 at = centreOf(graphic->gameObject());
-        if (isWithin(hitAt(at), widget)) return at;
+        if (insideTheWindow(at) && isWithin(hitAt(at), widget)) return at;
     }
     return std::nullopt;
 }
@@ -360,8 +383,13 @@ bool PlayDriver::click(GameObject& widget) {
     if (auto* control = widget.getComponent<engine::ui::Selectable>();
         control && !control->isInteractable())
         return fail(nameOf(&widget) + " is not interactable");
+    if (!drawnVisibly(widget))
+        return fail(nameOf(&widget) + " is not drawn where a player could see it (faded out)");
     const std::optional<Vec2> point = pressPointOf(widget);
     const Vec2 at = point.value_or(centreOf(widget));
+    if (!point && !insideTheWindow(at))
+        return fail(nameOf(&widget) + " is outside the window at (" + std::to_string(int(at.x)) +
+                    ", " + std::to_string(int(at.y)) + ")");
     GameObject* hit = hitAt(at);
     if (!point)
         return fail(nameOf(&widget) + " is covered at (" + std::to_string(int(at.x)) + ", " +
