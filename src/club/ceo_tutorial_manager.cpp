@@ -8,6 +8,7 @@
 #include "assets/tutorial_tips.h"
 #include "base/events/event_manager.h"
 #include "base/ui/gui_type.h"
+#include "base/util/enum_util.h"
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/story_ports.h"
@@ -96,6 +97,7 @@ void CEOTutorialManager::Init(DB::CEOMissionTutorial tutorial, bool hasTutorialP
         return;
     }
     setTutorialData(tutorial);
+    currentHasPanel = hasTutorialPanel;
     currentMission = DB::DAO::Ceo_List_Missions->getBytrigger_tutorial(enumNameView(tutorial));
     if (base::port<core::ClubStatePort>().managerStateName() == kIdleStateName) {
         hasToStopTask = true;
@@ -198,6 +200,27 @@ void CEOTutorialManager::startWaitingTutorial() {
     }
 }
 
+void CEOTutorialManager::setAside() {
+    if (currentTutorial == DB::CEOMissionTutorial::NONE) return;
+    const WaitingTutorial shown{currentTutorial, currentHasPanel};
+    engine::Log::debug("The tutorial " + enumName(shown.tutorial) +
+                       " was closed by another screen; it shows again later");
+    clearTutorialObjects();
+    restoreTipsLayerOrder();
+    core::GameMode_EventManager::TriggerEvent(CEOMissionEnablerEvent(true));
+    if (tipsAmount > 0) core::screens().close(ui::GUIType::CEO_TUTORIAL_BLACK);
+    currentTutorial = DB::CEOMissionTutorial::NONE;
+    stepCounter = 0;
+    hasToStopTask = false;
+    waitingTutorials.push_front(shown);
+}
+
+bool CEOTutorialManager::resumeWaiting() {
+    if (currentTutorial != DB::CEOMissionTutorial::NONE || waitingTutorials.empty()) return false;
+    startWaitingTutorial();
+    return currentTutorial != DB::CEOMissionTutorial::NONE;
+}
+
 void CEOTutorialManager::endTutorial() {
     core::ScreenService& screens = core::screens();
     restoreTipsLayerOrder();
@@ -276,6 +299,7 @@ void CEOTutorialManager::resetForTesting() {
     tutorialHasTips = false;
     tipsAmount = 0;
     hasToStopTask = false;
+    currentHasPanel = true;
     currentMission.reset();
     waitingTutorials.clear();
 }

@@ -36,6 +36,11 @@ class CEOTutorialManager : public engine::Component {
     static std::string getTutorialTitle(DB::CEOMissionTutorial tutorial);
     static std::string getTutorialDescription(DB::CEOMissionTutorial tutorial);
     static void finishTutorial();
+    // The tutorial's popup was closed by another screen before its end: the tutorial waits to be
+    // shown again from its first step, and the missions count meanwhile.
+    static void setAside();
+    // Starts a tutorial that waits, when none is in progress; true when one started.
+    static bool resumeWaiting();
     // Records the tutorial as done; no tutorial is in progress afterwards.
     static void completeTutorial(DB::CEOMissionTutorial tutorial);
     // Completes an auto-complete mission.
@@ -60,6 +65,7 @@ class CEOTutorialManager : public engine::Component {
     static inline bool tutorialHasTips = false;
     static inline int tipsAmount = 0;
     static inline bool hasToStopTask = false;
+    static inline bool currentHasPanel = true;
     static inline DB::CCeo_List_MissionsPtr currentMission;
 
     struct WaitingTutorial {

@@ -306,4 +306,24 @@ TEST_F(CameraLessonTest, ADragCarriesTheHouseWithThePointer) {
     }
 }
 
+// The mails opened over the lesson's tip on the house (no backdrop there) and closed again: the
+// tutorial comes back, and once it is read a drag and a zoom still complete the lesson.
+TEST_F(CameraLessonTest, AScreenOpenedOverATipLeavesTheLessonToBeDone) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    auto tipShows = [&] { return driver.pressable("CEO_TUTORIAL", "Next"); };
+    ASSERT_TRUE(driver.waitUntil("the first tip", tipShows, 1200)) << driver.failure();
+    ASSERT_TRUE(driver.click("CEO_TUTORIAL", "Next")) << driver.failure();
+    driver.frames(30);
+    ASSERT_TRUE(driver.click("HUD_CEO", "Mails Button")) << driver.failure();
+    driver.frames(30);
+    driver.press(KeyCode::Escape);
+    EXPECT_TRUE(driver.waitUntil("the tip back", tipShows, 600)) << driver.failure();
+    ASSERT_TRUE(readTips()) << driver.failure();
+    driver.drag({640, 380}, {540, 380}, 30);
+    driver.scroll({640, 380}, 1);
+    EXPECT_TRUE(driver.waitUntil("the camera lesson done", [] {
+        return club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::TASK_MOVE_CAMERA);
+    })) << driver.failure();
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "base/events/event_manager.h"
 #include "base/util/enum_util.h"
+#include "club/ceo_tutorial_manager.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
@@ -88,7 +89,12 @@ void CEOState_ShowGenericGUI::ManageEvent(const core::BaseEventPtr& e) {
 
 void CEOState_ShowGenericGUI::OnExit() {
     Reset();
+    // A tip that another screen takes the place of is not lost: it waits for the house.
+    const bool tipCutShort = guiType == ui::GUIType::CEO_TUTORIAL &&
+                             core::screens().isOpen(ui::GUIType::CEO_TUTORIAL) &&
+                             CEOTutorialManager::currentTutorial != DB::CEOMissionTutorial::NONE;
     core::screens().close(guiType);
+    if (tipCutShort) CEOTutorialManager::setAside();
     CEOMissionTutorial = DB::CEOMissionTutorial::NONE;
     unlockCamera();
     CEOExitGenericGUIStateEvent exited;

@@ -7,6 +7,7 @@
 #include "base/club/ceo_types.h"
 #include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
+#include "club/ceo_tutorial_manager.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/flow/flow_ports.h"
@@ -150,6 +151,8 @@ bool CEOState_Idle::leadAway() {
         sendToController(std::make_shared<CEOForceGameOverScreenEvent>());
         return true;
     }
+    // A tip set aside for another screen shows again.
+    if (CEOTutorialManager::resumeWaiting()) return true;
     pendingAlertEvent = controller ? controller->GetPendingAlertText() : nullptr;
     if (pendingAlertEvent) {
         sendToController(pendingAlertEvent);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "club/ceo_tutorial_manager.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/ceo_state_team_sleep.h"
 #include "club/flow/player_controller_ceo.h"
@@ -74,10 +75,11 @@ TEST_F(ManagerPawnTest, TheManagerStandsAtThePlayerPointOfTheHouseAndHisDayRunsT
     EXPECT_LT((controller->transform().position() - point->transform().position()).magnitude(),
               1e-4f);
 
-    // A new club's story opens its first tutorial over the day hub; the player closes it.
+    // A new club's story opens its first tutorial over the day hub; the player reads it to its
+    // end (a tutorial closed before its end would show again).
     EXPECT_TRUE(controller->IsPreviousState(club::CEOState_Idle::Name));
     EXPECT_EQ(managerState(), "CEO_ShowGenericGUI");
-    controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(true));
+    club::CEOTutorialManager::finishTutorial();
     EXPECT_EQ(managerState(), club::CEOState_Idle::Name);
     core::ClubStatePort& club = base::port<core::ClubStatePort>();
     EXPECT_EQ(club.managerStateName(), club::CEOState_Idle::Name);
