@@ -13,12 +13,16 @@
 #include "house/house_scenes.h"
 #include "view/emblems/set_logo_team.h"
 #include "view/lighting/day_light_controller.h"
+#include "view/lighting/light_map_switcher.h"
 
 namespace view {
 
 namespace {
 
 using engine::GameObject;
+
+// The ambient light of every house: a dim grey, so the night is dark but for the lamps.
+constexpr engine::Color kHouseAmbient{0.2f, 0.2f, 0.2f, 1};
 
 // A curve through (hour after noon, value) keys; each key's slope comes from its neighbours, or
 // is flat where `flat` asks for a held value.
@@ -115,6 +119,10 @@ void buildDayCycle() {
     }
     animator->speed = 0;
     cycle->addComponent<DayLightController>();
+    // The house's own ambient light under the sun and the lamps, held flat whatever else sets it.
+    auto* ambient = cycle->addComponent<SetAmbientLight>();
+    ambient->colorAmbient = kHouseAmbient;
+    ambient->ambientIntensity = 1;
 }
 
 // A banner on the training room's back wall; the club's emblem goes on it once it is known.
