@@ -9,6 +9,7 @@
 #include "core/time/schedule_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/post_process_profile.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/rect_transform.h"
@@ -204,6 +205,12 @@ TEST_F(FirstHouseMissionsTest, TheScoutingTipSwingsTheCameraToItsRoomAndStandsAb
     EXPECT_NEAR(room.x, 640, 1280 * 0.15f) << "the camera looks at the scouting room";
     EXPECT_NEAR(room.y, 360, 720 * 0.2f) << "the camera looks at the scouting room";
     EXPECT_FALSE(core::screens().isOpen(ui::GUIType::CEO_TUTORIAL_BLACK));
+    // Near the room the camera takes on the room's close-up look.
+    auto* look = houseCamera()->getComponent<engine::PostProcessingBehaviour>();
+    ASSERT_TRUE(look && look->profile);
+    EXPECT_TRUE(look->profile->vignette.enabled);
+    EXPECT_GT(look->profile->vignette.intensity, 0.0f);
+    EXPECT_GT(look->profile->colorGrading.temperature, 0.0f);
 
     // Over the room, above its label, clear of it and on screen.
     engine::ui::Rect box = engine::ui::rectTransformOf(tip->gameObject()).pixelRect();
