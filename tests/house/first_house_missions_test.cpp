@@ -188,6 +188,10 @@ TEST_F(FirstHouseMissionsTest, TheScoutingTipSwingsTheCameraToItsRoomAndStandsAb
         return nullptr;
     };
     frames(200);
+    // Over the whole house the camera has no room's look.
+    auto* look = houseCamera()->getComponent<engine::PostProcessingBehaviour>();
+    ASSERT_TRUE(look && look->profile);
+    EXPECT_EQ(look->profile->vignette.intensity, 0.0f);
     passTutorials();
     lookAround();
     ASSERT_TRUE(runUntil([] { return done(CEOMissions::TASK_MOVE_CAMERA); }));
@@ -206,8 +210,7 @@ TEST_F(FirstHouseMissionsTest, TheScoutingTipSwingsTheCameraToItsRoomAndStandsAb
     EXPECT_NEAR(room.y, 360, 720 * 0.2f) << "the camera looks at the scouting room";
     EXPECT_FALSE(core::screens().isOpen(ui::GUIType::CEO_TUTORIAL_BLACK));
     // Near the room the camera takes on the room's close-up look.
-    auto* look = houseCamera()->getComponent<engine::PostProcessingBehaviour>();
-    ASSERT_TRUE(look && look->profile);
+    ASSERT_TRUE(look->profile);
     EXPECT_TRUE(look->profile->vignette.enabled);
     EXPECT_GT(look->profile->vignette.intensity, 0.0f);
     EXPECT_GT(look->profile->colorGrading.temperature, 0.0f);
