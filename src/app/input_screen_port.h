@@ -8,7 +8,7 @@ namespace vantaro {
 class InputScreensPort : public input::InputScreenPort {
   public:
     bool LoadingIsOpen() override;
-    // The screen manager has no pad-button picture cache yet.
+    // Empties the screen manager's cache of pad-button pictures.
     void ClearButtonCache() override;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/ports/port_slot.h"
+#include "engine/core/log.h"
 #include "house/ceo_team_member.h"
 #include "house/game_mode_spawner_manager.h"
 
@@ -14,9 +14,10 @@ CEOTeamMember* asMember(DB::ClubMember& member) {
     return dynamic_cast<CEOTeamMember*>(&member);
 }
 
-// A club member without a body in the house has none of the house's behaviour.
-void withoutBody(const char* operation) {
-    base::notBuilt(std::string("CEOTeamMember.") + operation);
+// Every member the club plays with has a body in the house; a bare row reaching here is a
+// wiring fault, logged and answered with the neutral value.
+void withoutBody(const std::string& operation) {
+    engine::Log::error("No house body for CEOTeamMember." + operation);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ std::string MemberClubHousePort::GetCurrentStateName(DB::ClubMember& member) {
 
 void MemberClubHousePort::ClearMoodState(DB::ClubMember& member, DB::ClubMember::MoodState state) {
     if (auto* m = asMember(member)) return m->ClearMoodState(state);
-    base::notBuilt("CEOTeamMember.ClearMoodState " + enumName(state));
+    withoutBody("ClearMoodState " + enumName(state));
 }
 
 void MemberClubHousePort::checkEnergyStates(DB::ClubMember& member, float lastTaskEnergy) {

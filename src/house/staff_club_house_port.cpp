@@ -1,4 +1,4 @@
-#include "base/ports/port_slot.h"
+#include "engine/core/log.h"
 #include "house/ceo_staff_member.h"
 #include "house/member_club_house_port.h"
 
@@ -6,7 +6,8 @@ namespace house {
 
 bool MemberClubHousePort::isStaffBusy(DB::ClubStaff& staff) {
     if (auto* own = dynamic_cast<CEOStaffMember*>(&staff)) return own->IsBusy();
-    base::notBuilt("CEOStaffMember.IsBusy");
+    // Every hired staff member has a body in the house; a bare row is a wiring fault.
+    engine::Log::error("No house body for CEOStaffMember.IsBusy");
     return false;
 }
 

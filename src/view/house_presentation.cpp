@@ -6,19 +6,26 @@
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/mesh.h"
+#include "engine/render/post_process_profile.h"
 #include "engine/render/primitives.h"
 #include "engine/world/animation_clip.h"
 #include "engine/world/animator.h"
 #include "engine/world/mesh_renderer.h"
 #include "house/house_scenes.h"
+#include "house/task_areas.h"
 #include "view/emblems/set_logo_team.h"
 #include "view/lighting/day_light_controller.h"
+#include "view/lighting/light_map_switcher.h"
+#include "view/postprocessing/post_processing_transition.h"
 
 namespace view {
 
 namespace {
 
 using engine::GameObject;
+
+// The ambient light of every house: a dim grey, so the night is dark but for the lamps.
+constexpr engine::Color kHouseAmbient{0.2f, 0.2f, 0.2f, 1};
 
 // A curve through (hour after noon, value) keys; each key's slope comes from its neighbours, or
 // is flat where `flat` asks for a held value.
@@ -115,6 +122,38 @@ void buildDayCycle() {
     }
     animator->speed = 0;
     cycle->addComponent<DayLightController>();
+    // The house's own ambient light under the sun and the lamps, held flat whatever else sets it.
+    auto* ambient = cycle->addComponent<SetAmbientLight>();
+    ambient->colorAmbient = kHouseAmbient;
+    ambient->ambientIntensity = 1;
+}
+
+// The camera's look close to a day-task room: warmer, its edges darker, blended in by how near
+// the camera comes to the room's middle.
+std::shared_ptr<engine::PostProcessProfile> roomCloseUpProfile() {
+    auto profile = std::make_shared<engine::PostProcessProfile>();
+    profile->name = "House_Room_Close_Up";
+    profile->colorGrading.enabled = true;
+    profile->colorGrading.temperature = 15;
+    profile->vignette.enabled = true;
+    profile->vignette.intensity = 0.4f;
+    profile->vignette.smoothness = 0.4f;
+    return profile;
+}
+
+// Reaches from the room's middle past the spot the camera takes to look at the room.
+constexpr float kRoomLookRange = 10;
+
+void buildRoomLooks() {
+    const auto profile = roomCloseUpProfile();
+    for (auto* room : engine::Runtime::get().findObjectsOfType<house::CEOTaskGroup_Base>()) {
+        GameObject* volume = GameObject::create("Room_Look");
+        volume->transform().setParent(&room->transform(), false);
+        auto* look = volume->addComponent<RangePostProcessingTransition>();
+        look->futureProfile = profile;
+        look->config.maxRange = kRoomLookRange;
+        look->config.minRange = 1;
+    }
 }
 
 // A banner on the training room's back wall; the club's emblem goes on it once it is known.
@@ -143,6 +182,7 @@ void buildHousePresentation(const std::string& sceneName) {
     const auto& names = house::houseSceneNames();
     if (std::find(names.begin(), names.end(), sceneName) == names.end()) return;
     buildDayCycle();
+    buildRoomLooks();
     buildEmblemBanner();
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 
 #include "club/game_mode_ceo.h"
@@ -8,8 +9,10 @@
 #include "core/time/schedule_manager.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/post_process_profile.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/camera.h"
 #include "first_house_fixture.h"
@@ -17,6 +20,7 @@
 #include "house/task_areas.h"
 #include "support/drawn_centre.h"
 #include "support/ui_input.h"
+#include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
 #include "ui/club/overlays/room_task_widgets.h"
@@ -25,7 +29,6 @@
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace {
-
 using DB::CEOMissions;
 using engine::ui::Vec2;
 
@@ -108,16 +111,19 @@ class FirstHouseMissionsTest : public FirstHouseTest {
             frames(30);
         }
         for (int page = 0; page < 8 && tutorialOpen(); ++page) {
-            ui::CanvasLoader* tutorial =
-                core::GM::Get()->GUIManager()->GetGUI(ui::GUIType::CEO_TUTORIAL);
-            for (auto* control :
-                 tutorial->gameObject().getComponentsInChildren<engine::ui::Selectable>())
-                if (control->gameObject().activeInHierarchy())
-                    engine::ui::EventSystem::current()->setSelectedGameObject(
-                        &control->gameObject());
-            ui_input::press(engine::KeyCode::Return);
+            nextPage();
             frames(30);
         }
+    }
+    // The open tutorial's shown Next, given the focus and pressed.
+    void nextPage() {
+        ui::CanvasLoader* tutorial =
+            core::GM::Get()->GUIManager()->GetGUI(ui::GUIType::CEO_TUTORIAL);
+        for (auto* control :
+             tutorial->gameObject().getComponentsInChildren<engine::ui::Selectable>())
+            if (control->gameObject().activeInHierarchy())
+                engine::ui::EventSystem::current()->setSelectedGameObject(&control->gameObject());
+        ui_input::press(engine::KeyCode::Return);
     }
     // From the first morning to the scouting mission: the camera mission and the next match.
     void reachTheScoutingMission() {
@@ -166,6 +172,67 @@ TEST_F(FirstHouseMissionsTest, APressOnTheScoutingRoomAfterTheCameraDragSendsThe
 
 TEST_F(FirstHouseMissionsTest, APressOnTheScoutingRoomsLabelSendsTheTeamScouting) {
     pressForScouting(&scoutingLabelPixel);
+}
+
+// The scouting tutorial's tip is about a room: the camera swings to the scouting room, the tip
+// stands over the room above its label with the backdrop gone, and once it is read the label
+// takes the press.
+TEST_F(FirstHouseMissionsTest, TheScoutingTipSwingsTheCameraToItsRoomAndStandsAboveItsLabel) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    ui_input::useKeyboard();
+    engine::ui::Screen::setSize(1280, 720);
+    auto roomTip = [this]() -> ui::UICEOTutorialObject* {
+        for (auto* tip : rt().findObjectsOfType<ui::UICEOTutorialObject>())
+            if (tip->is3D && tip->selectedType == ui::UICEOTutorialObject::TaskType::SCOUTING)
+                return tip;
+        return nullptr;
+    };
+    frames(200);
+    // Over the whole house the camera has no room's look.
+    auto* look = houseCamera()->getComponent<engine::PostProcessingBehaviour>();
+    ASSERT_TRUE(look && look->profile);
+    EXPECT_EQ(look->profile->vignette.intensity, 0.0f);
+    passTutorials();
+    lookAround();
+    ASSERT_TRUE(runUntil([] { return done(CEOMissions::TASK_MOVE_CAMERA); }));
+    // The pages before the tip are passed one press at a time, so that the tip is met.
+    for (int step = 0; step < 40 && !roomTip(); ++step) {
+        frames(30);
+        if (roomTip()) break;
+        if (tutorialOpen()) nextPage();
+    }
+    ui::UICEOTutorialObject* tip = roomTip();
+    ASSERT_NE(tip, nullptr) << "the scouting tutorial shows no room tip";
+    frames(240);  // the glide ends
+
+    Vec2 room = pixelOf(core::GMCEO::Get()->GetScoutingArea()->transform().position());
+    EXPECT_NEAR(room.x, 640, 1280 * 0.15f) << "the camera looks at the scouting room";
+    EXPECT_NEAR(room.y, 360, 720 * 0.2f) << "the camera looks at the scouting room";
+    EXPECT_FALSE(core::screens().isOpen(ui::GUIType::CEO_TUTORIAL_BLACK));
+    // Near the room the camera takes on the room's close-up look.
+    ASSERT_TRUE(look->profile);
+    EXPECT_TRUE(look->profile->vignette.enabled);
+    EXPECT_GT(look->profile->vignette.intensity, 0.0f);
+    EXPECT_GT(look->profile->colorGrading.temperature, 0.0f);
+
+    // Over the room, above its label, clear of it and on screen.
+    engine::ui::Rect box = engine::ui::rectTransformOf(tip->gameObject()).pixelRect();
+    ui::CanvasLoader* labels = core::GM::Get()->GUIManager()->GetGUI(ui::GUIType::CEO_3DTASKS);
+    auto* screen = labels->gameObject().getComponentInChildren<ui::UICEO3DTasks>();
+    engine::ui::Rect label =
+        engine::ui::rectTransformOf(*screen->scoutingUI->contextGO).pixelRect();
+    EXPECT_LE(box.y + box.height, label.y);
+    EXPECT_LT(std::abs((box.x + box.width / 2) - (label.x + label.width / 2)), label.width);
+    EXPECT_GE(box.x, 0);
+    EXPECT_GE(box.y, 0);
+    EXPECT_LE(box.x + box.width, 1280);
+
+    // The tip read, the label is right there to press.
+    nextPage();
+    frames(30);
+    ASSERT_FALSE(tutorialOpen());
+    click(scoutingLabelPixel());
+    EXPECT_EQ(timerTask(), club::CEOTimerTask::TeamScouting);
 }
 
 // The radial task menu, held open by Q over the missions window: its scouting item is the

@@ -22,6 +22,7 @@
 #include "house/service_areas.h"
 #include "house/task_areas.h"
 #include "support/headless_drawing.h"
+#include "view/lighting/light_map_switcher.h"
 
 namespace {
 
@@ -332,6 +333,24 @@ int differing(const engine::Texture& a, const engine::Texture& b) {
             count += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 24;
         }
     return count;
+}
+
+// The house keeps its ambient light flat at its own colour: a change from elsewhere lasts no
+// longer than the frame.
+TEST_F(FirstHouseTest, TheHouseHoldsItsOwnFlatAmbientLight) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    rt().frame();
+    GameObject* cycle = GameObject::find("Day_Cycle");
+    ASSERT_NE(cycle, nullptr);
+    auto* ambient = cycle->getComponent<view::SetAmbientLight>();
+    ASSERT_NE(ambient, nullptr);
+    EXPECT_EQ(engine::RenderSettings::ambientMode, engine::AmbientMode::Flat);
+    engine::RenderSettings::ambientLight = {1, 0, 0, 1};
+    engine::RenderSettings::ambientIntensity = 3;
+    rt().frame();
+    EXPECT_EQ(engine::RenderSettings::ambientLight.r, ambient->colorAmbient.r);
+    EXPECT_EQ(engine::RenderSettings::ambientLight.g, ambient->colorAmbient.g);
+    EXPECT_EQ(engine::RenderSettings::ambientIntensity, ambient->ambientIntensity);
 }
 
 TEST_F(HouseDrawingTest, TheFirstHouseOfANewGameShowsItsRoomsAndFurniture) {

@@ -7,6 +7,7 @@
 #include "core/camera/camera_setup.h"
 #include "core/scene/world_info_game_mode.h"
 #include "engine/core/runtime.h"
+#include "engine/physics/collider.h"
 #include "engine/render/post_process_profile.h"
 #include "engine/world/camera.h"
 #include "house/house_scenes.h"
@@ -107,7 +108,13 @@ void orbitCamera(engine::GameObject& rig) {
         auto profile = std::make_shared<engine::PostProcessProfile>();
         profile->name = "House";
         profile->colorGrading.enabled = true;
+        // No vignette: a room's close-up look brings its own in from nothing.
+        profile->vignette.intensity = 0;
         camera->gameObject().addComponent<engine::PostProcessingBehaviour>()->profile = profile;
+        // The rooms' look volumes feel the camera coming in; rays pass through a trigger.
+        auto* presence = camera->gameObject().addComponent<engine::SphereCollider>();
+        presence->isTrigger = true;
+        presence->radius = 0.25f;
     }
 }
 

@@ -37,6 +37,13 @@ class ClickableManager : public engine::Component {
 
     // The one manager, created on first use and kept across scenes; none once shut down.
     static ClickableManager* Instance();
+    // The manager when one exists; never makes one.
+    static ClickableManager* existing() { return instance_.get(); }
+    // True while an existing manager walks the camera to a visitor.
+    static bool AnyLoadingNPC() {
+        ClickableManager* manager = existing();
+        return manager && manager->IsLoadingNPC();
+    }
 
     bool IsLoadingNPC() const { return isLoadingNPC_; }
     void setIsLoadingNPC(bool loading);

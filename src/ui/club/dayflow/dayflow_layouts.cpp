@@ -14,6 +14,7 @@
 #include "engine/world/animator.h"
 #include "ui/club/dayflow/ui_ceo_time_lapse.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
+#include "ui/club/dayflow/ui_ceo_tutorial_follow.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/layout_prefabs.h"
@@ -391,6 +392,25 @@ class TutorialTipPlacement : public engine::Component {
 
 constexpr const char* kHouseTip = "Tip_WORLD";
 
+// A tip about a room of the house: it swings the camera to the room and floats over the room's
+// label on the task labels layer, above the label so that the label stays pressable.
+struct RoomTip {
+    const char* name;
+    ui::UICEOTutorialObject::TaskType room;
+    ui::UICEOTutorialFollow3DObject::TaskType follows;
+};
+using TipRoom = ui::UICEOTutorialObject::TaskType;
+using FollowRoom = ui::UICEOTutorialFollow3DObject::TaskType;
+constexpr RoomTip kRoomTips[] = {
+    {"Tip_ROOM_RELAX", TipRoom::RELAX, FollowRoom::RELAX},
+    {"Tip_ROOM_SCOUTING", TipRoom::SCOUTING, FollowRoom::SCOUTING},
+    {"Tip_ROOM_TRAINING", TipRoom::TRAINING, FollowRoom::TRAINING},
+    {"Tip_ROOM_HYPE", TipRoom::HYPE, FollowRoom::HYPE},
+    {"Tip_ROOM_INITIATIVE", TipRoom::INITIATIVE, FollowRoom::INITIATIVE},
+};
+// How far above the room's label point the tip's lower edge sits: clear of the label.
+constexpr float kRoomTipLift = 90;
+
 Node tutorialTipLayout() {
     return Column("Tip", {Value("Text", 22)
                               .fit(TextFit::Wrap)
@@ -404,16 +424,67 @@ Node tutorialTipLayout() {
         .with<TutorialTipPlacement>();
 }
 
-}  // namespace
-
-const std::vector<std::string>& tutorialTipTemplates() {
+// The tips that stand beside the element they are placed on.
+const std::vector<std::string>& besideTips() {
     static const std::vector<std::string> names{kHouseTip, "Tip_HUD_TIME", "Tip_HUD_LEFT",
                                                 "Tip_HUD_RIGHT"};
     return names;
 }
 
+}  // namespace
+
+const std::vector<std::string>& tutorialTipTemplates() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = besideTips();
+        for (const RoomTip& tip : kRoomTips)
+            all.emplace_back(tip.name);
+        return all;
+    }();
+    return names;
+}
+
+namespace {
+
+// The point that follows the room, with the tip standing on it.
+void buildRoomTip(engine::GameObject& root, const RoomTip& room) {
+    root.addComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
+    engine::ui::RectTransform& point = engine::ui::rectTransformOf(root);
+    point.anchorMin = point.anchorMax = {0, 0};
+    point.pivot = {0.5f, 0.5f};
+    point.sizeDelta = {0, 0};
+    root.addComponent<ui::UICEOTutorialFollow3DObject>()->selectedType = room.follows;
+    auto* panel = engine::GameObject::create("Room Tip", root.scene());
+    panel->transform().setParent(&root.transform(), false);
+    panel->addComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
+    expandOnto(Column("Tip", {Value("Text", 22)
+                                  .fit(TextFit::Wrap)
+                                  .width(360)
+                                  .textAlign(HorizontalAlign::Center)
+                                  .bind(&TipObject::description)})
+                   .padding(18, 12)
+                   .color(palette::panel)
+                   .with<TipObject>(),
+               *panel);
+    engine::ui::RectTransform& tip = engine::ui::rectTransformOf(*panel);
+    tip.anchorMin = tip.anchorMax = {0.5f, 0.5f};
+    tip.pivot = {0.5f, 1};
+    tip.anchoredPosition = {0, -kRoomTipLift};
+    if (auto* object = panel->getComponent<TipObject>()) {
+        object->is3D = true;
+        object->selectedType = room.room;
+        // The label under it is pressed on the house itself.
+        object->hasToDisableBlackTutorial = true;
+    }
+}
+
+}  // namespace
+
 void registerTutorialTipPrefabs(engine::Runtime& runtime) {
-    for (const std::string& name : tutorialTipTemplates())
+    for (const RoomTip& room : kRoomTips)
+        toolkit::registerLayoutPrefab(
+            runtime, std::string("GUI_CEO_Tutorial_") + room.name,
+            [room](engine::GameObject& root) { buildRoomTip(root, room); });
+    for (const std::string& name : besideTips())
         toolkit::registerLayoutPrefab(
             runtime, "GUI_CEO_Tutorial_" + name, [name](engine::GameObject& root) {
                 // Placed on an element of a laid-out screen, it never takes a place in its layout.

@@ -46,6 +46,7 @@
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/locked_reason.h"
 #include "ui/framework/widgets/widget_icons.h"
+#include "view/clickables/clickable_manager.h"
 
 namespace ui {
 
@@ -156,7 +157,8 @@ std::vector<UICEOHUD::MenuButton> UICEOHUD::menuButtons() const {
 
 void UICEOHUD::Open() {
     UIScreenBase::Open();
-    if (input::InputEventManager::IsGamePadControlled()) {
+    if (input::InputEventManager::IsGamePadControlled() &&
+        !view::ClickableManager::AnyLoadingNPC()) {
         ConsoleUIManager::Instance()->ResetConsoleUI();
         AddConsolePadListeners(true);
     }
@@ -167,7 +169,7 @@ void UICEOHUD::Open() {
 void UICEOHUD::OnOpenedAnyPresset(bool opened) {
     if (opened == _isOpenedAnyPresset) return;
     _isOpenedAnyPresset = opened;
-    if (opened)
+    if (opened || view::ClickableManager::AnyLoadingNPC())
         RemoveConsolePadListeners();
     else
         AddConsolePadListeners(true);
@@ -379,6 +381,8 @@ void UICEOHUD::OnHistoryUnlock(club::CEOHistoryBlockUnlockedEvent& e) {
 }
 
 void UICEOHUD::OnHudScreenChanged(club::CEOHUDScreenOpenedClosed& sc) {
+    // The camera is on its way to a visitor at the door: the pad stays off until it arrives.
+    if (view::ClickableManager::AnyLoadingNPC()) return;
     setVerticalMenuActive(!sc.opened && !promptOpen());
     if (sc.opened)
         RemoveConsolePadListeners();

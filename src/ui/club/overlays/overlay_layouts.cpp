@@ -301,6 +301,8 @@ Node tasks3DLayout() {
                    tipHolder("Training Tip", &Labels::trainingTipParent),
                    tipHolder("Hype Tip", &Labels::hypeTipParent),
                    tipHolder("Sleep Tip", &Labels::sleepTipParent),
+                   // The tutorial's tips about a room stand here, each over its room.
+                   Stack("Room Tips", {}).anchor(Edge::Fill).tag("TUTORIAL_HOUSE_ROOMS"),
                })
         .anchor(Edge::Fill);
 }

@@ -43,6 +43,7 @@
 #include "ui/framework/locked_reason.h"
 #include "ui/framework/widgets/card_controls.h"
 #include "ui/toolkit/layout_interpreter.h"
+#include "view/clickables/clickable_manager.h"
 
 namespace {
 
@@ -489,6 +490,37 @@ TEST_F(UICEOHUDTest, PadsReachTheTimeControlsAndTheProfileAndTheHoldKeysTakeTurn
     Input::OnTabBLeftPressed.raise(true);
     EXPECT_EQ(requested().back(), GUIType::COMMON_RADIAL_MENU);
     cards::useGamepad(false);
+}
+
+// While the camera glides to a visitor at the door, screens and day prompts opening and closing
+// leave the pad and the hold keys off and the menu looks as they are.
+TEST_F(UICEOHUDTest, AVisitorBeingReachedKeepsThePadOffWhateverOpensOrCloses) {
+    open(blocks({"HUD_MARKET"}));
+    using Input = input::InputEventManager;
+    auto radialAsked = [&] {
+        size_t before = requested().size();
+        Input::OnTabBLeftPressed.raise(true);
+        Input::OnTabBLeftPressed.raise(false);
+        return requested().size() > before && requested().back() == GUIType::COMMON_RADIAL_MENU;
+    };
+    view::ClickableManager* manager = view::ClickableManager::Instance();
+    ASSERT_TRUE(manager);
+    manager->setIsLoadingNPC(true);
+    hud->RemoveConsolePadListeners();
+
+    Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_MARKET, true));
+    EXPECT_TRUE(hud->mercadoButton->interactable());
+    EXPECT_FALSE(hud->mercadoUIButton->selectedImage->activeSelf());
+    Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_MARKET, false));
+    EXPECT_FALSE(radialAsked());
+    hud->OnOpenedAnyPresset(true);
+    hud->OnOpenedAnyPresset(false);
+    EXPECT_FALSE(radialAsked());
+
+    // Once the camera is there, a closing arms the keys again.
+    manager->setIsLoadingNPC(false);
+    Events::TriggerEvent(club::CEOHUDScreenOpenedClosed(GUIType::CEO_MARKET, false));
+    EXPECT_TRUE(radialAsked());
 }
 
 TEST_F(UICEOHUDTest, PlayMatchAsksForTheNextLeagueMatch) {
