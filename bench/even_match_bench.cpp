@@ -192,6 +192,8 @@ void BM_EvenComputerMatches(benchmark::State& state) {
     int64_t rivalWins = 0;
     int64_t clubSkills = 0;
     int64_t rivalSkills = 0;
+    int64_t rounds = 0;
+    int64_t turns = 0;
     for (auto _ : state) {
         for (int i = 0; i < kMatches; ++i) {
             if (!mirrored) {
@@ -204,8 +206,11 @@ void BM_EvenComputerMatches(benchmark::State& state) {
             rivalSkills += heroSkillsHeld(rival);
             match::MatchCEOResult result = simulator->playMatch(club, rival, nullptr);
             int won = 0;
-            for (const auto& round : result.rounds)
+            for (const auto& round : result.rounds) {
                 won += round->myTeamWin ? 1 : 0;
+                turns += round->attackCounter;
+            }
+            rounds += static_cast<int64_t>(result.rounds.size());
             (won >= match::KYNMatchSimulator::normalMatchWinRounds ? clubWins : rivalWins) += 1;
         }
     }
@@ -214,6 +219,7 @@ void BM_EvenComputerMatches(benchmark::State& state) {
     state.counters["rival_wins"] = static_cast<double>(rivalWins);
     state.counters["club_hero_skills"] = static_cast<double>(clubSkills) / played;
     state.counters["rival_hero_skills"] = static_cast<double>(rivalSkills) / played;
+    state.counters["turns_per_round"] = static_cast<double>(turns) / static_cast<double>(rounds);
 
     vantaro::installPorts();
     engine::Runtime::reset();
