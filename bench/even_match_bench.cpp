@@ -141,7 +141,7 @@ enum EvenRun : int64_t {
     kMirrored = 0,
     // A club and a rival both rolled at level 70 and drafted by the computer: the rival's
     // starters get their mastery for the match and plan lane commands; the club's hold none and
-    // plan none, as no player commands them.
+    // plan none (this run gives the club's side no planner).
     kAsPlayed = 1,
     // As kAsPlayed, and the club's starters get the same mastery set-up as the rival's.
     kClubMastered = 2,
@@ -164,7 +164,8 @@ bool clubPlans(EvenRun run) {
 }
 
 // 1,000 seeded league matches with equal training and the same tactic on both sides; the
-// counters give each side's wins and the hero skills each side held per match.
+// counters give each side's wins, the hero skills each side held per match and the turns a
+// round took.
 void BM_EvenComputerMatches(benchmark::State& state) {
     const auto run = static_cast<EvenRun>(state.range(0));
     engine::Log::setConsoleEnabled(false);
