@@ -37,10 +37,11 @@ constexpr int kRivalId = 9102;
 constexpr int kTacticId = 1;
 
 // Equal training on both sides; the rival plans its lane commands as in a league match, unless
-// the run takes them away.
+// the run takes them away, and the club's are planned the same way when the run says so.
 class EvenPreparation : public match::MatchPreparationPort {
   public:
-    explicit EvenPreparation(bool rivalCommands) : rivalCommands_(rivalCommands) {}
+    EvenPreparation(bool rivalCommands, bool clubCommands)
+        : rivalCommands_(rivalCommands), clubCommands_(clubCommands) {}
     int relativeStatBonus(bool) override { return 8; }
     int unlockedStatBonus(bool) override { return 0; }
     int rivalTacticId() override { return kTacticId; }
@@ -50,10 +51,17 @@ class EvenPreparation : public match::MatchPreparationPort {
     void rivalCalculeCommands() override {
         if (rivalCommands_) match::KYNMatchIARival::Instance()->CalculeCommands();
     }
+    void planClubRound(const match::MatchRoundResultPtr& round) override {
+        if (clubCommands_) match::KYNMatchIARival::Instance()->planClubRound(round);
+    }
+    void replanClubCommands() override {
+        if (clubCommands_) match::KYNMatchIARival::Instance()->planClubCommands();
+    }
     void checkClearRoundResults(match::MatchCEOResult&) override {}
 
   private:
     bool rivalCommands_;
+    bool clubCommands_;
 };
 
 class EvenLeague : public LeaguePort {
@@ -101,17 +109,21 @@ match::MatchSide rolledSide(int teamId, int level) {
     return side;
 }
 
-// Both sides drafted by the computer: six bans, then the picks, the club's gamer first.
-void draft(match::MatchSide& club, match::MatchSide& rival) {
+// Both sides drafted by the computer: six bans, then the picks one by one. The club picks first
+// in the game; here the first pick goes to each side in turn, so that neither holds the
+// draft's edge over the 1,000 matches (both sides prize the same heroes of the tactic).
+void draft(match::MatchSide& club, match::MatchSide& rival, bool clubFirst) {
     auto bans = match::KYNMatchSimulator::calculeBans(*DAO::Ceo_List_Heroes->fill());
+    match::MatchSide& first = clubFirst ? club : rival;
+    match::MatchSide& second = clubFirst ? rival : club;
     auto picks =
-        match::KYNMatchSimulator::calculePicks(bans.remainingHeroes, club.gamers, rival.gamers);
-    club.picks.clear();
-    rival.picks.clear();
+        match::KYNMatchSimulator::calculePicks(bans.remainingHeroes, first.gamers, second.gamers);
+    first.picks.clear();
+    second.picks.clear();
     for (size_t i = 0; i < picks.myHeroPicks.size(); ++i)
-        club.picks.emplace_back(club.gamers[i]->id.get(), picks.myHeroPicks[i]);
+        first.picks.emplace_back(first.gamers[i]->id.get(), picks.myHeroPicks[i]);
     for (size_t i = 0; i < picks.rivalHeroPicks.size(); ++i)
-        rival.picks.emplace_back(rival.gamers[i]->id.get(), picks.rivalHeroPicks[i]);
+        second.picks.emplace_back(second.gamers[i]->id.get(), picks.rivalHeroPicks[i]);
 }
 
 int heroSkillsHeld(const match::MatchSide& side) {
@@ -127,18 +139,33 @@ int heroSkillsHeld(const match::MatchSide& side) {
 enum EvenRun : int64_t {
     // Two identical sides with the same heroes and mastery, and no lane commands on either.
     kMirrored = 0,
-    // A club rolled at level 70 against a rival at 69, both drafted by the computer: the rival's
+    // A club and a rival both rolled at level 70 and drafted by the computer: the rival's
     // starters get their mastery for the match and plan lane commands; the club's hold none and
-    // plan none, as no player commands them.
+    // plan none (this run gives the club's side no planner).
     kAsPlayed = 1,
     // As kAsPlayed, and the club's starters get the same mastery set-up as the rival's.
     kClubMastered = 2,
     // As kClubMastered, and the rival plans no lane commands either.
     kNoRivalCommands = 3,
+    // As kClubMastered, and the club's lanes are planned as the rival's are: a club played as
+    // the computer plays it, against an even rival.
+    kClubCommanded = 4,
+    // As kClubCommanded with the club rolled at level 80: a clearly stronger club.
+    kStrongerClub = 5,
 };
 
+bool rivalPlans(EvenRun run) {
+    return run == kAsPlayed || run == kClubMastered || run == kClubCommanded ||
+           run == kStrongerClub;
+}
+
+bool clubPlans(EvenRun run) {
+    return run == kClubCommanded || run == kStrongerClub;
+}
+
 // 1,000 seeded league matches with equal training and the same tactic on both sides; the
-// counters give each side's wins and the hero skills each side held per match.
+// counters give each side's wins, the hero skills each side held per match and the turns a
+// round took.
 void BM_EvenComputerMatches(benchmark::State& state) {
     const auto run = static_cast<EvenRun>(state.range(0));
     engine::Log::setConsoleEnabled(false);
@@ -152,12 +179,13 @@ void BM_EvenComputerMatches(benchmark::State& state) {
     vantaro::installPorts();
     base::installPort<match::MatchClubPort>(std::make_shared<BenchMatchClub>(kClubId, 50));
     base::installPort<match::MatchPreparationPort>(
-        std::make_shared<EvenPreparation>(run == kAsPlayed || run == kClubMastered));
+        std::make_shared<EvenPreparation>(rivalPlans(run), clubPlans(run)));
     base::installPort<LeaguePort>(std::make_shared<EvenLeague>());
     engine::Random::seed(2024);
     const bool mirrored = run == kMirrored;
-    match::MatchSide club = mirrored ? mirroredSide(kClubId) : rolledSide(kClubId, 70);
-    match::MatchSide rival = mirrored ? mirroredSide(kRivalId) : rolledSide(kRivalId, 69);
+    match::MatchSide club =
+        mirrored ? mirroredSide(kClubId) : rolledSide(kClubId, run == kStrongerClub ? 80 : 70);
+    match::MatchSide rival = mirrored ? mirroredSide(kRivalId) : rolledSide(kRivalId, 70);
     auto* simulator = match::KYNMatchSimulator::Instance();
 
     constexpr int kMatches = 1000;
@@ -165,20 +193,25 @@ void BM_EvenComputerMatches(benchmark::State& state) {
     int64_t rivalWins = 0;
     int64_t clubSkills = 0;
     int64_t rivalSkills = 0;
+    int64_t rounds = 0;
+    int64_t turns = 0;
     for (auto _ : state) {
         for (int i = 0; i < kMatches; ++i) {
             if (!mirrored) {
                 CCeo_Gamer_DomainDAO::setRivalGamersHeroDomain(*rival.team, kTacticId);
                 if (run != kAsPlayed)
                     CCeo_Gamer_DomainDAO::setRivalGamersHeroDomain(*club.team, kTacticId);
-                draft(club, rival);
+                draft(club, rival, i % 2 == 0);
             }
             clubSkills += heroSkillsHeld(club);
             rivalSkills += heroSkillsHeld(rival);
             match::MatchCEOResult result = simulator->playMatch(club, rival, nullptr);
             int won = 0;
-            for (const auto& round : result.rounds)
+            for (const auto& round : result.rounds) {
                 won += round->myTeamWin ? 1 : 0;
+                turns += round->attackCounter;
+            }
+            rounds += static_cast<int64_t>(result.rounds.size());
             (won >= match::KYNMatchSimulator::normalMatchWinRounds ? clubWins : rivalWins) += 1;
         }
     }
@@ -187,6 +220,7 @@ void BM_EvenComputerMatches(benchmark::State& state) {
     state.counters["rival_wins"] = static_cast<double>(rivalWins);
     state.counters["club_hero_skills"] = static_cast<double>(clubSkills) / played;
     state.counters["rival_hero_skills"] = static_cast<double>(rivalSkills) / played;
+    state.counters["turns_per_round"] = static_cast<double>(turns) / static_cast<double>(rounds);
 
     vantaro::installPorts();
     engine::Runtime::reset();
@@ -198,6 +232,8 @@ BENCHMARK(BM_EvenComputerMatches)
     ->Arg(kAsPlayed)
     ->Arg(kClubMastered)
     ->Arg(kNoRivalCommands)
+    ->Arg(kClubCommanded)
+    ->Arg(kStrongerClub)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

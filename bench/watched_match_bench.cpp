@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "match/ceo_match_data.h"
+#include "match/kyn_match_ia_rival.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
 #include "ui/club/match/match_round_view.h"
@@ -139,5 +141,118 @@ void BM_WatchedMatchFastX3(benchmark::State& state) {
     DAO::reset();
 }
 BENCHMARK(BM_WatchedMatchFastX3)->Iterations(3000)->Unit(benchmark::kMillisecond);
+
+// Training as in BenchPreparation; the rival plans its lane commands as in a league match.
+class PlanningRival : public BenchPreparation {
+  public:
+    void rivalInitRound(const match::MatchRoundResultPtr& round) override {
+        match::KYNMatchIARival::Instance()->InitRound(round);
+    }
+    void rivalCalculeCommands() override { match::KYNMatchIARival::Instance()->CalculeCommands(); }
+};
+
+enum WatchedSpeed : int64_t { kX1Play = 0, kX1Fast = 1, kX3Play = 2, kX3Fast = 3 };
+
+// Watched league matches on the live match screen, headless at 1/60 s a frame and not drawn,
+// with the speed buttons pressed again whenever a round has set them back: the seconds a player
+// waits for one match at each speed, and the longest stretch with no step of a turn moving.
+void BM_WatchedMatchAtEachSpeed(benchmark::State& state) {
+    const auto speed = static_cast<WatchedSpeed>(state.range(0));
+    const bool fast = speed == kX1Fast || speed == kX3Fast;
+    const bool x3 = speed == kX3Play || speed == kX3Fast;
+    constexpr float kDelta = 1.0f / 60.0f;
+    engine::Log::setConsoleEnabled(false);
+    engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_watched_speeds_bench");
+    vantaro::installPorts();
+    vantaro::registerResets();
+    engine::Resets::resetAll();
+    engine::Runtime& runtime = engine::Runtime::get();
+    runtime.setFixedDelta(kDelta);
+    engine::ui::Screen::setSize(1280, 720);
+    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
+    core::CurrentGameType::set(core::GameType::CEO_MATCH);
+    DAO::reset();
+    DAO::createEmpty();
+    DAO::loadDefaultEst();
+    DAO::loadDinData(DAO::getDefaultDinData());
+    base::installPort<match::MatchClubPort>(std::make_shared<BenchMatchClub>(9001, 50));
+    base::installPort<match::MatchPreparationPort>(std::make_shared<PlanningRival>());
+    base::installPort<match::MatchResultPort>(std::make_shared<NoBooking>());
+    engine::Random::seed(2024);
+    match::MatchSide club = benchSide(9001, 60, 0);
+    match::MatchSide rival = benchSide(9002, 60, 1);
+
+    auto* canvas = engine::GameObject::create("Match Canvas");
+    canvas->addComponent<engine::ui::Canvas>();
+    auto* scaler = canvas->addComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 1;
+    engine::ui::rectTransformOf(*canvas).stretch();
+    layout::registerScreenLayouts(runtime);
+    engine::GameObject* root = runtime.instantiate("GUI_CEO_Match_Simulator", &canvas->transform());
+    auto* screen = root->getComponentInChildren<ui::UICEOMatchSimulator>(true);
+    screen->gameObject().setActive(true);
+    auto shown = [](auto& widget) { return widget && widget->gameObject().activeInHierarchy(); };
+
+    constexpr int kMatches = 5;
+    constexpr int64_t kFrameCap = 60 * 60 * 60;  // an hour of play per match at most
+    int64_t frames = 0;
+    int64_t longestStill = 0;
+    int64_t turns = 0;
+    int64_t unfinished = 0;
+    for (auto _ : state) {
+        for (int m = 0; m < kMatches; ++m) {
+            auto data =
+                std::make_shared<match::CEOMatchData>(nullptr, match::CEOMatchType::LEAGUE_MATCH);
+            data->myTeam = club.team;
+            data->rivalTeam = rival.team;
+            match::KYNMatchSimulator::matchData = data;
+            screen->left = false;
+            screen->Init(club.gamers, club.picks, rival.gamers, rival.picks, 0, 0);
+            int lastStep = ui::UICEOMatchSimulatorExtendedSet::kEnded;
+            int64_t still = 0;
+            int64_t played = 0;
+            while (!screen->left && played < kFrameCap) {
+                auto& view = *screen->extendedRoundPanel;
+                if (view.speedPanel && view.speedPanel->activeInHierarchy()) {
+                    if (x3 && view.currentSpeed != 3) view.onClickx3();
+                    if (fast && view.selectedSpeedButtonIndex != 2) view.onClickFast();
+                }
+                if (shown(view.nextButton)) view.onClickContinue();
+                if (shown(screen->scorePanel->nextButton)) screen->scorePanel->onNextButton();
+                if (shown(screen->nextButton)) screen->onClickContinue();
+                runtime.frame();
+                ++played;
+                if (view.currentStep == 0 && lastStep != 0) ++turns;
+                // Step 17 is a round's end, waiting for the player's Next.
+                bool turning = view.currentStep != ui::UICEOMatchSimulatorExtendedSet::kEnded &&
+                               view.currentStep < 17;
+                still = turning && view.currentStep == lastStep ? still + 1 : 0;
+                longestStill = std::max(longestStill, still);
+                lastStep = view.currentStep;
+            }
+            if (!screen->left) ++unfinished;
+            frames += played;
+        }
+    }
+    const auto matches = static_cast<double>(kMatches) * static_cast<double>(state.iterations());
+    state.counters["seconds_per_match"] = static_cast<double>(frames) * kDelta / matches;
+    state.counters["turns_per_match"] = static_cast<double>(turns) / matches;
+    state.counters["longest_still_s"] = static_cast<double>(longestStill) * kDelta;
+    state.counters["unfinished"] = static_cast<double>(unfinished);
+
+    match::KYNMatchSimulator::matchData = nullptr;
+    vantaro::installPorts();
+    engine::Runtime::reset();
+    DAO::reset();
+}
+BENCHMARK(BM_WatchedMatchAtEachSpeed)
+    ->ArgName("speed")
+    ->Arg(kX1Play)
+    ->Arg(kX1Fast)
+    ->Arg(kX3Play)
+    ->Arg(kX3Fast)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

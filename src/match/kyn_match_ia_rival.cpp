@@ -78,6 +78,54 @@ float KYNMatchIARival::getClampedRatio(float ratio) const {
     return best;
 }
 
+// One side's plan: for each tower lane, an attack score (its kill chance and the other side's
+// tower damage) over a defence score (100 minus the other side's kill chance, its own tower
+// damage, and its nexus damage once that tower is down), snapped to a level; the lane of the
+// largest ratio is focused at the highest level.
+struct KYNMatchIARival::SidePlan {
+    const TeamGlobalStats* outlook[3];  // the planning side's lane statistics: own kill chance
+                                        // in HeroAttack, 100 minus the other's in HeroDefense
+    const LaneHitPoints* ownTowers;
+    const LaneHitPoints* otherTowers;
+    int ownNexusMaxHP;
+    int ownNexusHP;
+};
+
+void KYNMatchIARival::planLanes(const SidePlan& plan, float (&levels)[3], LaneFight& focus) const {
+    float ratios[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        LaneFight lane = kTowerLanes[i];
+        const TeamGlobalStats& lanes = *plan.outlook[i];
+        int attack = calculeLaneScore(lanes.HeroAttack, towerLife(*plan.otherTowers, lane));
+        int ownTower = towerLife(*plan.ownTowers, lane);
+        int defense = calculeLaneScore(lanes.HeroDefense, ownTower);
+        if (ownTower == 0)
+            defense += truncToInt(match_tables::value(&Balance::gb_ia_tower_hp_ponderizer) *
+                                  static_cast<float>(plan.ownNexusMaxHP - plan.ownNexusHP));
+        float ratio = static_cast<float>(attack) / static_cast<float>(defense);
+        // Both scores 0: no lean either way.
+        if (std::isnan(ratio)) ratio = 1.0f;
+        ratios[i] = ratio;
+        levels[i] = getClampedRatio(ratio);
+    }
+    float largest = std::max({ratios[0], ratios[1], ratios[2]});
+    focus = largest == ratios[0]   ? LaneFight::TOP_LANE
+            : largest == ratios[1] ? LaneFight::MID_LANE
+                                   : LaneFight::BOTTOM_LANE;
+}
+
+namespace {
+
+// The rival's outlook of a lane from the club's statistics: the kill chances change places.
+TeamGlobalStats fromTheOtherSide(const TeamGlobalStats& club) {
+    TeamGlobalStats rival = club;
+    rival.HeroAttack = 100 - club.HeroDefense;
+    rival.HeroDefense = 100 - club.HeroAttack;
+    return rival;
+}
+
+}  // namespace
+
 void KYNMatchIARival::CalculeCommands() {
     if (!roundStatus) {
         engine::Log::warning("The rival has no round to plan its lane commands for");
@@ -89,32 +137,54 @@ void KYNMatchIARival::CalculeCommands() {
     playerStatsBot = stats->calculeLaneStats(LaneFight::BOTTOM_LANE, true, false, false);
 
     const MatchRoundResult& round = *roundStatus;
-    float ratios[3] = {};
-    const TeamGlobalStats* laneStats[3] = {&playerStatsTop, &playerStatsMid, &playerStatsBot};
-    for (int i = 0; i < 3; ++i) {
-        LaneFight lane = kTowerLanes[i];
-        const TeamGlobalStats& club = *laneStats[i];
-        int attack = calculeLaneScore(100 - club.HeroDefense, towerLife(round.myTowersHP, lane));
-        int rivalTower = towerLife(round.rivalTowersHP, lane);
-        int defense = calculeLaneScore(100 - club.HeroAttack, rivalTower);
-        if (rivalTower == 0)
-            defense += truncToInt(match_tables::value(&Balance::gb_ia_tower_hp_ponderizer) *
-                                  static_cast<float>(round.rivalNexusMaxHP - round.rivalNexusHP));
-        float ratio = static_cast<float>(attack) / static_cast<float>(defense);
-        // Both scores 0: no lean either way.
-        if (std::isnan(ratio)) ratio = 1.0f;
-        ratios[i] = ratio;
-        stats->setRivalLaneAggresivity(lane, getClampedRatio(ratio));
-    }
-
-    float largest = std::max({ratios[0], ratios[1], ratios[2]});
-    LaneFight focus = largest == ratios[0]   ? LaneFight::TOP_LANE
-                      : largest == ratios[1] ? LaneFight::MID_LANE
-                                             : LaneFight::BOTTOM_LANE;
+    TeamGlobalStats outlook[3] = {fromTheOtherSide(playerStatsTop),
+                                  fromTheOtherSide(playerStatsMid),
+                                  fromTheOtherSide(playerStatsBot)};
+    SidePlan plan{{&outlook[0], &outlook[1], &outlook[2]},
+                  &round.rivalTowersHP,
+                  &round.myTowersHP,
+                  round.rivalNexusMaxHP,
+                  round.rivalNexusHP};
+    float levels[3] = {};
+    LaneFight focus = LaneFight::TOP_LANE;
+    planLanes(plan, levels, focus);
+    for (int i = 0; i < 3; ++i)
+        stats->setRivalLaneAggresivity(kTowerLanes[i], levels[i]);
     stats->setRivalLaneAggresivity(focus, 2.0f * aggressivityStep + 1.0f);
     stats->setRivalLaneFocus(focus, true);
 
     GameMode_EventManager::TriggerEvent(CEOMatchRefreshIACommands());
+    GameMode_EventManager::TriggerEvent(CEOMatchRefreshPlayerCommands());
+}
+
+void KYNMatchIARival::planClubRound(const MatchRoundResultPtr& round) {
+    clubRoundStatus = round;
+    planClubCommands();
+}
+
+void KYNMatchIARival::planClubCommands() {
+    if (!clubRoundStatus) {
+        engine::Log::warning("The club has no round to plan its lane commands for");
+        return;
+    }
+    auto* stats = KYNMatchStatsManager::Instance();
+    const MatchRoundResult& round = *clubRoundStatus;
+    TeamGlobalStats outlook[3];
+    for (int i = 0; i < 3; ++i)
+        outlook[i] = stats->laneStatsWithoutClubCommands(kTowerLanes[i]);
+    SidePlan plan{{&outlook[0], &outlook[1], &outlook[2]},
+                  &round.myTowersHP,
+                  &round.rivalTowersHP,
+                  round.myNexusMaxHP,
+                  round.myNexusHP};
+    float levels[3] = {};
+    LaneFight focus = LaneFight::TOP_LANE;
+    planLanes(plan, levels, focus);
+    for (int i = 0; i < 3; ++i)
+        stats->setLaneAggresivity(kTowerLanes[i], levels[i]);
+    stats->setLaneAggresivity(focus, 2.0f * aggressivityStep + 1.0f);
+    stats->setLaneFocus(focus, true);
+
     GameMode_EventManager::TriggerEvent(CEOMatchRefreshPlayerCommands());
 }
 

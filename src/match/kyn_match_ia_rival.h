@@ -33,8 +33,19 @@ class KYNMatchIARival : public engine::Component {
     void CalculeCommands();
     void refreshRoundInfo(const MatchRoundResultPtr& round) { roundStatus = round; }
     int calculeLaneScore(int killchance, int currentTowerHP) const;
+
+    // The club's lane commands where no player gives them, planned from the club's side as the
+    // rival plans its own: at a round's set-up, then again whenever the rival would re-plan.
+    MatchRoundResultPtr clubRoundStatus;
+    void planClubRound(const MatchRoundResultPtr& round);
+    void planClubCommands();
     // The level nearest the ratio clamped to the outer levels; a tie goes to the lower level.
     float getClampedRatio(float ratio) const;
+
+  private:
+    struct SidePlan;
+    // Each tower lane's level and the focused lane of the side the plan is for.
+    void planLanes(const SidePlan& plan, float (&levels)[3], LaneFight& focus) const;
 };
 
 }  // namespace match

@@ -244,6 +244,10 @@ class KYNMatchSimulator : public engine::Component {
     // A round that has not ended after this many turns is settled by SimulateCurrentRound
     // (a side without any gamer can never lose one).
     static constexpr int kMaxTurnsPerRound = 20000;
+
+  private:
+    // While playMatch runs: the club's lanes are re-planned with the rival's.
+    bool headlessMatch_ = false;
 };
 
 }  // namespace match

@@ -349,6 +349,15 @@ TeamGlobalStats KYNMatchStatsManager::calculeLaneStats(LaneFight lane, bool with
                        useRivalAgressivity);
 }
 
+TeamGlobalStats KYNMatchStatsManager::laneStatsWithoutClubCommands(LaneFight lane) {
+    Sums player, other;
+    size_t mine = laneSums(myTeamStatsBase, lane, player);
+    size_t rival = laneSums(rivalTeamStatsBase, lane, other);
+    LaneBonuses bonuses = currentBonuses(lane, false, true);
+    bonuses.aggressivity = 1;
+    return statsOfSums(player, mine, other, rival, &bonuses);
+}
+
 TeamGlobalStats KYNMatchStatsManager::calculeLaneStats(
     const std::vector<DB::CGamer_Data_CeoPtr>& attackingGamers,
     const std::vector<DB::CCeo_List_HeroesPtr>& attackingHeroes,

@@ -79,6 +79,10 @@ class KYNMatchStatsManager : public engine::Component {
         const std::vector<DB::CGamer_Data_CeoPtr>& defendingGamers,
         const std::vector<DB::CCeo_List_HeroesPtr>& defendingHeroes);
     TeamGlobalStatsPtr getCurrentLaneStats(LaneFight lane);
+    // The club's statistics of a lane with the rival's applied commands and the dragon buffs,
+    // the club's own commands left out: what the club's planner reads, as the rival's reads
+    // calculeLaneStats(lane, true, false, false).
+    TeamGlobalStats laneStatsWithoutClubCommands(LaneFight lane);
     MatchGamerTotalAttributesPtr getTeamPositionStats(DB::CEOPosition position, bool myTeam);
     int calculateTotalAttackLaneValues(LaneFight lane, bool isDamagePhase, bool iAttack,
                                        bool calculatingAttack);

@@ -93,6 +93,11 @@ class MatchPreparationPort {
     virtual void rivalInitRound(const std::shared_ptr<MatchRoundResult>& round) = 0;
     // KYNMatchIARival.CalculeCommands: the rival re-plans its lane commands.
     virtual void rivalCalculeCommands() = 0;
+    // The club's lane commands in a match played headless, where no player gives them: planned
+    // as the computer plans the rival's, at a round's set-up and at each of the rival's re-plans.
+    // A stand-in plans none.
+    virtual void planClubRound(const std::shared_ptr<MatchRoundResult>&) {}
+    virtual void replanClubCommands() {}
     // KYNSponsorChallengesManager.CheckClearRoundResults: the per-round challenge check.
     virtual void checkClearRoundResults(MatchCEOResult& result) = 0;
 };

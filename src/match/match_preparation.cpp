@@ -26,6 +26,14 @@ void MatchPreparation::rivalCalculeCommands() {
     KYNMatchIARival::Instance()->CalculeCommands();
 }
 
+void MatchPreparation::planClubRound(const std::shared_ptr<MatchRoundResult>& round) {
+    KYNMatchIARival::Instance()->planClubRound(round);
+}
+
+void MatchPreparation::replanClubCommands() {
+    KYNMatchIARival::Instance()->planClubCommands();
+}
+
 void MatchPreparation::checkClearRoundResults(MatchCEOResult&) {
     KYNSponsorChallengesManager::Instance()->CheckClearRoundResults();
 }

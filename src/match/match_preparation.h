@@ -14,6 +14,8 @@ class MatchPreparation : public MatchPreparationPort {
     int rivalTacticId() override;
     void rivalInitRound(const std::shared_ptr<MatchRoundResult>& round) override;
     void rivalCalculeCommands() override;
+    void planClubRound(const std::shared_ptr<MatchRoundResult>& round) override;
+    void replanClubCommands() override;
     void checkClearRoundResults(MatchCEOResult& result) override;
 };
 

@@ -227,8 +227,10 @@ void KYNMatchSimulator::turnBuildingDamage(MatchRoundResult& round, MatchTurn& t
     }
 
     if (turn.laneDmg != 0 && static_cast<float>(engine::Random::Range(0, 100)) <=
-                                 match_tables::value(&Balance::gb_ia_recalcule_chance))
+                                 match_tables::value(&Balance::gb_ia_recalcule_chance)) {
         base::port<MatchPreparationPort>().rivalCalculeCommands();
+        if (headlessMatch_) base::port<MatchPreparationPort>().replanClubCommands();
+    }
 }
 
 bool KYNMatchSimulator::turnEnd(const MatchTurn& turn) {
@@ -270,9 +272,12 @@ MatchCEOResult KYNMatchSimulator::playMatch(const MatchSide& club, const MatchSi
                                             const MatchBonusPoints* points) {
     MatchCEOResult result;
     if (matchData) result.match = matchData->leagueMatch;
+    // No player commands the club here: its lanes are planned as the rival's are.
+    headlessMatch_ = true;
     while (!checkMatchFinished(result)) {
         clearIniciativeDices();
         auto round = setUpRound(club, rival, points);
+        base::port<MatchPreparationPort>().planClubRound(round);
         int turns = 0;
         while (!playTurn(round)) {
             if (++turns < kMaxTurnsPerRound) continue;
@@ -284,6 +289,7 @@ MatchCEOResult KYNMatchSimulator::playMatch(const MatchSide& club, const MatchSi
         }
         finishRound(result, round);
     }
+    headlessMatch_ = false;
     return result;
 }
 

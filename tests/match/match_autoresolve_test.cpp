@@ -2,6 +2,7 @@
 // resolved at once with its draft, kills, deaths, assists and sponsor occurrences.
 
 #include "data/catalogs/sponsor_catalogs.h"
+#include "data/shipped_content.h"
 #include "match/kyn_next_match_info.h"
 #include "match/kyn_sponsor_challenges_manager.h"
 #include "match/match_fixture.h"
@@ -178,3 +179,24 @@ TEST_F(AutoresolveTest, AClubFarAheadDrawsEightToSeventeenKillsAndTheRivalUpToFo
 }
 
 }  // namespace
+
+class ShippedAutoresolveTest : public ShippedContent<MatchTest> {};
+
+TEST_F(ShippedAutoresolveTest,
+       WithTheShippedBalanceAnEvenChanceWinsHalfTheRoundsAndTheStrongerMore) {
+    // The share of the rolls 0.1 .. 100 that win a round at each chance.
+    auto share = [](float chance) {
+        constexpr int kRolls = 1000;
+        int won = 0;
+        for (int i = 1; i <= kRolls; ++i)
+            won +=
+                match::KYNMatchSimulator::autoresolveRoundWon(chance, 0.1f * static_cast<float>(i))
+                    ? 1
+                    : 0;
+        return static_cast<float>(won) / kRolls;
+    };
+    EXPECT_NEAR(share(50), 0.5f, 0.01f);
+    EXPECT_GT(share(70), 0.7f);
+    EXPECT_LT(share(30), 0.3f);
+    EXPECT_GT(share(60), share(55));
+}

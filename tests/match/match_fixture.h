@@ -125,11 +125,15 @@ class PreparationStandIn : public match::MatchPreparationPort {
     int tacticId = 0;
     int replans = 0;
     int roundChecks = 0;
+    int clubRoundPlans = 0;
+    int clubReplans = 0;
     int relativeStatBonus(bool) override { return 0; }
     int unlockedStatBonus(bool) override { return 0; }
     int rivalTacticId() override { return tacticId; }
     void rivalInitRound(const match::MatchRoundResultPtr&) override {}
     void rivalCalculeCommands() override { ++replans; }
+    void planClubRound(const match::MatchRoundResultPtr&) override { ++clubRoundPlans; }
+    void replanClubCommands() override { ++clubReplans; }
     void checkClearRoundResults(match::MatchCEOResult&) override { ++roundChecks; }
 };
 

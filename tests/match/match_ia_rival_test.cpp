@@ -81,4 +81,57 @@ TEST_F(IARivalTest, EvenLanesFocusTopAtTheHighestLevelAndAFallenTowerAddsTheNexu
     EXPECT_FLOAT_EQ(stats->getRivalLaneAggresivity(match::LaneFight::MID_LANE), 0.5f);
 }
 
+TEST_F(IARivalTest, TheClubsPlanIsTheRivalsPlanFromTheOtherSide) {
+    using match::LaneFight;
+    // One side strong in top and weak in bottom, its mid tower fallen and its nexus hurt, the
+    // other even with a hurt top tower; the planner is asked for the shaped side.
+    auto shape = [](match::MatchTeamRoundStats& side) {
+        for (const auto& g : side.gamerTotalAtts) {
+            bool top = g->position == DB::CEOPosition::Top;
+            bool bottom = g->position == DB::CEOPosition::Bot_Carry ||
+                          g->position == DB::CEOPosition::Bot_Support;
+            g->HeroAttack = top ? 80.0f : bottom ? 30.0f : 50.0f;
+            g->HeroDefense = top ? 40.0f : bottom ? 70.0f : 50.0f;
+        }
+    };
+    auto plannedFor = [](match::MatchRoundResult& r, bool club) {
+        auto& shapedTowers = club ? r.myTowersHP : r.rivalTowersHP;
+        auto& otherTowers = club ? r.rivalTowersHP : r.myTowersHP;
+        shapedTowers[LaneFight::MID_LANE] = 0;
+        (club ? r.myNexusHP : r.rivalNexusHP) -= 3;
+        otherTowers[LaneFight::TOP_LANE] = 2;
+    };
+    struct Plan {
+        float levels[3];
+        LaneFight focus;
+    };
+
+    auto asRival = round();
+    shape(*asRival->rivalStats);
+    plannedFor(*asRival, false);
+    rival->InitRound(asRival);
+    Plan rivals{{stats->getRivalLaneAggresivity(LaneFight::TOP_LANE),
+                 stats->getRivalLaneAggresivity(LaneFight::MID_LANE),
+                 stats->getRivalLaneAggresivity(LaneFight::BOTTOM_LANE)},
+                stats->getRivalLaneSelected()};
+    ASSERT_TRUE(stats->isRivalAnyLaneSeleted());
+    EXPECT_FALSE(stats->isAnyLaneSeleted());
+
+    auto asClub = round();
+    shape(*asClub->myStats);
+    plannedFor(*asClub, true);
+    EventRecorder<match::CEOMatchRefreshPlayerCommands> refreshed;
+    rival->planClubRound(asClub);
+    ASSERT_TRUE(stats->isAnyLaneSeleted());
+    EXPECT_FALSE(stats->isRivalAnyLaneSeleted());
+    EXPECT_EQ(stats->getLaneSelected(), rivals.focus);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(stats->getLaneAggresivity(match::kTowerLanes[i]), rivals.levels[i]);
+    }
+    EXPECT_EQ(refreshed.events.size(), 1u);
+    // The plan leans: not every lane at one level.
+    EXPECT_FALSE(rivals.levels[0] == rivals.levels[1] && rivals.levels[1] == rivals.levels[2]);
+}
+
 }  // namespace

@@ -377,16 +377,16 @@ std::string hex(uint64_t value) {
 
 TEST_F(MatchReplayDigestTest, SeededMatchesReplayTheirPinnedDigests) {
     const ReplayCase cases[] = {
-        {2024, 60, 58, 0, 1, 1, 2, 4, true, true, 0x2cb7e029a135ce09ull},
-        {2024, 60, 58, 0, 1, 1, 2, 4, false, false, 0x30316640ef08e3f9ull},
-        {7, 45, 70, 2, 0, 3, 4, 4, true, false, 0x1364693bcf4255ebull},
-        {11, 70, 45, 1, 3, 5, 6, 2, true, true, 0x3d9bdc9922027d9eull},
-        {13, 55, 55, 3, 2, 7, 8, 4, true, true, 0x0f774d89608ad3c2ull},
-        {17, 55, 55, 4, 5, 9, 1, 1, false, true, 0xc0974a1e85bc3a72ull},
-        {19, 80, 40, 5, 4, 2, 9, 4, true, false, 0x0fdc9f85ffdd482dull},
-        {23, 40, 80, 6, 7, 4, 3, 4, false, false, 0x41e02b4527558074ull},
-        {29, 62, 61, 7, 6, 6, 5, 3, true, true, 0x27f1a287267e6b45ull},
-        {31, 50, 52, 8, 9, 8, 7, 4, true, true, 0xa5ec53d57913e0acull},
+        {2024, 60, 58, 0, 1, 1, 2, 4, true, true, 0x73c8c1561d68e2afull},
+        {2024, 60, 58, 0, 1, 1, 2, 4, false, false, 0x6511ba5d73dd7986ull},
+        {7, 45, 70, 2, 0, 3, 4, 4, true, false, 0x50d85dc61fdeae74ull},
+        {11, 70, 45, 1, 3, 5, 6, 2, true, true, 0x152f0f0bae7889f3ull},
+        {13, 55, 55, 3, 2, 7, 8, 4, true, true, 0x4a9064da3d15cd1bull},
+        {17, 55, 55, 4, 5, 9, 1, 1, false, true, 0x9ef75f267e2b464full},
+        {19, 80, 40, 5, 4, 2, 9, 4, true, false, 0xda38d329eca39483ull},
+        {23, 40, 80, 6, 7, 4, 3, 4, false, false, 0xd058369cc2fb37f4ull},
+        {29, 62, 61, 7, 6, 6, 5, 3, true, true, 0xa87b4c33153e2912ull},
+        {31, 50, 52, 8, 9, 8, 7, 4, true, true, 0x644ec4e8f9c1b460ull},
     };
     for (const auto& c : cases)
         EXPECT_EQ(hex(play(c)), hex(c.digest))

@@ -67,7 +67,19 @@ TEST_F(TurnTest, ALeagueMatchEndsTwoToAtMostOneAndReplaysFromItsSeed) {
     EXPECT_LE(std::min(won, lost), 1);
     EXPECT_EQ(finished.events.size(), 1u);
     EXPECT_EQ(preparation->roundChecks, static_cast<int>(first.wins.size()));
+    // No player commands the club of a headless match: its lanes are planned each round and
+    // re-planned with the rival's.
+    EXPECT_EQ(preparation->clubRoundPlans, static_cast<int>(first.wins.size()));
+    EXPECT_EQ(preparation->clubReplans, preparation->replans);
+    EXPECT_GT(preparation->replans, 0);
     EXPECT_EQ(seededMatch(99), first);
+
+    // Turns played one by one, as the live match plays them, leave the club's lanes to the player.
+    preparation->clubReplans = preparation->replans = 0;
+    simulator->clearIniciativeDices();
+    ASSERT_GT(playOut(round()), 0);
+    EXPECT_GT(preparation->replans, 0);
+    EXPECT_EQ(preparation->clubReplans, 0);
 
     match::KYNMatchSimulator::matchData =
         std::make_shared<match::CEOMatchData>(nullptr, match::CEOMatchType::HISTORY_MATCH);

@@ -54,7 +54,9 @@ Node item(const char* name, const char* key, std::vector<Node> values) {
 Node scoutingPanel(engine::Ref<Scouting> Screen::*field) {
     return Row("Scouting",
                {
-                   item("Level", "_ui_ceo_prematch_team_level",
+                   // The level with the side's training bonus, named apart from the bare team
+                   // level that the header, the HUD and the match information show.
+                   item("Level", "_ui_ceo_prematch_team_level_trained",
                         {Value("Value", 20).bold().bind(&Scouting::teamLevelText),
                          Value("Bonus", 16).color(kGold).bind(&Scouting::TrainingBonusText)}),
                    item(
@@ -162,7 +164,7 @@ Node teamItem(engine::Ref<TeamItem> Auto::*field, engine::Color color) {
                        .textAlign(HorizontalAlign::Center)
                        .bind(&TeamItem::teamName),
                    teamLine(
-                       "Level", "_ui_ceo_prematch_team_level",
+                       "Level", "_ui_ceo_prematch_team_level_trained",
                        {Value("Value", 24).bold().color(kGold).bind(&TeamItem::teamAverageText)}),
                    teamLine(
                        "Training", "_ui_ceo_prematch_training",

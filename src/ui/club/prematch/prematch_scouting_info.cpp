@@ -1,16 +1,20 @@
 #include "ui/club/prematch/prematch_scouting_info.h"
 
+#include "data/club/team_data.h"
+
 #include <string>
 
 #include "club/game_mode_ceo_team.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/tactics.h"
+#include "data/club/team_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "match/kyn_next_match_info.h"
 #include "match/match_ports.h"
+#include "ui/club/match/match_tactics.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"
 
@@ -54,8 +58,13 @@ void Panel::Init(bool isRival) {
     SetTeamLevel(club ? static_cast<float>(club->TeamLevel()) : 0.0f,
                  next ? next->getRelativeStatBonus(false) : 0, false);
     SetTrainingBonus(0, false);
+    // The tactic the club plays, as the match information and the live match name it; the team
+    // row's favourite is only the world generation's draw, which nothing keeps up to date.
+    auto saved = clubTeamData();
     auto own = base::port<match::MatchClubPort>().kynTeam();
-    SetTacticName(own ? own->favourite_tactic : 0, false);
+    int tacticId =
+        saved && saved->tacticId != 0 ? saved->tacticId : (own ? own->favourite_tactic : 0);
+    SetTacticName(tacticId, false);
 }
 
 void Panel::SetInitiative(int initiative, bool isRival) {

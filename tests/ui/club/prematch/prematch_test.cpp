@@ -228,8 +228,13 @@ TEST_F(PrematchTest, BeforeAnyScoutingTheRivalPanelShowsItsBareLevelAndHiddenMar
     auto row = tactic(5, match::TacticSkillType(1), match::TacticSkillType(2));
     row->tactic_type_locale = DB::DbString("_tactic_press");
     text("_tactic_press", "Press");
-    DB::DAO::kyn_team_data->getByid(1)->favourite_tactic = 5;
+    auto drawn = tactic(6, match::TacticSkillType(1), match::TacticSkillType(2));
+    drawn->tactic_type_locale = DB::DbString("_tactic_wait");
+    text("_tactic_wait", "Wait");
+    // The world's draw of a favourite stays behind; the club plays the tactic it chose.
+    DB::DAO::kyn_team_data->getByid(1)->favourite_tactic = 6;
     setUp(CEOMatchType::LEAGUE_MATCH);
+    DB::DAO::Ceo_Team_Data->getByid(1)->tacticId = 5;
     Prematch& screen = shownPrematch();
     ASSERT_TRUE(screen.rightScoutingInfo);
     const auto& rival = *screen.rightScoutingInfo;
