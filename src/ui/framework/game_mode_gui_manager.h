@@ -30,7 +30,7 @@ class CanvasLoader;
 class ColorHolderAsset;
 class UIDialogueAnswer;
 class UIDialogueBox;
-class UIDialogueNPC;
+class DialogueScreen;
 class UIScreenBase;
 class UICEOCommonHeroInfo;
 
@@ -86,13 +86,13 @@ class GameMode_GUIManager : public engine::Component {
 
     // --- Story mode ---
     // The dialogue screen held since TALK_NPC was shown; none until then.
-    engine::Ref<UIDialogueNPC> m_DialogueNPC;
+    engine::Ref<DialogueScreen> m_DialogueNPC;
     // Replaced by new empty lists each time TALK_NPC is shown.
     std::vector<engine::Ref<UIDialogueBox>> m_DialogueLeftList;
     std::vector<engine::Ref<UIDialogueBox>> m_DialogueRightList;
     engine::Ref<UIDialogueAnswer> m_dialogueAnswer;
-    // The answers DisableAnswers destroys; none until someone sets it.
-    std::optional<std::vector<engine::Ref<UIDialogueAnswer>>> m_dialogueAnswerList;
+    // The answer widgets whose objects DisableAnswers destroys; none until someone sets it.
+    std::optional<std::vector<engine::Ref<engine::Component>>> m_dialogueAnswerList;
     // Destroys the objects of the listed answers that are still there; the list stays.
     void DisableAnswers();
     // Hands the current player controller the computer-use choice; nothing without a player.

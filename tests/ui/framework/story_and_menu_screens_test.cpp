@@ -133,7 +133,7 @@ TEST_F(StoryAndMenuScreensTest, TheNextButtonFollowsTheHeldDialogue) {
     next->transform().setParent(&dialogue->transform());
     next->setActive(false);
     dialogue->nextButton = engine::Ref<engine::GameObject>(next);
-    manager->m_DialogueNPC = engine::Ref<ui::UIDialogueNPC>(dialogue);
+    manager->m_DialogueNPC = engine::Ref<ui::DialogueScreen>(dialogue);
 
     manager->ShowGUI(ui::GUIType::CONVERSATION_NEXT_BUTTON);
     EXPECT_TRUE(next->activeSelf());
@@ -169,7 +169,7 @@ TEST_F(StoryAndMenuScreensTest, DisablingAnswersDestroysThoseLeftAndKeepsTheList
     manager->DisableAnswers();  // no list: nothing
     EXPECT_FALSE(manager->m_dialogueAnswerList.has_value());
 
-    std::vector<engine::Ref<ui::UIDialogueAnswer>> answers;
+    std::vector<engine::Ref<engine::Component>> answers;
     for (const char* name : {"Answer_A", "Answer_B", "Answer_C"})
         answers.emplace_back(
             engine::GameObject::create(name)->addComponent<ui::UIDialogueAnswer>());
