@@ -103,11 +103,9 @@
 #include "ui/club/hud/hud_ports.h"
 #include "ui/club/main_menu/web_host.h"
 #include "ui/club/overlays/member_world_widgets.h"
-#include "ui/club/overlays/overlay_screens_port.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
 #include "ui/club/team/club_team_screen_port.h"
 #include "ui/club/training/team_training.h"
-#include "ui/club/training/team_training_result.h"
 #include "ui/frontend/title_scene_screens.h"
 
 #include "app/game_scenes.h"
@@ -322,8 +320,6 @@ void installPorts() {
     // and the spawner answers for its exit point.
     installPort<house::MemberTaskPanelPort>(std::make_shared<house::MemberPresencePanel>());
     installPort<house::MemberWidgetsPort>(std::make_shared<ui::MemberWorldWidgets>());
-    // The team training result screen takes its tactic from the screen manager.
-    installPort<ui::OverlayScreensPort>(std::make_shared<ui::TeamTrainingResultScreens>());
     installPort<house::MemberHandsPort>(std::make_shared<house::MemberHandsPort>());
     installPort<house::SceneExitPort>(std::make_shared<house::SpawnerSceneExitPort>());
     // The screen manager answers whether a screen takes the input.

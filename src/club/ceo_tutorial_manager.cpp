@@ -235,7 +235,7 @@ void CEOTutorialManager::endTutorial() {
     auto missionName = parseEnum<DB::CEOMissions>(mission->id.str());
     if (missionName == DB::CEOMissions::TASK_HIRE_COACH &&
         base::port<core::NextMatchPort>().nextMatchTime().has_value())
-        storyClubPort().showGenericGUI(ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE, -1);
+        storyClubPort().showGenericGUI(ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE);
     tutorialEnded(mission);
     if (!mission->isAutoComplete)
         core::GameMode_EventManager::TriggerEvent(CEOMissionHideShowEvent(mission, true, true));

@@ -22,7 +22,7 @@ class StoryClubPort {
     // Breaks the house structure of that team task (a task row's id).
     virtual void breakStructure(const std::string& teamTask) = 0;
     // The manager's flow receives CEOShowGenericGUIEvent.
-    virtual void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType, int extraId) = 0;
+    virtual void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType) = 0;
 };
 
 // The tutorial's tip objects (its screens are the screen service's); the screen layer's.

@@ -105,8 +105,8 @@ void CEOHouseStructuresManager::breakStructure(const DB::CCeo_List_Team_TasksPtr
     club::CEORefreshNotificationEvent notification(club::CEONotificationType::ZONE_DAMAGE, -1);
     Bus::TriggerEvent(notification);
     if (club::PlayerControllerCEO* controller = club::PlayerControllerCEO::Current())
-        controller->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
-            ui::GUIType::CEO_STRUCTURE_BREAK, ui::GUIType::NONE, -1));
+        controller->ManageEvent(
+            std::make_shared<club::CEOShowGenericGUIEvent>(ui::GUIType::CEO_STRUCTURE_BREAK));
     // The alert is filled with the structure's name, icon and penalty.
     core::screens().open(core::StructureBreakRequest{definition->id});
 }

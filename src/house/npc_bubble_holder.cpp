@@ -26,7 +26,8 @@ void NPCBubbleHolder::update() {
         }
     }
     if (!cameraObject_ || !actualCameraTransfrom) return;
-    if (moveTransform) moveTransform->setRotation(core::lookRotation(-actualCameraTransfrom->forward()));
+    if (moveTransform)
+        moveTransform->setRotation(core::lookRotation(-actualCameraTransfrom->forward()));
 }
 
 void NPCBubbleHolder::Show() {

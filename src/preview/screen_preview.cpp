@@ -29,6 +29,7 @@
 #include "core/screens/gamer_requests.h"
 #include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
+#include "core/screens/team_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
@@ -140,7 +141,7 @@ void showHero(ui::GameMode_GUIManager& manager, int gamerId) {
 
 // The menu of the club's member at position 1: his sheet, the office (not now) and the renewal
 // of his last year, opened right of the middle.
-void showMemberMenu(ui::GameMode_GUIManager& manager) {
+void showMemberMenu() {
     using Option = view::ContextOptionType;
     const int gamerId = gamerToShow();
     auto* member = engine::GameObject::create("Member Menu");
@@ -154,14 +155,15 @@ void showMemberMenu(ui::GameMode_GUIManager& manager) {
     builder->setTitle(bio ? bio->Name.str() : std::string());
     builder->TeamMemberIndex = 1;
     engine::ui::Vec2 screen = engine::ui::Screen::size();
-    manager.ShowContextualMenu(*builder, &member->transform(),
-                               {screen.x * 0.6f, screen.y * 0.4f, 0}, -1);
+    core::screens().open(core::ContextMenuRequest{
+        builder, &member->transform(), {screen.x * 0.6f, screen.y * 0.4f, 0}, -1});
 }
 
 // The hover card of the fixture gamer, beside a pointer left of the middle.
 void showMemberCard(ui::GameMode_GUIManager& manager) {
     engine::ui::Vec2 screen = engine::ui::Screen::size();
-    manager.ShowCEOContextualInfo(nullptr, {screen.x * 0.3f, screen.y * 0.3f, 0});
+    core::screens().open(
+        core::TeamMemberHoverRequest{nullptr, {screen.x * 0.3f, screen.y * 0.3f, 0}});
     ui::CanvasLoader* loader = manager.GetGUI(ui::GUIType::CEO_CONTEXTUAL_INFO);
     auto* card = dynamic_cast<ui::UICEONPCTolltipInfo*>(loader ? loader->screen.get() : nullptr);
     if (card && card->avatarBox)
@@ -169,7 +171,7 @@ void showMemberCard(ui::GameMode_GUIManager& manager) {
 }
 
 // The sheet opens on the overview of a gamer who is banned, injured and off his position.
-void showGamerSheet(ui::GameMode_GUIManager& manager) {
+void showGamerSheet() {
     DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
     if (!gamer) return;
     gamer->current_position = gamer->natural_position == 1 ? 2 : 1;
@@ -190,7 +192,7 @@ void showGamerSheet(ui::GameMode_GUIManager& manager) {
         state->injury_end_date = now + 5.0f;
     }
     ui::UICEOPlayerInfoFullScreen::initialTab() = ui::PlayerInfoFullScreenTabs::Overview;
-    manager.ShowCEOPlayerInfoFullScreen(gamer->id.get());
+    core::screens().open(core::GamerSheetRequest{gamer->id.get()});
 }
 
 // Over the HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
@@ -209,8 +211,7 @@ using Type = layout::ScreenType;
 // The previews whose fixture is a few lines, kept here; the larger ones register in their
 // fixture's own file.
 const ScreenPreview kPreviews[] = {
-    {ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN,
-     [](Manager& manager, const Type&) { showGamerSheet(manager); }},
+    {ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN, [](Manager&, const Type&) { showGamerSheet(); }},
     {ui::GUIType::CEO_PLAYER_INFO,
      [](Manager&, const Type& type) {
          if (type.stackable)
@@ -251,16 +252,18 @@ const ScreenPreview kPreviews[] = {
          fillHeroDraft();
      }},
     {ui::GUIType::CEO_TEAMTASK,
-     [](Manager& manager, const Type&) {
-         manager.ShowCEOTaskInfo(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
+     [](Manager&, const Type&) {
+         core::screens().open(
+             core::TeamTaskInfoRequest{DB::DAO::Ceo_List_Team_Tasks->team_meeting.row()});
      }},
     {ui::GUIType::CEO_TEAMTASK_RESULT,
-     [](Manager& manager, const Type&) {
-         manager.ShowCEOTaskResult(DB::DAO::Ceo_List_Team_Tasks->team_meeting.row());
+     [](Manager&, const Type&) {
+         core::screens().open(
+             core::TeamTaskResultRequest{DB::DAO::Ceo_List_Team_Tasks->team_meeting.row()});
      }},
     {ui::GUIType::CEO_CONTEXTUAL_INFO,
      [](Manager& manager, const Type&) { showMemberCard(manager); }},
-    {ui::GUIType::CONTEXTUAL, [](Manager& manager, const Type&) { showMemberMenu(manager); }},
+    {ui::GUIType::CONTEXTUAL, [](Manager&, const Type&) { showMemberMenu(); }},
     {ui::GUIType::CEO_HERO_DETAIL,
      [](Manager& manager, const Type& type) {
          manager.ShowGUI(type.type);
@@ -293,9 +296,9 @@ const ScreenPreview kPreviews[] = {
      }},
     // The hiring screen offers the free coaches.
     {ui::GUIType::CEO_STAFF_MARKET,
-     [](Manager& manager, const Type&) {
+     [](Manager&, const Type&) {
          freeCoachesToShow();
-         manager.ShowCEOHireStaffGUI(club::CEOStaffType::Coach);
+         core::screens().open(core::HireStaffRequest{club::CEOStaffType::Coach});
      }},
     {ui::GUIType::HUD_CEO,
      [](Manager& manager, const Type& type) {

@@ -1,5 +1,5 @@
-#include "ui/frontend/loading.h"
 #include <gtest/gtest.h>
+#include "ui/frontend/loading.h"
 
 #include <string>
 

@@ -14,6 +14,8 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/house_requests.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
@@ -343,7 +345,7 @@ TEST_F(HouseMenusTest, AStaffMembersHoverCardGivesWayToHisMenu) {
     house::CEOStaffMember* manager = managerCharacter();
     ASSERT_TRUE(manager);
     lookAt(manager->gameObject());
-    gui()->ShowCEOContextualStaffInfo(manager, {640, 360, 0});
+    core::screens().open(core::StaffMemberHoverRequest{manager, {640, 360, 0}});
     driver.frames(2);
     ASSERT_TRUE(gui()->IsScreenOpen(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO));
     ASSERT_TRUE(clickTopOf(manager->gameObject())) << driver.failure();
@@ -351,7 +353,7 @@ TEST_F(HouseMenusTest, AStaffMembersHoverCardGivesWayToHisMenu) {
     driver.frames(3);
     EXPECT_FALSE(gui()->IsScreenOpen(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO));
     // The pointer coming over him again while the menu is open brings no card over it.
-    gui()->ShowCEOContextualStaffInfo(manager, {640, 360, 0});
+    core::screens().open(core::StaffMemberHoverRequest{manager, {640, 360, 0}});
     driver.frames(2);
     EXPECT_FALSE(gui()->IsScreenOpen(ui::GUIType::CEO_CONTEXTUAL_STAFF_INFO));
     ui::UIContextMenu* menu = openMenu();

@@ -4,6 +4,8 @@
 #include "base/ports/port_slot.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo_team.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -69,10 +71,10 @@ TEST_F(HousePopupsTest, TheHeroChooserShowsTheHerosPopUpUnderThePointerEveryTime
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
         std::vector<DB::CCeo_List_HeroesPtr> chosen;
-        gui()->ShowCEOHeroSelect(
+        core::screens().open(core::HeroSelectRequest{
             member->GamerDataCEO,
             static_cast<DB::CEOPosition>(member->GamerDataCEO->current_position),
-            [&](const DB::CCeo_List_HeroesPtr& hero) { chosen.push_back(hero); });
+            [&](const DB::CCeo_List_HeroesPtr& hero) { chosen.push_back(hero); }});
         driver.frames(3);
         ui::UICEOHeroesSelect_HeroBox* box = firstHeroBox();
         ASSERT_TRUE(box);

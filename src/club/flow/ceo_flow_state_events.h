@@ -20,6 +20,7 @@
 #include "club/flow/ceo_people_waiting_event.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
+#include "core/screens/held_screen_request.h"
 #include "data/catalogs/negotiation_types.h"
 #include "data/hub/table_fwd.h"
 #include "match/match_enums.h"
@@ -105,15 +106,16 @@ class CEOShowAlertEvent : public core::BaseEvent {
 };
 using CEOShowAlertEventPtr = std::shared_ptr<CEOShowAlertEvent>;
 
-// Show a screen as a flow state, with the screen to show when it closes (`NONE` for none).
+// Show a screen as a flow state, with the screen to show when it closes (`NONE` for none): a
+// plain screen by its type, or one that takes data by its typed request.
 class CEOShowGenericGUIEvent : public core::BaseEvent {
   public:
-    explicit CEOShowGenericGUIEvent(ui::GUIType guiType,
-                                    ui::GUIType returnGuiType = ui::GUIType::NONE, int extraId = -1)
-        : guiType(guiType), returnGuiType(returnGuiType), extraId(extraId) {}
+    explicit CEOShowGenericGUIEvent(core::HeldScreenRequest request,
+                                    ui::GUIType returnGuiType = ui::GUIType::NONE)
+        : guiType(request.screen()), returnGuiType(returnGuiType), request(std::move(request)) {}
     ui::GUIType guiType;
     ui::GUIType returnGuiType;
-    int extraId;
+    core::HeldScreenRequest request;
 };
 
 // Show the staff hiring screen for a kind of staff.

@@ -14,7 +14,6 @@
 #include "core/screens/alert_requests.h"
 #include "core/screens/dayflow_requests.h"
 #include "core/screens/gamer_requests.h"
-#include "core/screens/match_requests.h"
 #include "core/screens/team_requests.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"
@@ -34,10 +33,14 @@ void CEOState_ShowGenericGUI::InjectValues(const core::BaseEventPtr& e) {
         auto& gui = static_cast<CEOShowGenericGUIEvent&>(*e);
         guiType = gui.guiType;
         returnGuiType = gui.returnGuiType;
-        extraId = gui.extraId;
+        request = gui.request;
     } else if (typeid(*e) == typeid(CEOShowTutorialEvent)) {
         guiType = ui::GUIType::CEO_TUTORIAL;
         CEOMissionTutorial = static_cast<CEOShowTutorialEvent&>(*e).step;
+        if (CEOMissionTutorial != DB::CEOMissionTutorial::NONE)
+            request = core::TutorialRequest{CEOMissionTutorial};
+        else
+            request = guiType;
     }
 }
 
@@ -45,29 +48,7 @@ void CEOState_ShowGenericGUI::OnEnter() {
     CEOState_Base::OnEnter();
     lockCamera();
     core::ScreenService& screens = core::screens();
-    switch (guiType) {
-        case ui::GUIType::CEO_PLAYER_INFO:
-            screens.open(core::GamerCardRequest{extraId});
-            break;
-        case ui::GUIType::CEO_HUD_GAMER_INFO:
-            screens.open(core::GamerMoodRequest{extraId});
-            break;
-        case ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN:
-            screens.open(core::GamerSheetRequest{extraId});
-            break;
-        case ui::GUIType::CEO_NPC_TEAM:
-            screens.open(core::RivalTeamRequest{extraId, true});
-            break;
-        case ui::GUIType::CEO_TUTORIAL:
-            if (CEOMissionTutorial != DB::CEOMissionTutorial::NONE)
-                screens.open(core::TutorialRequest{CEOMissionTutorial});
-            else
-                screens.open(guiType);
-            break;
-        default:
-            screens.open(guiType);
-            break;
-    }
+    request.openOn(screens);
     if (!screens.isOpen(guiType)) {
         // No close would ever come: the flow goes on as after one.
         engine::Log::warning("The screen " + enumName(guiType) + " cannot open");

@@ -27,7 +27,8 @@ class CEOState_ShowGenericGUI : public CEOState_Base {
 
     ui::GUIType guiType = ui::GUIType::NONE;
     ui::GUIType returnGuiType = ui::GUIType::NONE;
-    int extraId = -1;
+    // What it opens: the typed request, or the plain screen.
+    core::HeldScreenRequest request;
     DB::CEOMissionTutorial CEOMissionTutorial = DB::CEOMissionTutorial::NONE;
 };
 

@@ -170,14 +170,13 @@ bool CEOState_Idle::leadAway() {
             return true;
     }
     if (inProgress(DB::CEOMissions::GO_TO_TOURNAMENT)) {
-        sendToController(std::make_shared<CEOShowGenericGUIEvent>(
-            ui::GUIType::CEO_HISTORY_INVITATION_LEAGUE, ui::GUIType::NONE, -1));
+        sendToController(
+            std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_HISTORY_INVITATION_LEAGUE));
         return true;
     }
     if (league::KYNNewsGenerator::CEOPendingNewsId != 0) {
         if (core::screens().canShow(ui::GUIType::CEO_NEWS_POPUP)) {
-            sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEWS_POPUP,
-                                                                      ui::GUIType::NONE, -1));
+            sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEWS_POPUP));
             return true;
         }
         // Only the pop-up consumes the item: one that cannot show it would bring the hub back

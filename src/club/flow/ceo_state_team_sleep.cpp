@@ -233,8 +233,8 @@ void CEOState_TeamSleep::CheckNextMatchInfo() {
     core::ScheduleManager* schedule = clock();
     float now = schedule ? schedule->GetTime() : 0;
     if (next && last && now - last->date < 1.0f) {
-        sendToController(std::make_shared<CEOShowGenericGUIEvent>(
-            ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE, -1));
+        sendToController(
+            std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEW_DAY_MATCH_INFO));
         return;
     }
     stopTask();
@@ -261,8 +261,7 @@ void CEOState_TeamSleep::ManageEvent(const core::BaseEventPtr& e) {
     if (is<CEOEcheleonsFinancesEvent>(e)) _heldRescue = e;
     if (auto finish = std::dynamic_pointer_cast<CEOTeamSleepFinishEvent>(e)) {
         if (finish->idLeague != 0) {
-            sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_WEB,
-                                                                      ui::GUIType::NONE, -1));
+            sendToController(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_WEB));
             core::screens().open(core::WebLeagueRequest{finish->idLeague});
         } else {
             CheckNextMatchInfo();

@@ -22,14 +22,13 @@ void StoryClubFlow::breakStructure(const std::string& teamTask) {
     house::CEOHouseStructuresManager::Instance()->breakStructure(task);
 }
 
-void StoryClubFlow::showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType, int extraId) {
+void StoryClubFlow::showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType) {
     PlayerControllerCEO* controller = PlayerControllerCEO::Current();
     if (!controller) {
         engine::Log::warning("No manager's controller to show " + std::string(enumName(guiType)));
         return;
     }
-    controller->ManageEvent(
-        std::make_shared<CEOShowGenericGUIEvent>(guiType, returnGuiType, extraId));
+    controller->ManageEvent(std::make_shared<CEOShowGenericGUIEvent>(guiType, returnGuiType));
 }
 
 }  // namespace club

@@ -12,7 +12,7 @@ class StoryClubFlow : public StoryClubPort {
     // Breaks the house structure of the team task; a task that does not exist is logged.
     void breakStructure(const std::string& teamTask) override;
     // The manager's controller receives CEOShowGenericGUIEvent; nothing without a controller.
-    void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType, int extraId) override;
+    void showGenericGUI(ui::GUIType guiType, ui::GUIType returnGuiType) override;
 };
 
 }  // namespace club

@@ -17,8 +17,15 @@ struct GamerCardRequest {
     static constexpr ui::GUIType screen = ui::GUIType::CEO_PLAYER_INFO;
 };
 
-// The gamer's card stacked over the cards already open.
+// The gamer's card stacked over the cards already open; asking again for the same gamer refills
+// that gamer's copy and raises it.
 struct StackedGamerCardRequest {
+    int gamerId = 0;
+    static constexpr ui::GUIType screen = ui::GUIType::CEO_PLAYER_INFO;
+};
+
+// A new copy of the gamer's card, not raised over the copies already open.
+struct GamerCardCopyRequest {
     int gamerId = 0;
     static constexpr ui::GUIType screen = ui::GUIType::CEO_PLAYER_INFO;
 };

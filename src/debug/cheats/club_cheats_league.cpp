@@ -97,8 +97,7 @@ void ClubCheats::showEndSeason() {
 }
 
 void ClubCheats::openTravel() {
-    tellManager(std::make_shared<club::CEOShowGenericGUIEvent>(ui::GUIType::CEO_PREPARE_TRAVEL,
-                                                               ui::GUIType::NONE, -1));
+    tellManager(std::make_shared<club::CEOShowGenericGUIEvent>(ui::GUIType::CEO_PREPARE_TRAVEL));
 }
 
 void ClubCheats::playEqualRival() {

@@ -120,7 +120,7 @@ void ClubCheats::showHistoryInvitation() {
     core::GameMode_Base* mode = core::GM::Get();
     if (club::PlayerControllerCEO* manager = mode ? mode->PlayerCEO() : nullptr)
         manager->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
-            ui::GUIType::CEO_HISTORY_INVITATION_LEAGUE, ui::GUIType::NONE, -1));
+            ui::GUIType::CEO_HISTORY_INVITATION_LEAGUE));
 }
 
 void ClubCheats::unlockAchievement(const std::string& id) {

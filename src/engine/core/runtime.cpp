@@ -10,11 +10,7 @@
 #include "engine/core/background_files.h"
 #include "engine/core/contents_version.h"
 #include "engine/core/log.h"
-#include "engine/input/input.h"
-#include "engine/render/render_texture.h"
-#include "engine/ui/immediate_gui.h"
-#include "engine/world/light.h"
-#include "engine/world/lightmaps.h"
+#include "engine/core/runtime_hooks.h"
 
 namespace engine {
 namespace {
@@ -82,11 +78,8 @@ void Runtime::reset() {
     instance().reset(new Runtime());
     old.reset();
     AssetStore::reset();
-    Input::reset();
-    RenderTexture::setActive(nullptr);
-    RenderSettings::reset();
-    LightmapSettings::reset();
-    ImmediateGui::reset();
+    // Input, the render target, the light and lightmap settings, the immediate GUI.
+    runtime_hooks::runResets();
 }
 
 Runtime::Runtime() {
@@ -143,7 +136,8 @@ void Runtime::frame() {
     if (!nested) background_files::deliverFinished();
     advanceTime();
     if (backend_) backend_->pollEvents();
-    Input::beginFrame();
+    // Input takes the events the back end read.
+    runtime_hooks::runFrameStarts();
     stepPendingLoads();
 
     // Changes made during this frame rebuild the list for the next one; this frame keeps the

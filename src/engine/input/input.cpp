@@ -6,10 +6,15 @@
 #include <map>
 
 #include "engine/core/runtime.h"
+#include "engine/core/runtime_hooks.h"
 #include "engine/input/input_axes.h"
 
 namespace engine {
 namespace {
+
+// Each frame starts by taking the events read since the last; a reset forgets every device.
+[[maybe_unused]] const bool kRuntimeHooks =
+    runtime_hooks::added([] { Input::beginFrame(); }, [] { Input::reset(); });
 
 // A button's state: held now, and the frames in which it last went down and up.
 struct ButtonState {

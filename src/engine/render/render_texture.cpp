@@ -4,6 +4,7 @@
 
 #include "engine/core/backend.h"
 #include "engine/core/runtime.h"
+#include "engine/core/runtime_hooks.h"
 #include "engine/render/gpu_service.h"
 
 namespace engine {
@@ -16,6 +17,10 @@ std::shared_ptr<RenderTexture>& activeTarget() {
     static std::shared_ptr<RenderTexture> target;
     return target;
 }
+
+// A reset of the runtime draws into the screen again.
+[[maybe_unused]] const bool kRuntimeHooks =
+    runtime_hooks::added(nullptr, [] { RenderTexture::setActive(nullptr); });
 
 int roundDepth(int bits) {
     if (bits <= 0) return 0;

@@ -2,11 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime_hooks.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/text_metrics.h"
 
 namespace engine {
+
+namespace {
+[[maybe_unused]] const bool kRuntimeHooks =
+    runtime_hooks::added(nullptr, [] { ImmediateGui::reset(); });
+}  // namespace
 
 void ImmediateGui::startFrameIfNew() {
     const int64_t now = Time::frameCount();

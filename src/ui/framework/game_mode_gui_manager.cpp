@@ -13,9 +13,9 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/event_system.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/dialogue_screen.h"
 #include "ui/framework/screen_registry.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/story/ui_dialogue.h"
 
 namespace ui {
 
@@ -142,12 +142,12 @@ void GameMode_GUIManager::ShowGUI(GUIType guiType) {
     CanvasLoader* gui = GetGUI(guiType, "");
     if (UIScreenBase* screen = screenOf(gui); screen && !screen->IsOpen()) screen->Open();
     if (guiType == GUIType::CONVERSATION_NEXT_BUTTON) {
-        if (UIDialogueNPC* dialogue = m_DialogueNPC.get()) dialogue->EnableNextButton();
+        if (DialogueScreen* dialogue = m_DialogueNPC.get()) dialogue->EnableNextButton();
         return;
     }
     if (guiType == GUIType::TALK_NPC) {
-        if (auto* dialogue = dynamic_cast<UIDialogueNPC*>(screenOf(gui)))
-            m_DialogueNPC = engine::Ref<UIDialogueNPC>(dialogue);
+        if (auto* dialogue = dynamic_cast<DialogueScreen*>(screenOf(gui)))
+            m_DialogueNPC = engine::Ref<DialogueScreen>(dialogue);
         GameMode_EventManager::TriggerEvent(TalkGUISpawnedEvent());
         m_DialogueRightList.clear();
         m_DialogueLeftList.clear();
@@ -179,7 +179,7 @@ void GameMode_GUIManager::DisableGUI(GUIType guiType) {
         }
         GameMode_EventManager::TriggerEvent(DisableScreenEvent(guiType));
     } else if (guiType == GUIType::CONVERSATION_NEXT_BUTTON) {
-        if (UIDialogueNPC* dialogue = m_DialogueNPC.get()) dialogue->DisableNextButton();
+        if (DialogueScreen* dialogue = m_DialogueNPC.get()) dialogue->DisableNextButton();
     }
     startRoutine(cUnloader());
 }

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "assets/resource_handle.h"
-#include "base/club/ceo_types.h"
 #include "base/story/story_types.h"
 #include "base/ui/gui_type_fwd.h"
 #include "base/util/enum_util.h"
-#include "data/catalogs/ceo_position.h"
 #include "data/hub/table_fwd.h"
 #include "engine/core/color.h"
 #include "engine/core/math.h"
@@ -25,13 +23,6 @@
 namespace core {
 class StateLockedEvent;
 }  // namespace core
-namespace view {
-class ContextMenuBuilder;
-}  // namespace view
-namespace house {
-class CEOStaffMember;
-class CEOTeamMember;
-}  // namespace house
 
 namespace ui {
 
@@ -39,7 +30,7 @@ class CanvasLoader;
 class ColorHolderAsset;
 class UIDialogueAnswer;
 class UIDialogueBox;
-class UIDialogueNPC;
+class DialogueScreen;
 class UIScreenBase;
 class UICEOCommonHeroInfo;
 
@@ -95,13 +86,13 @@ class GameMode_GUIManager : public engine::Component {
 
     // --- Story mode ---
     // The dialogue screen held since TALK_NPC was shown; none until then.
-    engine::Ref<UIDialogueNPC> m_DialogueNPC;
+    engine::Ref<DialogueScreen> m_DialogueNPC;
     // Replaced by new empty lists each time TALK_NPC is shown.
     std::vector<engine::Ref<UIDialogueBox>> m_DialogueLeftList;
     std::vector<engine::Ref<UIDialogueBox>> m_DialogueRightList;
     engine::Ref<UIDialogueAnswer> m_dialogueAnswer;
-    // The answers DisableAnswers destroys; none until someone sets it.
-    std::optional<std::vector<engine::Ref<UIDialogueAnswer>>> m_dialogueAnswerList;
+    // The answer widgets whose objects DisableAnswers destroys; none until someone sets it.
+    std::optional<std::vector<engine::Ref<engine::Component>>> m_dialogueAnswerList;
     // Destroys the objects of the listed answers that are still there; the list stays.
     void DisableAnswers();
     // Hands the current player controller the computer-use choice; nothing without a player.
@@ -129,54 +120,11 @@ class GameMode_GUIManager : public engine::Component {
         ShowPurchaseAlert(objectName, itemCost, std::move(callback));
     }
 
-    // --- Other screens opened with their data (their set-up comes with the screens) ---
-    void ShowColorPicker(engine::Color startcolor, std::function<void(bool)> acceptCallback,
-                         std::function<void(engine::Color)> changeCallback);
-    // Closes the colour picker (loading one to close when none is loaded).
-    void HideColorPicker();
-    // Screens whose type has no asset yet open nothing.
-    void ShowAlertChallenge(const std::string& message, int xpPoints);
-    using OnStatsButtonPressed = std::function<void()>;
-    void ShowEmptyStatsScreen(core::PawnStats emptyState, OnStatsButtonPressed callback);
-    // The callback hears the chosen hero, or none.
-    using OnHeroSelected = std::function<void(const DB::CCeo_List_HeroesPtr& hero)>;
-    void ShowCEOHeroSelect(const DB::CGamer_Data_CeoPtr& gamerdataCeo, DB::CEOPosition onlyPosition,
-                           OnHeroSelected callback);
-    // The one hero information popup, placed at the anchor's origin; none shows without it.
+    // --- The one hero information popup ---
+    // Placed at the anchor's origin; none shows without it.
     engine::Ref<UICEOCommonHeroInfo> _existingCeoHeroInfo;
     void ShowCEOHeroInfo(const DB::CCeo_List_HeroesPtr& hero, engine::Transform* anchor);
     void HideCEOHeroInfo();
-    // Takes the scene's blocked options off the builder and gives it `idNPC` when above 0,
-    // then opens the menu with them.
-    void ShowContextualMenu(view::ContextMenuBuilder& contextualMenubuilder,
-                            engine::Transform* objTransform, engine::Vec3 pointerPosition,
-                            int idNPC);
-    // A new stacked copy without stack id; the stacking counter does not rise for it.
-    void ShowCEOPlayerInfo(int idGamer);
-    void ShowCEOPlayerInfoFullScreen(int idGamer);
-    void ShowCEOHireStaffGUI(club::CEOStaffType staffType);
-
-    // --- Club overlays and team task screens (each hands its data to the screen, then opens
-    // it; a type without an asset opens nothing) ---
-    void ShowCEOContextualInfo(house::CEOTeamMember* teamMember, engine::Vec3 pointerPosition);
-    void ShowCEOContextualStaffInfo(house::CEOStaffMember* staffMember,
-                                    engine::Vec3 pointerPosition);
-    // Logs "DEPRECATED" and opens the time-lapse without data when it is not loaded.
-    void ShowCEOTimeLapse(const DB::CCeo_List_Team_TasksPtr& task, float timeLapseDuration,
-                          float startTime, float endTime);
-    // These four do nothing while a screen of their type is loaded.
-    void ShowCEOTimeLapseSeason(float timeLapseDuration, float startTime, float endTime);
-    void ShowCEOTaskInfo(const DB::CCeo_List_Team_TasksPtr& task);
-    void ShowCEOTaskResult(const DB::CCeo_List_Team_TasksPtr& task);
-    void ShowCEOTeamTrainingResult(const DB::CCeo_Tactics_QorPtr& tactic);
-
-    // --- Stacked information screens ---
-    // One copy per gamer: asking again refills the gamer's copy and raises it above the others.
-    void ShowPlayerInfoStackable(int GamerID);
-    // From a market row, which the card keeps.
-    void ShowPlayerInfoStackable(int GamerID, engine::Component* marketRow);
-    // One rival-team screen: asking for another team refills it and raises it again.
-    void ShowTeamInfoStackable(int teamId);
 
     // --- Focus, on the interface event system of the current game mode ---
     // Under gamepad control only: selects the object one frame later.

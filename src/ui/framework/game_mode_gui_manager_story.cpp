@@ -7,14 +7,13 @@
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_screen_base.h"
-#include "ui/story/ui_dialogue.h"
 
 namespace ui {
 
 void GameMode_GUIManager::DisableAnswers() {
     if (!m_dialogueAnswerList) return;
-    for (const engine::Ref<UIDialogueAnswer>& answer : *m_dialogueAnswerList)
-        if (UIDialogueAnswer* alive = answer.get()) engine::destroy(&alive->gameObject());
+    for (const engine::Ref<engine::Component>& answer : *m_dialogueAnswerList)
+        if (engine::Component* alive = answer.get()) engine::destroy(&alive->gameObject());
 }
 
 void GameMode_GUIManager::PCUsageChangeClicked(core::PCUsageType usage) {

@@ -4,6 +4,8 @@
 
 #include "base/story/story_types.h"
 #include "base/util/enum_util.h"
+#include "core/screens/screen_service.h"
+#include "core/screens/story_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
@@ -91,10 +93,11 @@ bool openStoryPreview(const std::string& name) {
     ui::UIScreenBase* screen = loader ? loader->screen.get() : nullptr;
     switch (*type) {
         case ui::GUIType::ALERT_CHALLENGE:
-            manager->ShowAlertChallenge("_ui_knowledge_challenge_completed_message", 1500);
+            core::screens().open(
+                core::ChallengeMetRequest{"_ui_knowledge_challenge_completed_message", 1500});
             break;
         case ui::GUIType::STATS_EMPTY:
-            manager->ShowEmptyStatsScreen(core::PawnStats::Energy, nullptr);
+            core::screens().open(core::EmptyStatRequest{core::PawnStats::Energy, nullptr});
             break;
         case ui::GUIType::WEB_NEWS:
             DB::DAO::Template_KYN_News->clear();

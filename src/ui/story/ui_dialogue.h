@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
-#include "ui/framework/ui_screen_base.h"
+#include "ui/framework/dialogue_screen.h"
 #include "ui/story/ui_dialogue_box.h"
 
 namespace engine::ui {
@@ -31,7 +31,7 @@ class UIDialogueAnswer : public engine::Component {
     void OnAnswerClicked();
 };
 
-class UIDialogueNPC : public UIScreenBase {
+class UIDialogueNPC : public DialogueScreen {
   public:
     engine::Ref<engine::GameObject> dialoguesHolder;
     engine::Ref<engine::GameObject> answerButtonsHolder;
@@ -42,8 +42,8 @@ class UIDialogueNPC : public UIScreenBase {
     void FillData() override;
     void ShowData() override {}
     // Activates the next button and gives it the pad focus; nothing without one.
-    void EnableNextButton();
-    void DisableNextButton();
+    void EnableNextButton() override;
+    void DisableNextButton() override;
     void OnClickNextButton();
     // With the pad in control: the first answer takes the focus, else the shown next button.
     void OnDeviceChange(input::InputDeviceChangedEvent& event);

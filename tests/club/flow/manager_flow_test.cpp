@@ -74,6 +74,11 @@ class FakeFlowPort : public QuietFlowPort, public ScreensUnderTest {
         calls.push_back("player info " + std::to_string(gamerId));
     }
     void onDayFinished() override { calls.push_back("day finished"); }
+    void fill(const core::ScreenRequest& request) override {
+        if (auto* rival = request.as<core::RivalTeamRequest>())
+            calls.push_back("rival team " + std::to_string(rival->teamId) +
+                            (rival->stopTask ? ", stopping the task" : ""));
+    }
     bool was(const std::string& call) const {
         return std::find(calls.begin(), calls.end(), call) != calls.end();
     }
@@ -404,6 +409,24 @@ TEST_F(ManagerFlowTest, ReturnScreenChainsThroughTheGenericStateToTheHub) {
     controller->ManageEvent(std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_TEAM));
     controller->ManageEvent(std::make_shared<CEOAlertStartCompetitionEvent>());
     EXPECT_EQ(current(), "CEO_Idle");
+}
+
+// The state opens the request it was sent, data and all, and a plain screen by its type.
+TEST_F(ManagerFlowTest, TheGenericStateOpensTheRequestItWasSent) {
+    data->setSeasonActive(true);
+    startIn("CEO_Idle");
+    controller->ManageEvent(std::make_shared<CEOShowGenericGUIEvent>(
+        core::RivalTeamRequest{7, true}, ui::GUIType::CEO_TEAM));
+    ASSERT_EQ(current(), "CEO_ShowGenericGUI");
+    auto* generic = state<CEOState_ShowGenericGUI>();
+    EXPECT_EQ(generic->guiType, ui::GUIType::CEO_NPC_TEAM);
+    EXPECT_TRUE(port->was("show CEO_NPC_TEAM"));
+    EXPECT_TRUE(port->was("rival team 7, stopping the task"));
+
+    controller->ManageEvent(std::make_shared<core::ClickedCloseEvent>(false));
+    EXPECT_EQ(generic->guiType, ui::GUIType::CEO_TEAM);
+    EXPECT_TRUE(generic->request.plain());
+    EXPECT_TRUE(port->was("show CEO_TEAM"));
 }
 
 TEST_F(ManagerFlowTest, AScreenThatDoesNotOpenLeadsOnAsIfClosed) {

@@ -342,8 +342,8 @@ TEST_F(TeamSleepTest, ANightLedAwayClosesItsSummary) {
         ASSERT_TRUE(screens->open.count(c.summary));
         ASSERT_EQ(current(), "CEO_TeamSleep");
         // A tutorial ending in the morning shows the day's match through the flow.
-        controller->ManageEvent(std::make_shared<CEOShowGenericGUIEvent>(
-            ui::GUIType::CEO_NEW_DAY_MATCH_INFO, ui::GUIType::NONE, -1));
+        controller->ManageEvent(
+            std::make_shared<CEOShowGenericGUIEvent>(ui::GUIType::CEO_NEW_DAY_MATCH_INFO));
         ASSERT_NE(current(), "CEO_TeamSleep");
         // Its buttons speak to the night only: left open, they would do nothing.
         EXPECT_FALSE(screens->open.count(c.summary));

@@ -8,12 +8,14 @@
 
 #include "base/ui/gui_type.h"
 #include "core/screens/alert_requests.h"
+#include "core/screens/creator_requests.h"
 #include "core/screens/dayflow_requests.h"
 #include "core/screens/gamer_requests.h"
 #include "core/screens/house_requests.h"
 #include "core/screens/hud_requests.h"
 #include "core/screens/match_requests.h"
 #include "core/screens/sponsor_requests.h"
+#include "core/screens/story_requests.h"
 #include "core/screens/team_requests.h"
 
 namespace {
@@ -72,19 +74,20 @@ TEST(ScreenRequestHandlers, EveryRequestTheGameSendsHasAHandler) {
     ui::addScreenRequests(handlers);
     using namespace core;
     EXPECT_EQ(
-        (unhandled<AlertRequest, BoardAdviceRequest, CompetitionStartRequest,
-                   PortraitLoadingRequest, TaskTimeLapseRequest, SeasonTimeLapseRequest,
-                   TutorialRequest, MemberMeetingRequest, StoryMeetingRequest, ClubCreationRequest,
-                   TutorialClubCreationRequest, GamerCardRequest, StackedGamerCardRequest,
-                   GamerSheetRequest, GamerMoodRequest, PhysioRequest, BanInjuryRequest,
-                   NegotiationRequest, ContextMenuRequest, TeamMemberHoverRequest,
-                   StaffMemberHoverRequest, StructureBreakRequest, LooksEditorRefreshRequest,
-                   HudRefreshRequest, PreseasonHudRefreshRequest, PeopleWaitingRequest,
-                   RivalTeamRequest, MatchLineUpRequest, DefaultedMatchResultRequest,
-                   CompetitionVenueRequest, WebLeagueRequest, SponsorTimeLapseRequest,
-                   SponsorEventResultRequest, SponsorEventStartRequest, SponsorChallengeRequest,
-                   SponsorChallengeCompletedRequest, HireStaffRequest, TeamTaskInfoRequest,
-                   TeamTaskResultRequest, TeamTrainingResultRequest>(handlers)),
+        (unhandled<
+            AlertRequest, BoardAdviceRequest, CompetitionStartRequest, PortraitLoadingRequest,
+            TaskTimeLapseRequest, SeasonTimeLapseRequest, TutorialRequest, MemberMeetingRequest,
+            StoryMeetingRequest, ClubCreationRequest, TutorialClubCreationRequest, GamerCardRequest,
+            StackedGamerCardRequest, GamerSheetRequest, GamerMoodRequest, PhysioRequest,
+            BanInjuryRequest, NegotiationRequest, ContextMenuRequest, TeamMemberHoverRequest,
+            StaffMemberHoverRequest, StructureBreakRequest, LooksEditorRefreshRequest,
+            HudRefreshRequest, PreseasonHudRefreshRequest, PeopleWaitingRequest, RivalTeamRequest,
+            MatchLineUpRequest, DefaultedMatchResultRequest, CompetitionVenueRequest,
+            WebLeagueRequest, SponsorTimeLapseRequest, SponsorEventResultRequest,
+            SponsorEventStartRequest, SponsorChallengeRequest, SponsorChallengeCompletedRequest,
+            HireStaffRequest, TeamTaskInfoRequest, TeamTaskResultRequest, TeamTrainingResultRequest,
+            ColorPickerRequest, ColorPickerCloseRequest, ChallengeMetRequest, EmptyStatRequest,
+            GamerCardCopyRequest, StackedRivalTeamRequest, HeroSelectRequest>(handlers)),
         std::vector<std::string>{});
 }
 

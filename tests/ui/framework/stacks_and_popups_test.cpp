@@ -1,4 +1,8 @@
 #include "core/localization/locale_manager.h"
+#include "core/screens/creator_requests.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
@@ -35,10 +39,10 @@ class StacksAndPopupsTest : public ScreenTest {
 TEST_F(StacksAndPopupsTest, EachGamerHasOneCopyRaisedWhenAskedAgain) {
     addGamer(99005);
     addGamer(99008);
-    manager->ShowPlayerInfoStackable(99005);
-    manager->ShowPlayerInfoStackable(99008);
-    manager->ShowPlayerInfoStackable(99005);
-    manager->ShowPlayerInfoStackable(424242);  // no such gamer: nothing
+    core::screens().open(core::StackedGamerCardRequest{99005});
+    core::screens().open(core::StackedGamerCardRequest{99008});
+    core::screens().open(core::StackedGamerCardRequest{99005});
+    core::screens().open(core::StackedGamerCardRequest{424242});  // no such gamer: nothing
     const auto& copies = manager->StackableOpenGUIs();
     ASSERT_EQ(copies.size(), 2u);
     EXPECT_EQ(manager->StackableGUICount(), 103);
@@ -52,8 +56,8 @@ TEST_F(StacksAndPopupsTest, EachGamerHasOneCopyRaisedWhenAskedAgain) {
 TEST_F(StacksAndPopupsTest, PlainGamerInfoOpensANewCopyWithoutRaisingTheCounter) {
     addGamer(99005);
     engine::LogCapture log;
-    manager->ShowCEOPlayerInfo(99005);
-    manager->ShowCEOPlayerInfo(99005);
+    core::screens().open(core::GamerCardCopyRequest{99005});
+    core::screens().open(core::GamerCardCopyRequest{99005});
     EXPECT_EQ(manager->StackableOpenGUIs().size(), 2u);
     EXPECT_EQ(manager->StackableGUICount(), 100);
     for (const auto& copy : manager->StackableOpenGUIs()) {
@@ -66,7 +70,7 @@ TEST_F(StacksAndPopupsTest, PlainGamerInfoOpensANewCopyWithoutRaisingTheCounter)
 }
 
 TEST_F(StacksAndPopupsTest, HidingAColourPickerThatIsNotThereLeavesNone) {
-    manager->HideColorPicker();
+    core::screens().open(core::ColorPickerCloseRequest{});
     engine::Runtime::get().frame();
     EXPECT_FALSE(manager->IsGUILoaded(ui::GUIType::COLOR_PICKER));
     EXPECT_EQ(objectsNamed("GUI_Canvas_COLOR_PICKER"), 0);
@@ -75,8 +79,8 @@ TEST_F(StacksAndPopupsTest, HidingAColourPickerThatIsNotThereLeavesNone) {
 TEST_F(StacksAndPopupsTest, OneRivalTeamScreenShowsTheLastTeam) {
     addTeam(99003);
     addTeam(99004);
-    manager->ShowTeamInfoStackable(99003);
-    manager->ShowTeamInfoStackable(99004);
+    core::screens().open(core::StackedRivalTeamRequest{99003});
+    core::screens().open(core::StackedRivalTeamRequest{99004});
     auto loaded = manager->LoadedScreens().find(ui::GUIType::CEO_NPC_TEAM);
     ASSERT_NE(loaded, manager->LoadedScreens().end());
     auto* screen = dynamic_cast<ui::UIStackableScreenBase*>(loaded->second->screen.get());

@@ -9,6 +9,10 @@
 #include "core/events/screen_events.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/world_info_game_mode.h"
+#include "core/screens/house_requests.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
+#include "core/screens/story_requests.h"
 #include "data/catalogs/gamer_data.h"
 #include "screen_fixture.h"
 #include "support/keeping_player.h"
@@ -30,8 +34,8 @@ class StoryAndMenuScreensTest : public ScreenTest {
         return builder;
     }
     void showMenu(view::ContextMenuBuilder& builder, int idNPC) {
-        manager->ShowContextualMenu(builder, &builder.gameObject().transform(), {960, 540, 0},
-                                    idNPC);
+        core::screens().open(core::ContextMenuRequest{
+            &builder, &builder.gameObject().transform(), {960, 540, 0}, idNPC});
     }
 };
 
@@ -42,9 +46,14 @@ TEST_F(StoryAndMenuScreensTest, EachShortcutWithoutItsScreenOpensNothing) {
         std::function<void()> show;
     };
     const std::vector<Case> cases{
-        {ui::GUIType::ALERT_CHALLENGE, [&] { manager->ShowAlertChallenge("_ui_challenge", 30); }},
+        {ui::GUIType::ALERT_CHALLENGE,
+         [&] {
+             core::screens().open(core::ChallengeMetRequest{"_ui_challenge", 30});
+         }},
         {ui::GUIType::STATS_EMPTY,
-         [&] { manager->ShowEmptyStatsScreen(core::PawnStats::Energy, [] { FAIL(); }); }},
+         [&] {
+             core::screens().open(core::EmptyStatRequest{core::PawnStats::Energy, [] { FAIL(); }});
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(enumName(c.type));
@@ -66,7 +75,8 @@ TEST_F(StoryAndMenuScreensTest, EachShortcutWithoutItsScreenOpensNothing) {
 TEST_F(StoryAndMenuScreensTest, TheHeroChooserOpensWithItsGamerAndPosition) {
     auto gamer = std::make_shared<DB::CGamer_Data_Ceo>();
     gamer->id = 7;
-    manager->ShowCEOHeroSelect(gamer, DB::CEOPosition::Mid, [](const DB::CCeo_List_HeroesPtr&) {});
+    core::screens().open(core::HeroSelectRequest{gamer, DB::CEOPosition::Mid,
+                                                 [](const DB::CCeo_List_HeroesPtr&) {}});
     ASSERT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_HERO_SELECT));
     auto* chooser = dynamic_cast<ui::UICEOHeroesSelect*>(
         screenOf(manager->GetGUI(ui::GUIType::CEO_HERO_SELECT, "")));
@@ -123,7 +133,7 @@ TEST_F(StoryAndMenuScreensTest, TheNextButtonFollowsTheHeldDialogue) {
     next->transform().setParent(&dialogue->transform());
     next->setActive(false);
     dialogue->nextButton = engine::Ref<engine::GameObject>(next);
-    manager->m_DialogueNPC = engine::Ref<ui::UIDialogueNPC>(dialogue);
+    manager->m_DialogueNPC = engine::Ref<ui::DialogueScreen>(dialogue);
 
     manager->ShowGUI(ui::GUIType::CONVERSATION_NEXT_BUTTON);
     EXPECT_TRUE(next->activeSelf());
@@ -159,7 +169,7 @@ TEST_F(StoryAndMenuScreensTest, DisablingAnswersDestroysThoseLeftAndKeepsTheList
     manager->DisableAnswers();  // no list: nothing
     EXPECT_FALSE(manager->m_dialogueAnswerList.has_value());
 
-    std::vector<engine::Ref<ui::UIDialogueAnswer>> answers;
+    std::vector<engine::Ref<engine::Component>> answers;
     for (const char* name : {"Answer_A", "Answer_B", "Answer_C"})
         answers.emplace_back(
             engine::GameObject::create(name)->addComponent<ui::UIDialogueAnswer>());

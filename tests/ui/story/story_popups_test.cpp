@@ -8,6 +8,8 @@
 #include "core/data_manager/data_events.h"
 #include "core/localization/locale_manager.h"
 #include "core/player/story_events.h"
+#include "core/screens/screen_service.h"
+#include "core/screens/story_requests.h"
 #include "story_screen_fixture.h"
 #include "ui/story/ui_alert_challenge.h"
 #include "ui/story/ui_game_over.h"
@@ -94,7 +96,7 @@ TEST_F(StoryPopupsTest, EachChallengeAlertGrantsItsPointsAndAcceptCloses) {
     auto* alert = load<ui::UIAlertChallenge>(GUIType::ALERT_CHALLENGE);
     ASSERT_NE(alert, nullptr);
     engine::LogCapture log;
-    manager->ShowAlertChallenge("", 1500);
+    core::screens().open(core::ChallengeMetRequest{"", 1500});
     EXPECT_FALSE(log.containsPart("NOT BUILT"));
     ASSERT_TRUE(manager->IsScreenOpen(GUIType::ALERT_CHALLENGE));
     EXPECT_FALSE(alert->descriptionText->gameObject().activeSelf());
@@ -103,7 +105,7 @@ TEST_F(StoryPopupsTest, EachChallengeAlertGrantsItsPointsAndAcceptCloses) {
     EXPECT_EQ(grants.events[0].xp, 1500);
 
     // Shown again with a message: its key shows and the points are granted again.
-    manager->ShowAlertChallenge("_ui_alert_challenge_points", 40);
+    core::screens().open(core::ChallengeMetRequest{"_ui_alert_challenge_points", 40});
     EXPECT_TRUE(alert->descriptionText->gameObject().activeSelf());
     EXPECT_EQ(alert->descriptionText->key_label, "_ui_alert_challenge_points");
     ASSERT_EQ(grants.events.size(), 2u);
@@ -127,10 +129,11 @@ TEST_F(StoryPopupsTest, TheEmptyStatShowsItsMessageAndAcceptRunsTheActionAfterCl
         ASSERT_NE(notice, nullptr);
         notice->messageText->gameObject().setActive(false);
         int after = 0;
-        manager->ShowEmptyStatsScreen(c.stat, [&] {
-            EXPECT_FALSE(manager->IsScreenOpen(GUIType::STATS_EMPTY));
-            ++after;
-        });
+        core::screens().open(
+            core::EmptyStatRequest{c.stat, [&] {
+                                       EXPECT_FALSE(manager->IsScreenOpen(GUIType::STATS_EMPTY));
+                                       ++after;
+                                   }});
         ASSERT_TRUE(manager->IsScreenOpen(GUIType::STATS_EMPTY));
         EXPECT_EQ(notice->messageText->key_label, c.key);
         EXPECT_TRUE(notice->messageText->gameObject().activeSelf());
@@ -141,7 +144,7 @@ TEST_F(StoryPopupsTest, TheEmptyStatShowsItsMessageAndAcceptRunsTheActionAfterCl
     // Without an action the button only closes.
     auto* notice = load<ui::UIStatsEmpty>(GUIType::STATS_EMPTY);
     ASSERT_NE(notice, nullptr);
-    manager->ShowEmptyStatsScreen(S::Mood, nullptr);
+    core::screens().open(core::EmptyStatRequest{S::Mood, nullptr});
     click(notice->acceptButton);
     EXPECT_FALSE(manager->IsScreenOpen(GUIType::STATS_EMPTY));
 }

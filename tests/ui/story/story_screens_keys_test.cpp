@@ -6,6 +6,8 @@
 
 #include "../../support/ui_input.h"
 #include "base/events/event_manager.h"
+#include "core/screens/screen_service.h"
+#include "core/screens/story_requests.h"
 #include "story_screen_fixture.h"
 #include "ui/story/ui_alert_challenge.h"
 #include "ui/story/ui_dialogue.h"
@@ -83,7 +85,7 @@ TEST_P(StoryScreensKeysTest, TheChallengeAlertsAcceptIsReached) {
     auto* alert = load<ui::UIAlertChallenge>(GUIType::ALERT_CHALLENGE);
     ASSERT_NE(alert, nullptr);
     padIfAsked();
-    manager->ShowAlertChallenge("", 100);
+    core::screens().open(core::ChallengeMetRequest{"", 100});
     if (GetParam()) {
         frames(1);
         EXPECT_EQ(ui_input::selectedObject(), &alert->acceptButton->gameObject());

@@ -15,6 +15,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/player/story_events.h"
+#include "core/screens/gamer_requests.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
@@ -61,8 +62,8 @@ void teamTaskScreen(const DB::CCeo_List_Team_TasksPtr& task) {
     toManager(std::make_shared<club::ScreenTeamTaskInfoEvent>(task));
 }
 
-void genericScreen(GUIType screen, int extraId = -1) {
-    toManager(std::make_shared<club::CEOShowGenericGUIEvent>(screen, GUIType::NONE, extraId));
+void genericScreen(core::HeldScreenRequest screen) {
+    toManager(std::make_shared<club::CEOShowGenericGUIEvent>(std::move(screen)));
 }
 
 int gamerIdOf(const house::CEOTeamMember* member) {
@@ -72,7 +73,7 @@ int gamerIdOf(const house::CEOTeamMember* member) {
 // The member's full gamer sheet, opening on that tab.
 void gamerSheet(house::CEOTeamMember* member, PlayerInfoFullScreenTabs tab) {
     ClubScreenTabs::playerInfoFullScreen = tab;
-    genericScreen(GUIType::CEO_PLAYER_INFO_FULLSCREEN, gamerIdOf(member));
+    genericScreen(core::GamerSheetRequest{gamerIdOf(member)});
 }
 
 house::SocialNPCController* visitorOn(engine::Transform* clicked) {

@@ -13,6 +13,8 @@
 #include "club/game_mode_finances.h"
 #include "club/gamer_card_rules.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
@@ -215,9 +217,7 @@ void Card::fillTeam() {
     });
     if (logoButton) {
         logoButton->setInteractable(true);
-        bind(logoButton, [teamId] {
-            if (GameMode_GUIManager* manager = UI::Get()) manager->ShowTeamInfoStackable(teamId);
-        });
+        bind(logoButton, [teamId] { core::screens().open(core::StackedRivalTeamRequest{teamId}); });
     }
     setShown(teamPadShortcut, true);
 }

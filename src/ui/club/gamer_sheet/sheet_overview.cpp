@@ -61,7 +61,7 @@ void toController(const core::BaseEventPtr& event) {
 }
 
 void askForScreen(GUIType screen) {
-    toController(std::make_shared<club::CEOShowGenericGUIEvent>(screen, GUIType::NONE, -1));
+    toController(std::make_shared<club::CEOShowGenericGUIEvent>(screen));
 }
 
 template <class Owner>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "base/ui/gui_type.h"
+#include "core/screens/held_screen_request.h"
 
 namespace ui {
 
-// Hands the screen to the manager's flow, which shows it as a state (`extraId`: the gamer,
-// team or other id the screen opens on, -1 for none).
-void openClubScreen(GUIType screen, int extraId = -1);
+// Hands the screen (a plain type, or a typed request with its data) to the manager's flow,
+// which shows it as a state.
+void openClubScreen(core::HeldScreenRequest screen);
 
 }  // namespace ui

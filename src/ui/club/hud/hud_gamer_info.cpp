@@ -14,6 +14,8 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/gamer_states.h"
 #include "data/club/member_state.h"
@@ -191,8 +193,7 @@ void UICEOHUD_GamerInfo::choose(CEOTimerTask task, int time, int value, int mone
 }
 
 void UICEOHUD_GamerInfo::OnClickInfoGamerButton() {
-    if (GameMode_GUIManager* manager = UI::Get(); manager && member)
-        manager->ShowPlayerInfoStackable(member->GetId());
+    if (member) core::screens().open(core::StackedGamerCardRequest{member->GetId()});
 }
 
 bool UICEOHUD_GamerInfo::IsStaffHired(CEOTimerTask task) {

@@ -30,11 +30,10 @@ bool profileUnlocked() {
 
 }  // namespace
 
-void openClubScreen(GUIType screen, int extraId) {
+void openClubScreen(core::HeldScreenRequest screen) {
     core::GameMode_Base* mode = core::GM::Get();
     if (club::PlayerControllerCEO* manager = mode ? mode->PlayerCEO() : nullptr)
-        manager->ManageEvent(
-            std::make_shared<club::CEOShowGenericGUIEvent>(screen, GUIType::NONE, extraId));
+        manager->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(std::move(screen)));
 }
 
 void UICEOHUD_CEOMails::Init() {

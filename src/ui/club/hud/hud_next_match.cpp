@@ -85,8 +85,8 @@ void bindOnce(const engine::Ref<engine::ui::Button>& button, std::function<void(
 void showNextMatchInformation() {
     core::GameMode_Base* mode = core::GM::Get();
     if (club::PlayerControllerCEO* controller = mode ? mode->PlayerCEO() : nullptr)
-        controller->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
-            GUIType::CEO_INFO_MATCH, GUIType::NONE, -1));
+        controller->ManageEvent(
+            std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_INFO_MATCH));
     base::port<MatchInfoScreenPort>().showNextLeagueMatch();
     if (!History::isMissionCompleted(DB::CEOMissions::TASK_INFO_MATCH))
         Events::TriggerEvent(

@@ -17,6 +17,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
+#include "core/screens/gamer_requests.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/h_state_machine.h"
 #include "core/state/state_events.h"
@@ -61,8 +62,7 @@ void sendToManager(const core::BaseEventPtr& e) {
 }
 
 void openGamerInfo(int gamerId) {
-    sendToManager(std::make_shared<club::CEOShowGenericGUIEvent>(
-        GUIType::CEO_PLAYER_INFO_FULLSCREEN, GUIType::NONE, gamerId));
+    sendToManager(std::make_shared<club::CEOShowGenericGUIEvent>(core::GamerSheetRequest{gamerId}));
 }
 
 bool inProgress(DB::CEOMissions mission) {
@@ -282,8 +282,8 @@ void UICEOHUD_TeamMember::onClickGamerButton() {
 void UICEOHUD_TeamMember::OnClickMoodButton() {
     if (parent) parent->CloseAllMenus();
     if (gamerId() < 0) return;
-    sendToManager(std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_HUD_GAMER_INFO,
-                                                                 GUIType::NONE, gamerId()));
+    sendToManager(
+        std::make_shared<club::CEOShowGenericGUIEvent>(core::GamerMoodRequest{gamerId()}));
 }
 
 void UICEOHUD_TeamMember::OpenMenu() {

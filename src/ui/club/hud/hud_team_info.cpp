@@ -179,8 +179,7 @@ void UICEOHUD_TeamCompetitionsBox::Init(const std::shared_ptr<DB::Ckyn_team_data
 void UICEOHUD_TeamCompetitionsBox::onClickLeague(int leagueId) {
     core::GameMode_Base* mode = core::GM::Get();
     if (club::PlayerControllerCEO* controller = mode ? mode->PlayerCEO() : nullptr)
-        controller->ManageEvent(
-            std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_WEB, GUIType::NONE, -1));
+        controller->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_WEB));
     core::screens().open(core::WebLeagueRequest{leagueId});
 }
 

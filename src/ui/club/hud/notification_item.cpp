@@ -9,6 +9,8 @@
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/match_requests.h"
 #include "data/club/member_state.h"
 #include "data/club/team_relation.h"
 #include "data/hub/dao.h"
@@ -120,10 +122,6 @@ club::GameMode_CEOTeam* clubTeam() {
     return club::GameMode_CEOTeam::Get();
 }
 
-void openScreen(GUIType screen, int extraId) {
-    openClubScreen(screen, extraId);
-}
-
 void missionProgress(DB::CEOMissionObjective objective) {
     core::GameMode_EventManager::TriggerEvent(
         club::CEOHistoryActionEvent(objective, 1, true, false));
@@ -145,7 +143,7 @@ void openRandomContract(std::vector<DB::CGamer_Data_CeoPtr> gamers) {
     if (gamers.empty()) return;
     core::Extensions::Shuffle(gamers);
     ClubScreenTabs::playerInfoFullScreen = PlayerInfoFullScreenTabs::Contract;
-    openScreen(GUIType::CEO_PLAYER_INFO_FULLSCREEN, gamers.front()->id.get());
+    openClubScreen(core::GamerSheetRequest{gamers.front()->id.get()});
 }
 
 }  // namespace
@@ -161,27 +159,28 @@ void UICEOHUD_NotificationItem::onClickNotification() {
                 return;
             }
             ClubScreenTabs::playerInfoFullScreen = PlayerInfoFullScreenTabs::Overview;
-            openScreen(GUIType::CEO_PLAYER_INFO_FULLSCREEN, injured->GamerDataCEO->id.get());
+            openClubScreen(core::GamerSheetRequest{injured->GamerDataCEO->id.get()});
             return;
         }
         case CEONotificationType::GAMER_BAN:
             ClubScreenTabs::players = CEOPlayersTabs::ALINEACION;
-            openScreen(GUIType::CEO_PLAYERS, -1);
+            openClubScreen(GUIType::CEO_PLAYERS);
             return;
         case CEONotificationType::ZONE_DAMAGE:
             ClubScreenTabs::infoHouse = InfoHouseTabType::UPGRADES;
-            openScreen(GUIType::CEO_STRUCTURES, -1);
+            openClubScreen(GUIType::CEO_STRUCTURES);
             missionProgress(DB::CEOMissionObjective::EVENT_BUTTON_BROKEN_STRUCTURE_SELECTED);
             return;
         case CEONotificationType::MONEY_OUT:
-            openScreen(GUIType::CEO_FINANCES, -1);
+            openClubScreen(GUIType::CEO_FINANCES);
             return;
         case CEONotificationType::CEO_MEETING:
-            openScreen(GUIType::CEO_NPC_TEAM, DB::CCeo_Team_RelationDAO::getCurrentMeetingId());
+            openClubScreen(
+                core::RivalTeamRequest{DB::CCeo_Team_RelationDAO::getCurrentMeetingId(), true});
             return;
         case CEONotificationType::FOLLOWERS:
             ClubScreenTabs::infoHouse = InfoHouseTabType::CHANGE_HOUSE;
-            openScreen(GUIType::CEO_STRUCTURES, -1);
+            openClubScreen(GUIType::CEO_STRUCTURES);
             return;
         case CEONotificationType::SKILL_POINTS: {
             ClubScreenTabs::playerInfoFullScreen = PlayerInfoFullScreenTabs::Stats;
@@ -191,7 +190,7 @@ void UICEOHUD_NotificationItem::onClickNotification() {
             if (!member && clubTeam()) member = clubTeam()->GetTeamMemberByIndex(5);
             // The profile counts itself as opened for the story.
             if (member && member->GamerDataCEO)
-                openScreen(GUIType::CEO_PLAYER_INFO_FULLSCREEN, member->GamerDataCEO->id.get());
+                openClubScreen(core::GamerSheetRequest{member->GamerDataCEO->id.get()});
             return;
         }
         case CEONotificationType::TALK_CEO: {

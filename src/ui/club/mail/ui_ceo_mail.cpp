@@ -8,6 +8,8 @@
 #include "characters/photocall.h"
 #include "club/game_mode_ceo_market.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/market.h"
@@ -318,9 +320,8 @@ void UICEOMail::showReply(const DB::Ckyn_mail_data& mail) {
     reply->setInteractable(teamRelation);
     if (!teamRelation) return;
     const int teamId = mail.extra_id;
-    reply->onClick.addListener([teamId] {
-        if (GameMode_GUIManager* manager = UI::Get()) manager->ShowTeamInfoStackable(teamId);
-    });
+    reply->onClick.addListener(
+        [teamId] { core::screens().open(core::StackedRivalTeamRequest{teamId}); });
 }
 
 void UICEOMail::offerAnswers(const DB::Ckyn_mail_dataPtr& mail) {

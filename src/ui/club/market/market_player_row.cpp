@@ -4,6 +4,8 @@
 #include "characters/photocall.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 #include "data/world/countries.h"
 #include "engine/core/log.h"
@@ -144,7 +146,7 @@ void UICEOMarket_PlayersBox::OnPlayerButton() {
         if (!shortcut || (console && !console->IsAvailable(shortcut.get()))) return;
     }
     if (!gamerData) return;
-    if (GameMode_GUIManager* manager = UI::Get()) manager->ShowPlayerInfoStackable(gamerId());
+    core::screens().open(core::StackedGamerCardRequest{gamerId()});
 }
 
 }  // namespace ui

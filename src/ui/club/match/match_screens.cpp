@@ -6,6 +6,7 @@
 #include "ui/club/match/heroes_picks_layouts.h"
 #include "ui/club/match/heroes_select.h"
 #include "ui/club/match/heroes_select_layouts.h"
+#include "ui/club/match/heroes_select_requests.h"
 #include "ui/club/match/info_match.h"
 #include "ui/club/match/info_match_layouts.h"
 #include "ui/club/match/match_presentation.h"
@@ -78,7 +79,8 @@ ScreenType screens::heroesSelect() {
             .titleKey = "_ui_title_hero_select",
             .layer = L::GUI_Popups,
             .factory = screenOf<ui::UICEOHeroesSelect>(),
-            .layout = heroesSelectLayout};
+            .layout = heroesSelectLayout,
+            .requests = ui::addHeroesSelectRequests};
 }
 
 ScreenType screens::heroesPicks() {

@@ -11,6 +11,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
+#include "core/screens/gamer_requests.h"
 #include "data/club/member_state.h"
 #include "engine/core/log.h"
 #include "engine/ui/rich_text.h"
@@ -325,8 +326,8 @@ void UICEOMeeting::onOpenPlayerInfo() {
         if (member && member->Mood_State() == DB::ClubMember::MoodState::Angry) gamer = gamer2;
     }
     if (!gamer) return;
-    toPlayer(std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_PLAYER_INFO_FULLSCREEN,
-                                                            GUIType::NONE, gamer->id.get()));
+    toPlayer(
+        std::make_shared<club::CEOShowGenericGUIEvent>(core::GamerSheetRequest{gamer->id.get()}));
 }
 
 }  // namespace ui

@@ -301,8 +301,8 @@ void Widget::onClickBroken() {
     ClubScreenTabs::infoHouse = InfoHouseTabType::UPGRADES;
     core::GameMode_Base* mode = core::GM::Get();
     if (club::PlayerControllerCEO* controller = mode ? mode->PlayerCEO() : nullptr)
-        controller->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
-            GUIType::CEO_STRUCTURES, GUIType::NONE, -1));
+        controller->ManageEvent(
+            std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_STRUCTURES));
 }
 
 // ---------------------------------------------------------------- bus events

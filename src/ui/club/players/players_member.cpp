@@ -69,7 +69,7 @@ void UICEOPlayersMember::ButtonClick() {
         core::GameMode_Base* mode = core::GM::Get();
         if (club::PlayerControllerCEO* controller = mode ? mode->PlayerCEO() : nullptr)
             controller->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(
-                GUIType::CEO_PLAYER_INFO_FULLSCREEN, GUIType::NONE, GamerDataCEO->id.get()));
+                core::GamerSheetRequest{GamerDataCEO->id.get()}));
         return;
     }
     core::screens().open(core::StackedGamerCardRequest{GamerDataCEO->id.get()});

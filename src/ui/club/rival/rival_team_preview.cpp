@@ -1,5 +1,7 @@
 #include "ui/club/rival/rival_team_preview.h"
 
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "preview/preview_league.h"
 
 #include <memory>
@@ -72,7 +74,7 @@ void openRivalTeamPreview() {
         relation->amount = 64;
         DB::DAO::Ceo_Team_Relation->save(relation, true);
     }
-    manager->ShowTeamInfoStackable(team);
+    core::screens().open(core::StackedRivalTeamRequest{team});
 }
 
 namespace {

@@ -403,8 +403,7 @@ void UICEOSelectSponsor::onClickSelected() {
             DB::CCeo_List_SponsorsDAO::GenerateFirstSponsorSecondaryEvents(signed_);
     }
     CloseScreen(false);
-    sendToPlayer(
-        std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_TEAM, GUIType::NONE, -1));
+    sendToPlayer(std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_TEAM));
 }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include "base/util/enum_util.h"
 #include "base/util/utils.h"
 #include "club/game_mode_ceo_team.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/club/team_relation.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
@@ -102,7 +104,7 @@ void UICEOWebTeamRelationsBox::Init(const std::shared_ptr<DB::Ckyn_team_data>& l
 
 void UICEOWebTeamRelationsBox::OnRowClicked() {
     if (!team) return;
-    if (GameMode_GUIManager* manager = UI::Get()) manager->ShowTeamInfoStackable(team->id.get());
+    core::screens().open(core::StackedRivalTeamRequest{team->id.get()});
 }
 
 // --- List ---

@@ -390,7 +390,7 @@ void UICEOTeam_House::OnAllHouses() {
     core::GameMode_Base* mode = core::GM::Get();
     if (club::PlayerControllerCEO* manager = mode ? mode->PlayerCEO() : nullptr)
         manager->ManageEvent(std::make_shared<club::CEOShowGenericGUIEvent>(GUIType::CEO_STRUCTURES,
-                                                                            GUIType::CEO_TEAM, -1));
+                                                                            GUIType::CEO_TEAM));
 }
 
 // --- Screen ---

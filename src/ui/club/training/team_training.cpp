@@ -2,6 +2,7 @@
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
+#include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/gamer_data.h"
@@ -53,13 +54,12 @@ void UICEOTeamTrainingGamerBox::InitGamer(const DB::CGamer_Data_CeoPtr& gamer,
 }
 
 void UICEOTeamTrainingGamerBox::onClickSelectHero() {
-    GameMode_GUIManager* manager = UI::Get();
-    if (!manager || !gamerData) return;
-    manager->ShowCEOHeroSelect(
+    if (!gamerData) return;
+    core::screens().open(core::HeroSelectRequest{
         gamerData, static_cast<DB::CEOPosition>(gamerData->current_position),
         [self = engine::Ref<UICEOTeamTrainingGamerBox>(this)](const DB::CCeo_List_HeroesPtr& hero) {
             if (self) self->onHeroChosen(hero);
-        });
+        }});
 }
 
 void UICEOTeamTrainingGamerBox::onHeroChosen(const DB::CCeo_List_HeroesPtr& hero) {

@@ -87,10 +87,4 @@ engine::Routine UICEOTeamTrainingResult::waitAndAnimate() {
     }
 }
 
-void TeamTrainingResultScreens::SetTeamTrainingResultTactic(UIScreenBase& screen,
-                                                            const DB::CCeo_Tactics_QorPtr& tactic) {
-    if (auto* result = dynamic_cast<UICEOTeamTrainingResult*>(&screen))
-        result->SetTacticData(tactic);
-}
-
 }  // namespace ui

@@ -8,7 +8,6 @@
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "ui/club/overlays/overlay_screens_port.h"
 #include "ui/framework/ui_screen_base.h"
 
 namespace engine::ui {
@@ -66,13 +65,6 @@ class UICEOTeamTrainingResult : public UIScreenBase {
     void InitGamers();
     void InitTactic();
     engine::Routine waitAndAnimate();
-};
-
-// The screen manager hands the result screen its tactic.
-class TeamTrainingResultScreens : public OverlayScreensPort {
-  public:
-    void SetTeamTrainingResultTactic(UIScreenBase& screen,
-                                     const DB::CCeo_Tactics_QorPtr& tactic) override;
 };
 
 }  // namespace ui

@@ -9,6 +9,8 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 #include "data/league/calendars.h"
 #include "data/league/competitions.h"
@@ -227,7 +229,7 @@ void UICEOWebCompetitionsStandingTeam::Init(const DB::Ckyn_team_data& team,
 }
 
 void UICEOWebCompetitionsStandingTeam::OnRowClicked() {
-    if (GameMode_GUIManager* manager = UI::Get()) manager->ShowTeamInfoStackable(teamId);
+    core::screens().open(core::StackedRivalTeamRequest{teamId});
 }
 
 void UICEOWebCompetitionsStanding::addRows(size_t count) {

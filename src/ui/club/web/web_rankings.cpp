@@ -7,6 +7,9 @@
 #include "base/util/enum_util.h"
 #include "characters/photocall.h"
 #include "club/game_mode_ceo_team.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
@@ -109,11 +112,11 @@ void UICEOWebRankingTeamsBox::setButton(void (UICEOWebRankingTeamsBox::*click)()
 }
 
 void UICEOWebRankingTeamsBox::openTeam() {
-    if (GameMode_GUIManager* manager = UI::Get()) manager->ShowTeamInfoStackable(shownId);
+    core::screens().open(core::StackedRivalTeamRequest{shownId});
 }
 
 void UICEOWebRankingTeamsBox::openGamer() {
-    if (GameMode_GUIManager* manager = UI::Get()) manager->ShowPlayerInfoStackable(shownId);
+    core::screens().open(core::StackedGamerCardRequest{shownId});
 }
 
 void UICEOWebRankingTeamsBox::InitAsTeam(DB::Ckyn_team_data& team, int place,

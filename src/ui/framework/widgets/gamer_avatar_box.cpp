@@ -12,6 +12,8 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
@@ -338,8 +340,7 @@ void UICEOCommonGamerAvatarBox::bindInfoButton() {
     // Each fill adds one more handler; each opens the card of the gamer shown at click time.
     button->onClick.addListener([self = engine::Ref<UICEOCommonGamerAvatarBox>(this)] {
         if (!self || !self->gamerDataCeo) return;
-        if (GameMode_GUIManager* manager = UI::Get())
-            manager->ShowPlayerInfoStackable(self->gamerDataCeo->id.get());
+        core::screens().open(core::StackedGamerCardRequest{self->gamerDataCeo->id.get()});
     });
 }
 

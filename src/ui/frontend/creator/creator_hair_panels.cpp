@@ -3,6 +3,8 @@
 #include <string>
 
 #include "characters/customizer.h"
+#include "core/screens/creator_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/characters/character_aspect.h"
 #include "data/characters/cloth.h"
 #include "data/characters/skins.h"
@@ -96,8 +98,7 @@ void FreeColour::pick() const {
     auto accept = [preview = preview, apply = apply](bool) {
         if (apply) apply(previewColor(preview));
     };
-    if (GameMode_GUIManager* manager = UI::Get())
-        manager->ShowColorPicker(start, accept, applyToPreview);
+    core::screens().open(core::ColorPickerRequest{start, accept, applyToPreview});
     if (apply) apply(start);
 }
 

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// The character creators' requests: the looks editor's refresh.
+// The character creators' requests: the looks editor's refresh and
+// the colour picker.
 void addCreatorRequests(ScreenRequestHandlers& handlers);
 
 }  // namespace ui

@@ -9,6 +9,8 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/creator_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/characters/character_aspect.h"
 #include "data/characters/owned_cloth.h"
 #include "data/hub/dao.h"
@@ -41,7 +43,7 @@ bool editingGamer() {
 }
 
 void closeColorPicker() {
-    if (GameMode_GUIManager* manager = UI::Get()) manager->HideColorPicker();
+    core::screens().open(core::ColorPickerCloseRequest{});
 }
 
 void tellPlayer(Panel panel) {

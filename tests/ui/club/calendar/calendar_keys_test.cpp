@@ -3,6 +3,8 @@
 // and meeting answers; with gamepad control on, each screen and panel holds the pad focus.
 
 #include "calendar_fixture.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/missions.h"
 #include "input/input_event_manager.h"
 #include "support/ui_input.h"
@@ -62,7 +64,7 @@ TEST_F(CalendarScreenKeysTest, TabReachesTheRivalTeamsActionsAndMeetingAnswers) 
     DB::DAO::Ceo_HistoryBlocks->save(block, false);
     data->setSeasonActive(true);
     hire("CEO", 50);
-    gui->ShowTeamInfoStackable(kFriendTeam);
+    core::screens().open(core::StackedRivalTeamRequest{kFriendTeam});
     engine::Runtime::get().runFrames(2);
     ui::CanvasLoader* loader = gui->GetGUI(
         ui::GUIType::CEO_NPC_TEAM,

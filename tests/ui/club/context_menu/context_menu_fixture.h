@@ -14,6 +14,8 @@
 #include "club/club_team_fixture.h"
 #include "club/flow/player_controller_ceo.h"
 #include "core/events/time_events.h"
+#include "core/screens/house_requests.h"
+#include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
@@ -97,7 +99,7 @@ class ContextMenuTest : public ClubTeamTest {
     ui::UIContextMenu* show(std::vector<O> options, engine::Vec3 pointer = {960, 540, 0},
                             int idNpc = -1) {
         builder->OverrideOptions(std::move(options));
-        gui->ShowContextualMenu(*builder, &prop->transform(), pointer, idNpc);
+        core::screens().open(core::ContextMenuRequest{builder, &prop->transform(), pointer, idNpc});
         return menu();
     }
     ui::UIContextMenu* menu() {

@@ -7,6 +7,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "context_menu_fixture.h"
 #include "core/player/story_events.h"
+#include "core/screens/gamer_requests.h"
 #include "data/club/member_state.h"
 #include "house/house_menus.h"
 #include "house/member_events.h"
@@ -135,7 +136,9 @@ TEST_F(ContextMenuOptionsTest, TheGamerSheetOpensOnTheTabTheOptionAsksFor) {
         auto shows = player->all<club::CEOShowGenericGUIEvent>();
         ASSERT_EQ(shows.size(), 1u);
         EXPECT_EQ(shows[0]->guiType, ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN);
-        EXPECT_EQ(shows[0]->extraId, c.position);
+        const auto* sheet = shows[0]->request.as<core::GamerSheetRequest>();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->gamerId, c.position);
         frames(1);
     }
 }

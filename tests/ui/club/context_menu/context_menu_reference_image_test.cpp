@@ -7,6 +7,8 @@
 #include "../../../support/canvas_reference.h"
 #include "context_menu_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/house_requests.h"
+#include "core/screens/screen_service.h"
 
 namespace {
 
@@ -26,7 +28,8 @@ TEST_F(ContextMenuReferenceImage, TheMenuOfTheFirstMemberLooksAsStored) {
                                       core::LocaleManager::getLiteral("_ui_ceo_preseason_renew"));
             builder->setTitle("Dani");
             builder->TeamMemberIndex = 1;
-            gui->ShowContextualMenu(*builder, &prop->transform(), {800, 260, 0}, -1);
+            core::screens().open(
+                core::ContextMenuRequest{builder, &prop->transform(), {800, 260, 0}, -1});
             ASSERT_NE(menu(), nullptr);
         });
 }

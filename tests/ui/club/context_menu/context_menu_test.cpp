@@ -6,6 +6,8 @@
 #include "../../framework/widgets/card_controls.h"
 #include "context_menu_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/house_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/story/npc_relation.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -69,7 +71,7 @@ TEST_F(ContextMenuScreenTest, EachButtonShowsItsLabelThenItsPriceAndInfo) {
     builder->SetAditionalInfo(O::CEO_RENEW_GAMER, "Last year");
     builder->SetAditionalInfo(O::CEO_SEND_TO_OFFICE, "Busy");
     builder->DisableOption(O::CEO_SEND_TO_OFFICE);
-    gui->ShowContextualMenu(*builder, &prop->transform(), {960, 540, 0}, -1);
+    core::screens().open(core::ContextMenuRequest{builder, &prop->transform(), {960, 540, 0}, -1});
     UIContextMenu* screen = menu();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->optionButtonsList.size(), 3u);
@@ -216,7 +218,7 @@ TEST_F(ContextMenuScreenTest, KeyboardAndPadGoRoundTheButtonsAndChoose) {
     ui_input::useKeyboard();
     builder->TeamMemberIndex = 1;
     builder->OverrideOptions({O::CEO_FREE_DAY, O::CEO_RELAX, O::CEO_GO_TO_FISIO});
-    gui->ShowContextualMenu(*builder, &prop->transform(), {960, 540, 0}, -1);
+    core::screens().open(core::ContextMenuRequest{builder, &prop->transform(), {960, 540, 0}, -1});
     UIContextMenu* screen = menu();
     ASSERT_NE(screen, nullptr);
     frames(2);
@@ -237,7 +239,7 @@ TEST_F(ContextMenuScreenTest, KeyboardAndPadGoRoundTheButtonsAndChoose) {
 
     // With a pad the first button is focused again and A chooses it.
     cards::useGamepad(true);
-    gui->ShowContextualMenu(*builder, &prop->transform(), {960, 540, 0}, -1);
+    core::screens().open(core::ContextMenuRequest{builder, &prop->transform(), {960, 540, 0}, -1});
     frames(2);
     screen = menu();
     ASSERT_NE(screen, nullptr);
@@ -265,7 +267,8 @@ TEST_F(ContextMenuScreenTest, TheArrowsStepOverADisabledOptionThatShowsWhy) {
         else
             ui_input::useKeyboard();
         clicked.clear();
-        gui->ShowContextualMenu(*builder, &prop->transform(), {960, 540, 0}, -1);
+        core::screens().open(
+            core::ContextMenuRequest{builder, &prop->transform(), {960, 540, 0}, -1});
         UIContextMenu* screen = menu();
         ASSERT_NE(screen, nullptr);
         frames(2);

@@ -10,6 +10,8 @@
 #include "../../framework/widgets/card_controls.h"
 #include "../../framework/widgets/club_cards_fixture.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
 #include "data/club/member_state.h"
@@ -87,7 +89,7 @@ class PlayerInfoTest : public ClubCardsTest {
 
     // The gamer's stacked card, opened as the game opens it.
     ui::UICEOPlayerInfo* open(int id = kGamer) {
-        gui->ShowPlayerInfoStackable(id);
+        core::screens().open(core::StackedGamerCardRequest{id});
         engine::Runtime::get().runFrames(2);
         return card(id);
     }

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "../../framework/widgets/club_cards_fixture.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
 #include "data/club/member_state.h"
@@ -53,7 +55,7 @@ class GamerSheetTest : public ClubCardsTest {
     }
 
     ui::UICEOPlayerInfoFullScreen* open() {
-        gui->ShowCEOPlayerInfoFullScreen(kGamer);
+        core::screens().open(core::GamerSheetRequest{kGamer});
         engine::Runtime::get().runFrames(2);
         ui::CanvasLoader* loader = gui->GetGUI(ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN);
         return loader ? dynamic_cast<ui::UICEOPlayerInfoFullScreen*>(loader->screen.get())

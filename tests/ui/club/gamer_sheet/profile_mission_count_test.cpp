@@ -6,6 +6,8 @@
 #include "base/club/ceo_gamer_events.h"
 #include "base/events/event_manager.h"
 #include "club/ceo_history_events.h"
+#include "core/screens/gamer_requests.h"
+#include "core/screens/screen_service.h"
 #include "gamer_sheet_fixture.h"
 
 namespace {
@@ -60,7 +62,7 @@ TEST_F(ProfileMissionCountTest, EachProfileShownCountsOnceFromEveryPlaceItOpens)
          [&] { Events::TriggerEvent(club::ChangePlayerInfoFullScreen(other)); }, 2},
         {"a gamer's card opens (market row, rankings, portraits)",
          [&] {
-             gui->ShowPlayerInfoStackable(kGamer);
+             core::screens().open(core::StackedGamerCardRequest{kGamer});
              engine::Runtime::get().runFrames(2);
          },
          3},

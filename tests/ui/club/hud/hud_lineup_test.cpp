@@ -8,6 +8,7 @@
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
+#include "core/screens/gamer_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
@@ -73,7 +74,8 @@ class HudLineupTest : public ClubTeamTest {
         for (const auto& e : manager->events)
             if (auto open = std::dynamic_pointer_cast<club::CEOShowGenericGUIEvent>(e)) {
                 EXPECT_EQ(open->guiType, ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN);
-                ids.push_back(open->extraId);
+                if (auto* sheet = open->request.as<core::GamerSheetRequest>())
+                    ids.push_back(sheet->gamerId);
             }
         return ids;
     }
@@ -210,7 +212,8 @@ TEST_F(HudLineupTest, TheMoodIconOpensTheMoodPopUpOfItsGamer) {
     ASSERT_TRUE(open);
     EXPECT_EQ(open->guiType, ui::GUIType::CEO_HUD_GAMER_INFO);
     EXPECT_EQ(open->returnGuiType, ui::GUIType::NONE);
-    EXPECT_EQ(open->extraId, 2);
+    ASSERT_NE(open->request.as<core::GamerMoodRequest>(), nullptr);
+    EXPECT_EQ(open->request.as<core::GamerMoodRequest>()->gamerId, 2);
 }
 
 TEST_F(HudLineupTest, TheMainClickOpensTheGamerOnTheTabTheSituationAsks) {

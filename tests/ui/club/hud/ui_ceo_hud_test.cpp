@@ -100,7 +100,7 @@ class UICEOHUDTest : public ClubTeamTest {
         for (const auto& e : controller->events)
             if (auto show = std::dynamic_pointer_cast<club::CEOShowGenericGUIEvent>(e)) {
                 EXPECT_EQ(show->returnGuiType, GUIType::NONE);
-                EXPECT_EQ(show->extraId, -1);
+                EXPECT_TRUE(show->request.plain());
                 screens.push_back(show->guiType);
             }
         return screens;

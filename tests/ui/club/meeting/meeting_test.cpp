@@ -14,6 +14,7 @@
 #include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/dayflow_requests.h"
+#include "core/screens/gamer_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/hub/dao.h"
 #include "data/league/mail_templates.h"
@@ -157,7 +158,8 @@ TEST_F(MeetingScreenTest, ASpecialMoodHasOneAnswerThatOpensTheStatusTab) {
     auto shows = sent<club::CEOShowGenericGUIEvent>();
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0]->guiType, ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN);
-    EXPECT_EQ(shows[0]->extraId, kGamer);
+    ASSERT_NE(shows[0]->request.as<core::GamerSheetRequest>(), nullptr);
+    EXPECT_EQ(shows[0]->request.as<core::GamerSheetRequest>()->gamerId, kGamer);
     EXPECT_EQ(sent<core::StopTaskEvent>().size(), 1u);
 }
 
@@ -180,7 +182,8 @@ TEST_F(MeetingScreenTest, ADiscussionOpensTheAngryGamer) {
         meeting->ceoResponsesButton[0]->press();
         auto shows = sent<club::CEOShowGenericGUIEvent>();
         ASSERT_EQ(shows.size(), 1u);
-        EXPECT_EQ(shows[0]->extraId, c.shownGamer);
+        ASSERT_NE(shows[0]->request.as<core::GamerSheetRequest>(), nullptr);
+        EXPECT_EQ(shows[0]->request.as<core::GamerSheetRequest>()->gamerId, c.shownGamer);
         screens.close(ui::GUIType::CEO_OFFICE_MEETING);
         engine::Runtime::get().frame();
     }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/events/screen_events.h"
+#include "core/screens/dayflow_requests.h"
 #include "core/screens/house_requests.h"
+#include "core/screens/screen_service.h"
+#include "core/screens/team_requests.h"
 #include "data/club/team_tasks.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -28,7 +31,7 @@ class OverlayOpenersTest : public ScreenTest {
 };
 
 TEST_F(OverlayOpenersTest, TheStaffCardOpensTowardsTheMiddleAndClosesWhenTheCameraMoves) {
-    manager->ShowCEOContextualStaffInfo(nullptr, {});
+    core::screens().open(core::StaffMemberHoverRequest{nullptr, {}});
     ASSERT_TRUE(manager->IsScreenOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));
     ui::UICEOStaffTolltipInfo* tooltip = staffTooltip();
     ASSERT_NE(tooltip, nullptr);
@@ -53,8 +56,8 @@ TEST_F(OverlayOpenersTest, TheHouseCharactersHoverReachesTheCardsThroughTheScree
 
 // A card opened beside the pointer lets a press through to the house under it.
 TEST_F(OverlayOpenersTest, TheHoverCardsLetThePointerThrough) {
-    manager->ShowCEOContextualInfo(nullptr, {});
-    manager->ShowCEOContextualStaffInfo(nullptr, {});
+    core::screens().open(core::TeamMemberHoverRequest{nullptr, {}});
+    core::screens().open(core::StaffMemberHoverRequest{nullptr, {}});
     engine::Runtime::get().runFrames(2);
     engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height());
     for (GUIType card : {GUIType::CEO_CONTEXTUAL_INFO, GUIType::CEO_CONTEXTUAL_STAFF_INFO}) {
@@ -73,25 +76,25 @@ TEST_F(OverlayOpenersTest, TheHoverCardsLetThePointerThrough) {
 TEST_F(OverlayOpenersTest, TheTeamTaskScreensOpenWithTheirTaskAndNotTwice) {
     engine::LogCapture log;
     auto task = std::make_shared<DB::CCeo_List_Team_Tasks>();
-    manager->ShowCEOTaskInfo(task);
-    manager->ShowCEOTaskResult(task);
+    core::screens().open(core::TeamTaskInfoRequest{task});
+    core::screens().open(core::TeamTaskResultRequest{task});
     for (GUIType type : {GUIType::CEO_TEAMTASK, GUIType::CEO_TEAMTASK_RESULT})
         EXPECT_TRUE(manager->IsScreenOpen(type)) << enumName(type);
     auto* info = dynamic_cast<ui::UICEOTaskInfo*>(screenOf(manager->GetGUI(GUIType::CEO_TEAMTASK)));
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->teamTask, task);
     // An open screen keeps the task it shows.
-    manager->ShowCEOTaskInfo(std::make_shared<DB::CCeo_List_Team_Tasks>());
+    core::screens().open(core::TeamTaskInfoRequest{std::make_shared<DB::CCeo_List_Team_Tasks>()});
     EXPECT_EQ(info->teamTask, task);
     EXPECT_FALSE(log.containsPart("NOT BUILT"));
 }
 
 TEST_F(OverlayOpenersTest, TheTaskTimeLapseIsDeprecatedAndOpensOnce) {
     engine::LogCapture log;
-    manager->ShowCEOTimeLapse(nullptr, 3, 0, 1);
+    core::screens().open(core::TaskTimeLapseRequest{3, 0, 1});
     ASSERT_TRUE(manager->IsScreenOpen(GUIType::CEO_TIME_LAPSE));
     auto* first = manager->GetGUI(GUIType::CEO_TIME_LAPSE);
-    manager->ShowCEOTimeLapse(nullptr, 3, 0, 1);
+    core::screens().open(core::TaskTimeLapseRequest{3, 0, 1});
     EXPECT_EQ(manager->GetGUI(GUIType::CEO_TIME_LAPSE), first);
     int deprecated = 0;
     for (const auto& line : log.lines())
@@ -101,13 +104,13 @@ TEST_F(OverlayOpenersTest, TheTaskTimeLapseIsDeprecatedAndOpensOnce) {
 
 TEST_F(OverlayOpenersTest, TheSeasonTimeLapseOpensOnlyWhenItIsNotLoaded) {
     engine::LogCapture log;
-    manager->ShowCEOTimeLapseSeason(5, 10, 40);
+    core::screens().open(core::SeasonTimeLapseRequest{5, 10, 40});
     auto* lapse = dynamic_cast<ui::UICEOTimeLapseSeason*>(
         manager->GetGUI(GUIType::CEO_TIME_LAPSE_SEASON)->screen.get());
     ASSERT_NE(lapse, nullptr);
     lapse->secondsCount = 2.0f;
     // Already open: the second call sets nothing up again.
-    manager->ShowCEOTimeLapseSeason(7, 20, 30);
+    core::screens().open(core::SeasonTimeLapseRequest{7, 20, 30});
     EXPECT_TRUE(manager->IsScreenOpen(GUIType::CEO_TIME_LAPSE_SEASON));
     EXPECT_FLOAT_EQ(lapse->timeLapseDuration, 5.0f);
     EXPECT_FLOAT_EQ(lapse->realTimeDistance, 30.0f);

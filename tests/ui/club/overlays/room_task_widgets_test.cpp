@@ -169,7 +169,7 @@ TEST_F(RoomTaskWidgetsTest, TheRepairLinkOpensTheStructuresOnTheirUpgradesTab) {
     ASSERT_NE(show, nullptr);
     EXPECT_EQ(show->guiType, ui::GUIType::CEO_STRUCTURES);
     EXPECT_EQ(show->returnGuiType, ui::GUIType::NONE);
-    EXPECT_EQ(show->extraId, -1);
+    EXPECT_TRUE(show->request.plain());
 }
 
 TEST_F(RoomTaskWidgetsTest, ABrokenStructureShowsItsPanelUntilRepaired) {

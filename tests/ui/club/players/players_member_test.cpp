@@ -2,6 +2,7 @@
 
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
+#include "core/screens/gamer_requests.h"
 #include "engine/ui/selectable.h"
 #include "players_fixture.h"
 #include "ui/club/players/players_member.h"
@@ -47,7 +48,8 @@ TEST_F(PlayersMemberTest, TheCardOpensTheFullSheetOrTheStackedOne) {
     auto open = std::dynamic_pointer_cast<club::CEOShowGenericGUIEvent>(controller->events[0]);
     ASSERT_TRUE(open);
     EXPECT_EQ(open->guiType, ui::GUIType::CEO_PLAYER_INFO_FULLSCREEN);
-    EXPECT_EQ(open->extraId, 3);
+    ASSERT_NE(open->request.as<core::GamerSheetRequest>(), nullptr);
+    EXPECT_EQ(open->request.as<core::GamerSheetRequest>()->gamerId, 3);
     card->showPlayerInfoFullOnClick = false;
     // A second fill keeps one binding of the button.
     card->Init(nullptr, gamer(3), false);

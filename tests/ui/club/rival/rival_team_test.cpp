@@ -53,7 +53,7 @@ class RivalTeamTest : public TeamScreenTest {
 
     // The stacked copy of that team's screen, opened as the web and the mails open it.
     UICEORivalTeam* open(int teamId) {
-        gui->ShowTeamInfoStackable(teamId);
+        core::screens().open(core::StackedRivalTeamRequest{teamId});
         engine::Runtime::get().runFrames(2);
         ui::CanvasLoader* loader = gui->GetGUI(
             ui::GUIType::CEO_NPC_TEAM,

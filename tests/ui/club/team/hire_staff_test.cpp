@@ -15,6 +15,8 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/screen_service.h"
+#include "core/screens/team_requests.h"
 #include "data/characters/character_bio.h"
 #include "data/club/finances.h"
 #include "data/club/staff_state.h"
@@ -261,7 +263,7 @@ class HireStaffKeysTest : public PadTest {
             row->salary = 500;
             DB::DAO::Ceo_Staff_State->save(row, true);
         }
-        manager->ShowCEOHireStaffGUI(CEOStaffType::Coach);
+        core::screens().open(core::HireStaffRequest{CEOStaffType::Coach});
         frames(2);
         ui::CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_STAFF_MARKET);
         return dynamic_cast<UICEOHireStaff*>(loader ? loader->screen.get() : nullptr);

@@ -282,7 +282,7 @@ TEST_F(TeamStaffTest, TheHousePanelShowsTheHouseAndLeadsToTheStructures) {
     ASSERT_TRUE(asked);
     EXPECT_EQ(asked->guiType, ui::GUIType::CEO_STRUCTURES);
     EXPECT_EQ(asked->returnGuiType, ui::GUIType::CEO_TEAM);
-    EXPECT_EQ(asked->extraId, -1);
+    EXPECT_TRUE(asked->request.plain());
 }
 
 class TeamSponsorsTest : public TeamScreenTest {};

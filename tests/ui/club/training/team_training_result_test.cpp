@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../../../support/ui_input.h"
+#include "core/screens/screen_service.h"
+#include "core/screens/team_requests.h"
 #include "data/catalogs/tactics.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
@@ -45,7 +47,7 @@ class TeamTrainingResultTest : public ScreenTest {
 
 TEST_F(TeamTrainingResultTest, OpensWithItsTacticAndStartsTheBoxesInTurn) {
     engine::LogCapture log;
-    manager->ShowCEOTeamTrainingResult(tactic);
+    core::screens().open(core::TeamTrainingResultRequest{tactic});
     Result* result = shown();
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_TEAM_TRAINING_RESULT));
@@ -72,12 +74,12 @@ TEST_F(TeamTrainingResultTest, OpensWithItsTacticAndStartsTheBoxesInTurn) {
     // Opening it again while it is open hands nothing over.
     auto other = std::make_shared<DB::CCeo_Tactics_Qor>();
     other->id = 4;
-    manager->ShowCEOTeamTrainingResult(other);
+    core::screens().open(core::TeamTrainingResultRequest{other});
     EXPECT_EQ(result->tactic, tactic);
 }
 
 TEST_F(TeamTrainingResultTest, AcceptIsReachableByKeyboard) {
-    manager->ShowCEOTeamTrainingResult(tactic);
+    core::screens().open(core::TeamTrainingResultRequest{tactic});
     Result* result = shown();
     ASSERT_NE(result, nullptr);
     ui_input::useKeyboard();

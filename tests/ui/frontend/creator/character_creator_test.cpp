@@ -2,6 +2,8 @@
 
 #include "character_creator_fixture.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/creator_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/characters/owned_cloth.h"
 #include "ui/frontend/creator/creator_cloth_panel.h"
 #include "ui/frontend/creator/creator_hair_panels.h"
@@ -96,14 +98,14 @@ TEST_F(CreatorTest, TheBodyHairFaceHairAndTorsoButtonsCloseThePicker) {
     ui::UICharacterCreator* creator = openCreator();
     ASSERT_TRUE(creator);
     for (CharacterCreatorPanel key : ui::creatorPanels()) {
-        manager->ShowColorPicker(engine::Color::white(), nullptr, nullptr);
+        core::screens().open(core::ColorPickerRequest{engine::Color::white(), nullptr, nullptr});
         frames(1);
         ASSERT_TRUE(manager->IsScreenOpen(ui::GUIType::COLOR_PICKER));
         press(*creator->buttonOf(key));
         frames(2);
         EXPECT_EQ(manager->IsScreenOpen(ui::GUIType::COLOR_PICKER), !ui::closesColorPicker(key))
             << enumName(key);
-        manager->HideColorPicker();
+        core::screens().open(core::ColorPickerCloseRequest{});
         frames(20);
     }
     EXPECT_TRUE(ui::closesColorPicker(CharacterCreatorPanel::Torso));
@@ -179,9 +181,9 @@ TEST_F(CreatorTest, ASwatchThenThePickerButtonPutsThePreviewColourBackAtOnce) {
 
 TEST_F(CreatorTest, AStickHeldAtTheEdgeCrossesTheBoxInASecondAndStopsOnRelease) {
     int reports = 0, accepts = 0;
-    manager->ShowColorPicker(
-        engine::Color{0, 0, 0, 1}, [&accepts](bool) { ++accepts; },
-        [&reports](engine::Color) { ++reports; });
+    core::screens().open(core::ColorPickerRequest{engine::Color{0, 0, 0, 1},
+                                                  [&accepts](bool) { ++accepts; },
+                                                  [&reports](engine::Color) { ++reports; }});
     frames(1);
     auto* picker = dynamic_cast<ui::UIColorPicker*>(
         manager->GetGUI(ui::GUIType::COLOR_PICKER, "")->screen.get());
@@ -204,7 +206,7 @@ TEST_F(CreatorTest, AStickHeldAtTheEdgeCrossesTheBoxInASecondAndStopsOnRelease) 
     picker->OnNavigateLeft(0, 0, 0, 0);
     EXPECT_FLOAT_EQ(picker->currentSpeedLeft, 0);
     EXPECT_FLOAT_EQ(picker->SliderXPosition, 0.5f);
-    manager->HideColorPicker();
+    core::screens().open(core::ColorPickerCloseRequest{});
     frames(2);
     EXPECT_EQ(accepts, 0);
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::COLOR_PICKER));
@@ -212,9 +214,10 @@ TEST_F(CreatorTest, AStickHeldAtTheEdgeCrossesTheBoxInASecondAndStopsOnRelease) 
 
 TEST_F(CreatorTest, ASecondShowReplacesThePickersCallbacks) {
     int first = 0, second = 0;
-    manager->ShowColorPicker(engine::Color::white(), nullptr, [&first](engine::Color) { ++first; });
-    manager->ShowColorPicker(engine::Color::white(), nullptr,
-                             [&second](engine::Color) { ++second; });
+    core::screens().open(core::ColorPickerRequest{engine::Color::white(), nullptr,
+                                                  [&first](engine::Color) { ++first; }});
+    core::screens().open(core::ColorPickerRequest{engine::Color::white(), nullptr,
+                                                  [&second](engine::Color) { ++second; }});
     frames(1);
     auto* picker = dynamic_cast<ui::UIColorPicker*>(
         manager->GetGUI(ui::GUIType::COLOR_PICKER, "")->screen.get());
@@ -302,8 +305,8 @@ TEST_F(CreatorTest, TwoWardrobeChoicesLeaveTwoMarks) {
 // top, and a press anywhere on the box, over its shades, picks the colour there.
 TEST_F(CreatorTest, TheColourBoxShowsItsShadesAndAPressOnThemPicksTheColour) {
     engine::Color picked{};
-    manager->ShowColorPicker(engine::Color{1, 0, 0, 1}, nullptr,
-                             [&picked](engine::Color color) { picked = color; });
+    core::screens().open(core::ColorPickerRequest{
+        engine::Color{1, 0, 0, 1}, nullptr, [&picked](engine::Color color) { picked = color; }});
     frames(3);
     auto* control = engine::Runtime::get().findObjectOfType<engine::ui::HsvColorPicker>();
     ASSERT_TRUE(control);
@@ -339,5 +342,5 @@ TEST_F(CreatorTest, TheColourBoxShowsItsShadesAndAPressOnThemPicksTheColour) {
     EXPECT_NEAR(control->boxPosition().y, 0.75f, 0.02f);
     EXPECT_NEAR(picked.r, 0.75f, 0.02f);
     EXPECT_NEAR(picked.g, 0.75f * 0.25f, 0.02f);
-    manager->HideColorPicker();
+    core::screens().open(core::ColorPickerCloseRequest{});
 }

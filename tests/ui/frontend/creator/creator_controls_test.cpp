@@ -4,6 +4,8 @@
 
 #include "../../../support/ui_input.h"
 #include "character_creator_fixture.h"
+#include "core/screens/creator_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/characters/owned_cloth.h"
 #include "input/input_event_manager.h"
 #include "ui/frontend/creator/creator_cloth_panel.h"
@@ -40,8 +42,8 @@ class CreatorControlsTest : public CreatorTest {
             manager->GetGUI(ui::GUIType::WARDROBE, "")->screen.get());
     }
     ui::UIColorPicker* openPicker(int& accepts) {
-        manager->ShowColorPicker(
-            engine::Color::white(), [&accepts](bool) { ++accepts; }, nullptr);
+        core::screens().open(core::ColorPickerRequest{engine::Color::white(),
+                                                      [&accepts](bool) { ++accepts; }, nullptr});
         frames(2);
         return dynamic_cast<ui::UIColorPicker*>(
             manager->GetGUI(ui::GUIType::COLOR_PICKER, "")->screen.get());
