@@ -192,10 +192,10 @@ Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
 Node memberPair(const char* key, engine::Ref<engine::ui::Text> Row_::*text,
                 engine::Ref<engine::ui::Slider> Row_::*front,
                 engine::Ref<engine::ui::Slider> Row_::*back) {
-    return Row(key, {Label(key).width(90).fit(TextFit::Ellipsis),
-                     Stack("Bars", {ranged(Meter("Back").size(140, 10).bind(back), 100),
-                                    ranged(Meter("Front").size(140, 10).bind(front), 100)})
-                         .size(140, 10),
+    return Row(key, {Label(key).font(20).width(120).fit(TextFit::Ellipsis),
+                     Stack("Bars", {ranged(Meter("Back").size(240, 10).bind(back), 100),
+                                    ranged(Meter("Front").size(240, 10).bind(front), 100)})
+                         .size(240, 10),
                      Value("Change", 16).width(50).bind(text)})
         .spacing(6)
         .align(Align::Center);
@@ -207,13 +207,11 @@ Node memberRow(int index) {
                 Column(
                     "Who",
                     {Value("Name", 18).width(140).fit(TextFit::Ellipsis).bind(&Row_::nameText),
-                     Row("Icons", {Image("Personality").size(22, 22).bind(&Row_::personalityImage),
-                                   Image("Score").size(22, 22).bind(&Row_::scoreImage)})
+                     Row("Icons", {Image("Personality").size(22, 22).bind(&Row_::personalityImage)})
                          .spacing(4)}),
+                // The row shows the mood's change only: the task result fills no other value.
                 memberPair("_ui_task_result_mood", &Row_::moodText, &Row_::moodSliderFront,
                            &Row_::moodSliderBack),
-                memberPair("_ui_task_result_energy", &Row_::energyText, &Row_::energySliderFront,
-                           &Row_::energySliderBack),
                 StartsHidden(Space("Comment").size(10, 10).bind(&Row_::commentGo))})
         .spacing(10)
         .padding(8, 4)
@@ -392,8 +390,6 @@ Node taskResultLayout() {
                                            &Result::teamworkText, 100),
                                   teamPair("_ui_task_result_fame", &Result::teamfameSlider,
                                            &Result::teamfameText, 1000000),
-                                  teamPair("_ui_task_result_level", &Result::teamlevelSlider,
-                                           &Result::teamlevelText, 100),
                                   Column("Members", std::move(rows)).spacing(4),
                                   Button("_ui_accept").name("Accept").bind(&Result::acceptButton)})
         .spacing(8)

@@ -56,7 +56,8 @@ ScreenType screens::taskResult() {
             .frame = Frame::Popup,
             .closable = false,
             .factory = screenOf<ui::UICEOTaskResult>(),
-            .layout = taskResultLayout};
+            .layout = taskResultLayout,
+            .popupHeight = 680};
 }
 
 ScreenType screens::staffTooltip() {

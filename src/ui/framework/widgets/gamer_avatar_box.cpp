@@ -120,10 +120,16 @@ void UICEOCommonGamerAvatarBox::Init(DB::CGamer_Data_CeoPtr _gamerDataCeo, int i
     fillRelation();
     if (Conflict) Conflict->setText(CGamer_Data_CeoDAO::GetConflictiveTypeName(gamer));
     if (Ambition) Ambition->setText(CGamer_Data_CeoDAO::GetAmbitionTypeName(gamer));
-    if (captainSkillTittle)
-        captainSkillTittle->setText(CGamer_Data_CeoDAO::GetCaptainSkillTitle(gamer));
-    if (captainSkillDesc)
+    // A gamer without a captain talent shows no talent, not two empty lines.
+    const std::string talent = CGamer_Data_CeoDAO::GetCaptainSkillTitle(gamer);
+    if (captainSkillTittle) {
+        captainSkillTittle->setText(talent);
+        captainSkillTittle->gameObject().setActive(!talent.empty());
+    }
+    if (captainSkillDesc) {
         captainSkillDesc->setText(CGamer_Data_CeoDAO::GetCaptainSkillDescription(gamer));
+        captainSkillDesc->gameObject().setActive(!talent.empty());
+    }
     listen();
     bindInfoButton();
     fillSkills();
