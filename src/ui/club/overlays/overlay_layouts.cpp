@@ -170,15 +170,6 @@ Node tipHolder(const char* name, engine::Ref<engine::GameObject> Labels::*field)
     return Stack(name, {Space("Tip").size(48, 48)}).anchor(Edge::TopLeft).bind(field);
 }
 
-Node valuePair(const char* key, engine::Ref<engine::ui::Slider> Info::*slider,
-               engine::Ref<engine::ui::Text> Info::*text) {
-    return Row(key, {Label(key).font(24).width(260).fit(TextFit::Ellipsis),
-                     ranged(Meter("Bar").size(160, 10).bind(slider), 100),
-                     Value("Change", 18).width(60).bind(text)})
-        .spacing(8)
-        .align(Align::Center);
-}
-
 template <class Owner>
 Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
               engine::Ref<engine::ui::Text> Owner::*text, float most) {
@@ -330,44 +321,25 @@ Node staffTooltipLayout() {
                    false);
 }
 
+// What a team task is and when it starts: its rows hold no price, duration or effects to show.
 Node taskInfoLayout() {
-    return Column(
-               "Task Info",
-               {Row("Head", {Image("Task").size(64, 64).bind(&Info::taskImage),
-                             Column("Names", {Value("Name", 28)
-                                                  .bold()
-                                                  .width(420)
-                                                  .fit(TextFit::Ellipsis)
-                                                  .bind(&Info::nameText),
-                                              Value("Description", 18)
-                                                  .width(420)
-                                                  .fit(TextFit::Ellipsis)
-                                                  .bind(&Info::descriptionText)})})
-                    .spacing(12),
-                Row("Times", {Label("_ui_task_info_start").font(16),
-                              Value("Start", 18).width(70).bind(&Info::starttimeText),
-                              Label("_ui_task_info_end").font(16),
-                              Value("End", 18).width(70).bind(&Info::endTimeText),
-                              Label("_ui_task_info_duration").font(16),
-                              Value("Duration", 18).width(70).bind(&Info::durationText)})
-                    .spacing(8),
-                Row("Money", {Label("_ui_task_info_price").font(16),
-                              Value("Price", 18).width(100).bind(&Info::priceText),
-                              Label("_ui_task_info_money_after").font(16),
-                              Value("Money After", 18).width(120).bind(&Info::moneyAfterText)})
-                    .spacing(8),
-                valuePair("_ui_task_result_energy", &Info::energySlider, &Info::energyText),
-                valuePair("_ui_task_info_focus", &Info::focusSlider, &Info::focusText),
-                valuePair("_ui_task_result_mood", &Info::moodSlider, &Info::moodText),
-                valuePair("_ui_task_result_teamwork", &Info::teamworkSlider, &Info::teamworkText),
-                valuePair("_ui_task_result_fame", &Info::teamfameSlider, &Info::teamfameText),
-                Column("All Info", {Value("All Info Text", 16)
-                                        .width(420)
+    return Column("Task Info",
+                  {Column("Names", {Value("Name", 28)
+                                        .bold()
+                                        .width(520)
                                         .fit(TextFit::Ellipsis)
-                                        .bind(&Info::allInfoText)})
-                    .bind(&Info::allInfoBox),
-                Button("_ui_task_info_go").name("Start Task").bind(&Info::taskButton)})
-        .spacing(8)
+                                        .bind(&Info::nameText),
+                                    Value("Description", 20)
+                                        .width(520)
+                                        .fit(TextFit::Wrap)
+                                        .bind(&Info::descriptionText)})
+                       .spacing(8),
+                   Row("Times", {Label("_ui_task_info_start").font(18),
+                                 Value("Start", 20).width(90).bind(&Info::starttimeText)})
+                       .spacing(8),
+                   Space().flex(0, 1),
+                   Button("_ui_task_info_go").name("Start Task").bind(&Info::taskButton)})
+        .spacing(16)
         .padding(24)
         .color(palette::panel);
 }

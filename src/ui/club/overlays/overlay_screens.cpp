@@ -45,7 +45,8 @@ ScreenType screens::taskInfo() {
             .layer = L::GUI_Popups,
             .frame = Frame::Popup,
             .factory = screenOf<ui::UICEOTaskInfo>(),
-            .layout = taskInfoLayout};
+            .layout = taskInfoLayout,
+            .popupHeight = 420};
 }
 
 ScreenType screens::taskResult() {
