@@ -6,6 +6,7 @@
 // no image part lacks its picture.
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -442,6 +443,38 @@ TEST_P(ScreenCheckTest, AScreenWithACloseButtonClosesWithEscape) {
         EXPECT_FALSE(screen && screen->gameObject().activeInHierarchy())
             << GetParam() << ": " << screen->gameObject().name()
             << " shows a close button but stays open after Escape";
+}
+
+// The prematch opens its bar of the mission and the play buttons over its own foot a moment
+// later: the two teams' cards stay clear of it, and the bar brings no title over the prematch's.
+TEST_F(ScreenCheckTest, ThePrematchsCardsStayClearOfTheBarOpenedOverThem) {
+    for (const View& view : kViews) {
+        SCOPED_TRACE(std::to_string(view.width) + "x" + std::to_string(view.height) + " " +
+                     view.language);
+        LocaleManager::loadLocale(view.language);
+        engine::ui::Screen::setSize(view.width, view.height);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_PREMATCH"));
+        for (int i = 0; i < 180; ++i)
+            rt().frame();
+        std::optional<Rect> bar;
+        std::vector<std::pair<std::string, Rect>> sides;
+        for (const auto& placed : engine::ui::layoutCanvases(view.width, view.height)) {
+            const std::string path = pathOf(placed.graphic->gameObject());
+            if (path.find("GUI_Canvas_CEO_PREMATCH_INFO/") == 0) {
+                EXPECT_EQ(path.find("/Body/Panel/Title"), std::string::npos) << path;
+                if (path.size() > 17 && path.rfind("/Prematch Buttons") == path.size() - 17)
+                    bar = placed.rect;
+            }
+            for (const char* side : {"/Sides/Club", "/Sides/Rival"})
+                if (path.size() > std::strlen(side) &&
+                    path.rfind(side) == path.size() - std::strlen(side))
+                    sides.emplace_back(path, placed.rect);
+        }
+        ASSERT_TRUE(bar) << "the bar did not open";
+        ASSERT_EQ(sides.size(), 2u);
+        for (const auto& [path, rect] : sides)
+            EXPECT_LE(rect.y + rect.height, bar->y + 1) << path;
+    }
 }
 
 // Long enough for every screen's opening to play out.
