@@ -108,6 +108,7 @@ TEST_F(TaskAreasTest, BreakRepairAndUpgradeFollowTheClock) {
     auto* hype = makeArea<house::CEOTaskGroup_Hype>("Hype");
     GameObject* firstModel = hype->structureInstance.get();
     ASSERT_NE(firstModel, nullptr);
+    const engine::Ref<GameObject> firstModelKept(firstModel);
     EXPECT_EQ(firstModel->name(), "House_Levels/hype_1(Clone)");
     EXPECT_EQ(hype->WorkingGOList.size(), 1u);
     ASSERT_EQ(hype->CosmeticOnEnterGOList.size(), 1u);  // the hidden child of the working set
@@ -151,7 +152,8 @@ TEST_F(TaskAreasTest, BreakRepairAndUpgradeFollowTheClock) {
     ASSERT_NE(sparkles, nullptr);
     EXPECT_NEAR(sparkles->normalizedTime(), 0.58f, 1e-4f);
     engine::Runtime::get().frame();
-    EXPECT_FALSE(firstModel->alive());
+    // Asked through a reference: the destroyed model's memory is gone.
+    EXPECT_FALSE(firstModelKept);
 }
 
 TEST_F(TaskAreasTest, TheTrainingAreaPlacesAModelPerAnchorAndKeepsBrokenUntilTheRepairEnds) {

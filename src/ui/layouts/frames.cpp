@@ -86,7 +86,7 @@ Node popupFrame(const ScreenType& type) {
                               Stack("Window Area",
                                     {
                                         Column("Window", std::move(window))
-                                            .size(960, 600)
+                                            .size(type.popupWidth, type.popupHeight)
                                             .padding(32, 20, 32, 24)
                                             .spacing(16)
                                             .color(palette::panel),

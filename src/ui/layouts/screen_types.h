@@ -57,6 +57,8 @@ struct ScreenType {
     // Adds the handlers of the typed requests its folder's screens take; one entry of each
     // folder carries them, the others none.
     void (*requests)(ui::ScreenRequestHandlers& handlers) = nullptr;
+    // A popup's window, in canvas units: room for its own parts and the title over them.
+    float popupWidth = 960, popupHeight = 600;
 
     // The asset's name: the last part of its path ("GUI_CEO_HUD").
     std::string_view assetName() const;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "ui/console/scroll_positioner_gamepad.h"
+#include "ui/toolkit/layout_marks.h"
 #include "ui/toolkit/palette.h"
 
 namespace toolkit {
@@ -286,6 +287,11 @@ void buildControl(const Node& node, GameObject& object) {
     switch (node.kind) {
         case Kind::Label:
             addText(object, node);
+            // A label left to the code: one built without a key, or one the code is bound to.
+            if (!node.localized &&
+                (node.key.empty() || std::any_of(node.bindings.begin(), node.bindings.end(),
+                                                 [](const Binding& b) { return b.binds(); })))
+                object.addComponent<ValueText>()->templateText = node.key;
             return;
         case Kind::Button: {
             Node row = node;

@@ -38,6 +38,7 @@
 #include "engine/ui/widget_template.h"
 #include "ui/framework/locale_text.h"
 #include "ui/toolkit/bind_check.h"
+#include "ui/toolkit/layout_marks.h"
 #include "ui/toolkit/scroll_list_rows.h"
 
 namespace toolkit {
@@ -105,6 +106,9 @@ class Binding {
     template <PartStep Action>
     Binding(Action action) : step_(std::move(action)) {}
     Binding(BoundField field, Bind bind) : field_(field), bind_(std::move(bind)) {}
+
+    // Fills a field of the owner, rather than setting the part up.
+    bool binds() const { return !step_; }
 
     // Runs on the part; empty when it went well, else why not.
     std::string apply(engine::GameObject& part) const {
@@ -532,6 +536,15 @@ Node StartsHidden(P part) {
         object.setActive(false);
         return true;
     });
+    return node;
+}
+
+// A part drawn over its panel's edge on purpose (a badge on a corner, a tooltip beside its
+// owner); the screen check lets it and the parts under it stand out of the panel.
+template <class P>
+Node Overhangs(P part) {
+    Node node = std::move(part);
+    node.additions.push_back([](engine::GameObject& object) { object.addComponent<Overhang>(); });
     return node;
 }
 

@@ -1,9 +1,12 @@
 // Every screen type, opened alone through its preview at two sizes and in both languages, is
 // looked at by rule: no two usable controls overlap, none lies outside the screen, no label is
 // cut in the room it asks for, no text a player can see is drawn too small to read, no text
-// shows a locale key or a placeholder, and no missing picture is drawn as a white block.
+// shows a locale key or a placeholder, no missing picture is drawn as a white block, and
+// (screen_faults.h) no part stands outside its panel or the window, no value is left empty and
+// no image part lacks its picture.
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -28,6 +31,7 @@
 #include "engine/ui/text.h"
 #include "house/spawner_prefabs.h"
 #include "preview/screen_preview.h"
+#include "screen_faults.h"
 #include "ui/framework/ui_screen_base.h"
 #include "ui/layouts/screen_layouts.h"
 
@@ -234,6 +238,141 @@ std::vector<std::string> faultsOnScreen(const View& view) {
     return faults;
 }
 
+using screen_faults::Rule;
+
+const char* describe(Rule rule) {
+    switch (rule) {
+        case Rule::OutOfPlace:
+            return "a part outside its panel or the window";
+        case Rule::ValueNotFilled:
+            return "a value left empty or at its template text";
+        case Rule::PictureMissing:
+            return "an image part with no picture";
+    }
+    return "";
+}
+
+// What the part rules still find on a screen, not mended yet: the screen, the rule and the parts
+// it names (their last two names). A mend removes its line; a line whose rule finds nothing more
+// on its screen fails until it is removed.
+struct StillFound {
+    const char* screen;
+    Rule rule;
+    const char* parts;
+};
+
+constexpr StillFound kStillFound[] = {
+    {"CEO_3DTASKS", Rule::PictureMissing, "Arrows/Arrow 1, Arrows/Arrow 2, Arrows/Arrow 3"},
+    {"CEO_MATCH_BANS", Rule::ValueNotFilled, "Turn/Turn Text"},
+    {"CEO_MATCH_BANS", Rule::PictureMissing, "Initiative/Icon"},
+    {"CEO_CALENDAR", Rule::PictureMissing, "Rival/Rival Logo"},
+    {"CEO_CREATE_TEAM_PLAYERS", Rule::ValueNotFilled,
+     "Ban/Ban Left, Captain Talent/Talent, Captain Talent/Talent Description and more"},
+    {"CEO_CREATE_TEAM_PLAYERS", Rule::PictureMissing,
+     "Ban/Ban Icon, Injury/Injury Icon, Mood/Mood Icon and more"},
+    {"CEO_DIETS", Rule::PictureMissing, "Gamer Card/Avatar"},
+    {"CEO_GAMEOVER", Rule::ValueNotFilled, "Team/Team Name"},
+    {"HUD_CEO", Rule::ValueNotFilled, "Card/Nick, Card/Rating, Clock/Date and more"},
+    {"HUD_CEO", Rule::PictureMissing, "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
+    {"HUD_CEO_INTERSEASON", Rule::ValueNotFilled, "Milestone/Description"},
+    {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
+     "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
+    {"CEO_STAFF_MARKET", Rule::PictureMissing, "Header/Portrait"},
+    {"CEO_HISTORY", Rule::ValueNotFilled, "Progress/Amount"},
+    {"CEO_INFO_CEO", Rule::ValueNotFilled, "_ui_manager_info_rank/Value"},
+    {"CEO_INFO_CEO", Rule::PictureMissing, "Team/Country, Team/Emblem"},
+    {"CEO_INFO_MATCH", Rule::PictureMissing,
+     "Class/Class Icon, Initiative/Icon, Portrait/Hero and more"},
+    {"CEO_PREMATCH_INFO", Rule::ValueNotFilled, "Texts/Description, Texts/Title"},
+    {"CEO_PREMATCH_INFO", Rule::PictureMissing, "Challenge/Icon"},
+    {"CEO_FINANCES_ADVISE", Rule::ValueNotFilled, "Body/Message, Body/Subject, Team/Team Name"},
+    {"CEO_MARKET", Rule::PictureMissing, "Country/Selected Image"},
+    {"CEO_MATCH_SIMULATOR", Rule::ValueNotFilled,
+     "Command _ui_common_lane_bot_short/Kill Chance, Command _ui_common_lane_bot_short/Survival "
+     "Chance, Command _ui_common_lane_jungle_short/Kill Chance and more"},
+    {"CEO_MATCH_SIMULATOR", Rule::PictureMissing,
+     "Icons/Skill Icon 1, Icons/Skill Icon 2, Skill 1/Icon and more"},
+    {"CEO_OFFICE_MEETING", Rule::PictureMissing, "Other Side/Gamer Portrait"},
+    {"CEO_SALARY_NEGOTIATION", Rule::ValueNotFilled, "Relation/Relation Value"},
+    {"CEO_NEWS_POPUP", Rule::ValueNotFilled, "Texts/Text, Texts/Title"},
+    {"CEO_NEWS_POPUP", Rule::PictureMissing, "News/Picture"},
+    {"CEO_PLAYER_INFO", Rule::ValueNotFilled, "Relation/Relation Value"},
+    {"CEO_HUD_GAMER_INFO", Rule::ValueNotFilled,
+     "Gamer/Nick, Gamer/Rating, Mood Bar/Mood and more"},
+    {"CEO_HUD_GAMER_INFO", Rule::PictureMissing, "Mood Bar/Mood Icon, Mood Bar/Normal Icon"},
+    {"CEO_PLAYERS", Rule::PictureMissing,
+     "Panel Card/Avatar, Portrait/Avatar, Portrait/Captain and more"},
+    {"CEO_PREMATCH", Rule::ValueNotFilled, "Bar And Value/Relation Value"},
+    {"CEO_PRESEASON_CURRENT_LEAGUE", Rule::PictureMissing,
+     "Team 10/Shield, Team 11/Shield, Team 12/Shield"},
+    {"CEO_NPC_TEAM", Rule::PictureMissing,
+     "Gamer 2/Avatar, Gamer 3/Avatar, Gamer 4/Avatar and more"},
+    {"CEO_SELECT_TEAM", Rule::ValueNotFilled, "Bar And Value/Relation Value"},
+    {"CEO_SELECT_TEAM", Rule::PictureMissing, "Objective/Objective Icon"},
+    {"CEO_SPONSOR_EVENT_RESULT", Rule::ValueNotFilled,
+     "Heading/Title, Member 1/Energy, Member 1/Mood and more"},
+    {"CEO_SPONSOR_EVENT_RESULT", Rule::PictureMissing,
+     "Heading/Sponsor, Member 1/Avatar, Member 1/Personality and more"},
+    {"CEO_SPONSOR_RESULTS", Rule::ValueNotFilled,
+     "Active/Objective, Current Objective/Current Objective Text, Names/Name and more"},
+    {"CEO_SPONSOR_RESULTS", Rule::PictureMissing, "Header/Logo"},
+    {"CEO_SPONSORS", Rule::ValueNotFilled,
+     "Current Objective/Current Objective Text, Relation/Week Change"},
+    {"CEO_CONTEXTUAL_INFO", Rule::ValueNotFilled, "Relation/Relation Value"},
+    {"CEO_TEAMTASK", Rule::ValueNotFilled, "Times/Start"},
+    {"CEO_TEAMTASK_RESULT", Rule::PictureMissing,
+     "Member 2/Avatar, Member 3/Avatar, Member 4/Avatar and more"},
+    {"CEO_TEAM", Rule::PictureMissing, "Available/Portrait, Portrait/Avatar, Portrait/Captain"},
+    {"CEO_TIME_LAPSE", Rule::ValueNotFilled, "Body/Title"},
+    {"CEO_TIME_LAPSE", Rule::PictureMissing, "Body/Sponsor Icon"},
+    {"CEO_TUTORIAL", Rule::ValueNotFilled, "Card/Nick, Card/Rating, Clock/Date and more"},
+    {"CEO_TUTORIAL", Rule::PictureMissing,
+     "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
+    {"CEO_TUTORIAL_BLACK", Rule::OutOfPlace,
+     "Money/GUI_CEO_Tutorial_Tip_HUD_RIGHT(Clone), Time/Time Left, Time/Time Text"},
+    {"CEO_TUTORIAL_BLACK", Rule::ValueNotFilled, "Card/Nick, Card/Rating, Clock/Date and more"},
+    {"CEO_TUTORIAL_BLACK", Rule::PictureMissing,
+     "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
+    {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
+    {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
+    {"CEO_WEEK_SUMMARY", Rule::ValueNotFilled, "Active/Objective, Fame/Fame Status"},
+    {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::ValueNotFilled,
+     "Ban/Ban Left, Captain Talent/Talent, Captain Talent/Talent Description and more"},
+    {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::PictureMissing,
+     "Ban/Ban Icon, Injury/Injury Icon, Mood/Mood Icon and more"},
+    {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
+    {"CEO_TEAM_TRAINING", Rule::ValueNotFilled, "Footer/Duration"},
+    {"CEO_TEAM_TRAINING", Rule::PictureMissing, "Gamer Card/Avatar"},
+    {"CEO_DAY_SUMMARY", Rule::ValueNotFilled,
+     "Line/Points, Member 1/1, Member 1/Hero Avg and more"},
+    {"CEO_TEAM_TRAINING_RESULT", Rule::ValueNotFilled,
+     "Class/Class, Content/Type, Texts/Description and more"},
+    {"CEO_TEAM_TRAINING_RESULT", Rule::PictureMissing,
+     "Class/Class Icon, Gamer Card/Avatar, Hero Card/Hero and more"},
+    {"CEO_END_SEASON", Rule::ValueNotFilled,
+     "Bonus/Bonus Value, Competition 1/Name, Competition 2/Name and more"},
+    {"CEO_END_SEASON", Rule::PictureMissing,
+     "Competition 1/Logo, Competition 2/Logo, Competition 3/Logo and more"},
+    {"CEO_SEASON_OBJECTIVES", Rule::ValueNotFilled, "Competition 1/Name"},
+    {"CEO_SEASON_OBJECTIVES", Rule::PictureMissing, "Competition 1/Logo"},
+    {"CEO_WINPOWER", Rule::ValueNotFilled,
+     "Level/Level, Mood/Mood, _ui_winpower_chemistry/Value and more"},
+    {"CEO_WINPOWER", Rule::PictureMissing,
+     "Gamer 2/Portrait, Gamer 3/Portrait, Gamer 4/Portrait and more"},
+    {"CEO_MATCH_PICKS", Rule::ValueNotFilled, "Club Turn/Turn Text, Rival Turn/Turn Text"},
+    {"CEO_START_SEASON_COMPETITIONS", Rule::ValueNotFilled,
+     "Header/Name, Prize 1/Amount, Prize 2/Amount and more"},
+    {"CEO_TEAM_OFFER", Rule::ValueNotFilled, "UICEOTeamOffersTeamBox/Money"},
+    {"CEO_TEAM_OFFER", Rule::PictureMissing, "Objective/Objective Icon, Team/Logo"},
+    {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
+};
+
+const StillFound* stillFound(const std::string& screen, Rule rule) {
+    for (const StillFound& known : kStillFound)
+        if (screen == known.screen && rule == known.rule) return &known;
+    return nullptr;
+}
+
 class ScreenCheckTest : public GameCoreTest, public ::testing::WithParamInterface<std::string> {
   protected:
     void SetUp() override {
@@ -250,6 +389,7 @@ class ScreenCheckTest : public GameCoreTest, public ::testing::WithParamInterfac
 };
 
 TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
+    std::set<Rule> known;  // the rules that found what kStillFound names
     for (const View& view : kViews) {
         SCOPED_TRACE(std::to_string(view.width) + "x" + std::to_string(view.height) + " " +
                      view.language);
@@ -261,8 +401,19 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
         std::ostringstream found;
         for (const std::string& fault : faultsOnScreen(view))
             found << "\n  " << fault;
+        for (const screen_faults::Fault& fault :
+             screen_faults::faultsOfParts(view.width, view.height)) {
+            if (stillFound(GetParam(), fault.rule))
+                known.insert(fault.rule);
+            else
+                found << "\n  " << fault.text;
+        }
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
+    for (Rule rule : {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing})
+        if (const StillFound* line = stillFound(GetParam(), rule); line && !known.count(rule))
+            ADD_FAILURE() << GetParam() << " no longer shows " << describe(rule) << " ("
+                          << line->parts << "): remove its line from kStillFound";
 }
 
 // A screen the player can close by its close button closes with Escape too.
@@ -289,6 +440,38 @@ TEST_P(ScreenCheckTest, AScreenWithACloseButtonClosesWithEscape) {
         EXPECT_FALSE(screen && screen->gameObject().activeInHierarchy())
             << GetParam() << ": " << screen->gameObject().name()
             << " shows a close button but stays open after Escape";
+}
+
+// The prematch opens its bar of the mission and the play buttons over its own foot a moment
+// later: the two teams' cards stay clear of it, and the bar brings no title over the prematch's.
+TEST_F(ScreenCheckTest, ThePrematchsCardsStayClearOfTheBarOpenedOverThem) {
+    for (const View& view : kViews) {
+        SCOPED_TRACE(std::to_string(view.width) + "x" + std::to_string(view.height) + " " +
+                     view.language);
+        LocaleManager::loadLocale(view.language);
+        engine::ui::Screen::setSize(view.width, view.height);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_PREMATCH"));
+        for (int i = 0; i < 180; ++i)
+            rt().frame();
+        std::optional<Rect> bar;
+        std::vector<std::pair<std::string, Rect>> sides;
+        for (const auto& placed : engine::ui::layoutCanvases(view.width, view.height)) {
+            const std::string path = pathOf(placed.graphic->gameObject());
+            if (path.find("GUI_Canvas_CEO_PREMATCH_INFO/") == 0) {
+                EXPECT_EQ(path.find("/Body/Panel/Title"), std::string::npos) << path;
+                if (path.size() > 17 && path.rfind("/Prematch Buttons") == path.size() - 17)
+                    bar = placed.rect;
+            }
+            for (const char* side : {"/Sides/Club", "/Sides/Rival"})
+                if (path.size() > std::strlen(side) &&
+                    path.rfind(side) == path.size() - std::strlen(side))
+                    sides.emplace_back(path, placed.rect);
+        }
+        ASSERT_TRUE(bar) << "the bar did not open";
+        ASSERT_EQ(sides.size(), 2u);
+        for (const auto& [path, rect] : sides)
+            EXPECT_LE(rect.y + rect.height, bar->y + 1) << path;
+    }
 }
 
 // Long enough for every screen's opening to play out.

@@ -29,11 +29,11 @@ auto moneyFigure(const char* name, const char* captionKey,
         .color(palette::bar);
 }
 
-// A block of the credits: its heading over its lines (names and libraries, not translated).
+// A block of the credits: its heading over its lines, each a localisation key.
 Node creditsBlock(const char* name, const char* headingKey, const std::vector<const char*>& lines) {
     std::vector<Node> rows{Label(headingKey).font(22).bold().color(palette::accent)};
     for (const char* line : lines)
-        rows.push_back(Label(line).unlocalized().font(20).width(640).fit(TextFit::Wrap));
+        rows.push_back(Label(line).font(20).width(640).fit(TextFit::Wrap));
     return Column(name, std::move(rows)).spacing(6).align(Align::Center);
 }
 
@@ -108,22 +108,19 @@ Node gameOverLayout() {
 }
 
 Node creditsLayout() {
-    return Column(
-               "Credits",
-               {Label("_ui_credits_game").font(44).bold(),
-                creditsBlock("Made By", "_ui_credits_made_by", {"The Vantaro maintainers"}),
-                creditsBlock("Roles", "_ui_credits_roles",
-                             {"Design, code, screens and game content: the Vantaro maintainers"}),
-                creditsBlock(
-                    "Libraries", "_ui_credits_libraries",
-                    {"SDL2, SDL2_image, SDL2_ttf and SDL2_mixer", "libepoxy and GLM",
-                     "nlohmann/json, OpenSSL and libcurl", "GoogleTest and Google Benchmark"}),
-                Label("_ui_credits_thanks_players").font(22).width(640).fit(TextFit::Wrap),
-                StartsHidden(Button("_ui_common_continue")
-                                 .name("Continue")
-                                 .height(52)
-                                 .width(260)
-                                 .bind(&Credits::continueButton))})
+    return Column("Credits",
+                  {Label("_ui_credits_game").font(44).bold(),
+                   creditsBlock("Made By", "_ui_credits_made_by", {"_ui_credits_made_by_names"}),
+                   creditsBlock("Roles", "_ui_credits_roles", {"_ui_credits_roles_names"}),
+                   creditsBlock("Libraries", "_ui_credits_libraries",
+                                {"_ui_credits_libraries_media", "_ui_credits_libraries_drawing",
+                                 "_ui_credits_libraries_data", "_ui_credits_libraries_tests"}),
+                   Label("_ui_credits_thanks_players").font(22).width(640).fit(TextFit::Wrap),
+                   StartsHidden(Button("_ui_common_continue")
+                                    .name("Continue")
+                                    .height(52)
+                                    .width(260)
+                                    .bind(&Credits::continueButton))})
         .spacing(28)
         .padding(40)
         .align(Align::Center);

@@ -1,5 +1,7 @@
 #include "ui/club/overlays/hover_tooltips.h"
 
+#include <algorithm>
+
 #include "base/events/event_manager.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/camera/camera_holder.h"
@@ -8,6 +10,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/world/camera.h"
@@ -74,6 +77,12 @@ engine::ui::Vec2 Tooltip::CardPositionFor(engine::ui::Vec2 pointerPixel) const {
         float width = menuBoxTransform ? menuBoxTransform->size().x : 0;
         x -= width + kPointerGap;
     }
+    // The card follows the pointer down, but stays whole on the screen, clear of its edges.
+    const float height =
+        menuBoxTransform
+            ? engine::ui::preferredSizeOf(menuBoxTransform->gameObject(), reference.x).y
+            : 0;
+    y = std::clamp(y, kEdgeGap, std::max(kEdgeGap, reference.y - height - kEdgeGap));
     return {x, y};
 }
 

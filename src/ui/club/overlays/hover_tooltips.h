@@ -35,6 +35,8 @@ class UICEOHoverTooltipBase : public UIScreenBase {
     // The gap between the pointer and the card, in canvas units.
     static constexpr float kPointerGap = 100;
     static constexpr float kOffScreen = 1e9f;
+    // The least room the card keeps from the screen's top and bottom, in canvas units.
+    static constexpr float kEdgeGap = 24;
 
     engine::Ref<engine::ui::RectTransform> menuBoxTransform;
     engine::Vec3 menuboxVector;

@@ -170,15 +170,6 @@ Node tipHolder(const char* name, engine::Ref<engine::GameObject> Labels::*field)
     return Stack(name, {Space("Tip").size(48, 48)}).anchor(Edge::TopLeft).bind(field);
 }
 
-Node valuePair(const char* key, engine::Ref<engine::ui::Slider> Info::*slider,
-               engine::Ref<engine::ui::Text> Info::*text) {
-    return Row(key, {Label(key).font(24).width(260).fit(TextFit::Ellipsis),
-                     ranged(Meter("Bar").size(160, 10).bind(slider), 100),
-                     Value("Change", 18).width(60).bind(text)})
-        .spacing(8)
-        .align(Align::Center);
-}
-
 template <class Owner>
 Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
               engine::Ref<engine::ui::Text> Owner::*text, float most) {
@@ -192,10 +183,10 @@ Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
 Node memberPair(const char* key, engine::Ref<engine::ui::Text> Row_::*text,
                 engine::Ref<engine::ui::Slider> Row_::*front,
                 engine::Ref<engine::ui::Slider> Row_::*back) {
-    return Row(key, {Label(key).width(90).fit(TextFit::Ellipsis),
-                     Stack("Bars", {ranged(Meter("Back").size(140, 10).bind(back), 100),
-                                    ranged(Meter("Front").size(140, 10).bind(front), 100)})
-                         .size(140, 10),
+    return Row(key, {Label(key).font(20).width(120).fit(TextFit::Ellipsis),
+                     Stack("Bars", {ranged(Meter("Back").size(240, 10).bind(back), 100),
+                                    ranged(Meter("Front").size(240, 10).bind(front), 100)})
+                         .size(240, 10),
                      Value("Change", 16).width(50).bind(text)})
         .spacing(6)
         .align(Align::Center);
@@ -207,13 +198,11 @@ Node memberRow(int index) {
                 Column(
                     "Who",
                     {Value("Name", 18).width(140).fit(TextFit::Ellipsis).bind(&Row_::nameText),
-                     Row("Icons", {Image("Personality").size(22, 22).bind(&Row_::personalityImage),
-                                   Image("Score").size(22, 22).bind(&Row_::scoreImage)})
+                     Row("Icons", {Image("Personality").size(22, 22).bind(&Row_::personalityImage)})
                          .spacing(4)}),
+                // The row shows the mood's change only: the task result fills no other value.
                 memberPair("_ui_task_result_mood", &Row_::moodText, &Row_::moodSliderFront,
                            &Row_::moodSliderBack),
-                memberPair("_ui_task_result_energy", &Row_::energyText, &Row_::energySliderFront,
-                           &Row_::energySliderBack),
                 StartsHidden(Space("Comment").size(10, 10).bind(&Row_::commentGo))})
         .spacing(10)
         .padding(8, 4)
@@ -334,44 +323,25 @@ Node staffTooltipLayout() {
                    false);
 }
 
+// What a team task is and when it starts: its rows hold no price, duration or effects to show.
 Node taskInfoLayout() {
-    return Column(
-               "Task Info",
-               {Row("Head", {Image("Task").size(64, 64).bind(&Info::taskImage),
-                             Column("Names", {Value("Name", 28)
-                                                  .bold()
-                                                  .width(420)
-                                                  .fit(TextFit::Ellipsis)
-                                                  .bind(&Info::nameText),
-                                              Value("Description", 18)
-                                                  .width(420)
-                                                  .fit(TextFit::Ellipsis)
-                                                  .bind(&Info::descriptionText)})})
-                    .spacing(12),
-                Row("Times", {Label("_ui_task_info_start").font(16),
-                              Value("Start", 18).width(70).bind(&Info::starttimeText),
-                              Label("_ui_task_info_end").font(16),
-                              Value("End", 18).width(70).bind(&Info::endTimeText),
-                              Label("_ui_task_info_duration").font(16),
-                              Value("Duration", 18).width(70).bind(&Info::durationText)})
-                    .spacing(8),
-                Row("Money", {Label("_ui_task_info_price").font(16),
-                              Value("Price", 18).width(100).bind(&Info::priceText),
-                              Label("_ui_task_info_money_after").font(16),
-                              Value("Money After", 18).width(120).bind(&Info::moneyAfterText)})
-                    .spacing(8),
-                valuePair("_ui_task_result_energy", &Info::energySlider, &Info::energyText),
-                valuePair("_ui_task_info_focus", &Info::focusSlider, &Info::focusText),
-                valuePair("_ui_task_result_mood", &Info::moodSlider, &Info::moodText),
-                valuePair("_ui_task_result_teamwork", &Info::teamworkSlider, &Info::teamworkText),
-                valuePair("_ui_task_result_fame", &Info::teamfameSlider, &Info::teamfameText),
-                Column("All Info", {Value("All Info Text", 16)
-                                        .width(420)
+    return Column("Task Info",
+                  {Column("Names", {Value("Name", 28)
+                                        .bold()
+                                        .width(520)
                                         .fit(TextFit::Ellipsis)
-                                        .bind(&Info::allInfoText)})
-                    .bind(&Info::allInfoBox),
-                Button("_ui_task_info_go").name("Start Task").bind(&Info::taskButton)})
-        .spacing(8)
+                                        .bind(&Info::nameText),
+                                    Value("Description", 20)
+                                        .width(520)
+                                        .fit(TextFit::Wrap)
+                                        .bind(&Info::descriptionText)})
+                       .spacing(8),
+                   Row("Times", {Label("_ui_task_info_start").font(18),
+                                 Value("Start", 20).width(90).bind(&Info::starttimeText)})
+                       .spacing(8),
+                   Space().flex(0, 1),
+                   Button("_ui_task_info_go").name("Start Task").bind(&Info::taskButton)})
+        .spacing(16)
         .padding(24)
         .color(palette::panel);
 }
@@ -394,8 +364,6 @@ Node taskResultLayout() {
                                            &Result::teamworkText, 100),
                                   teamPair("_ui_task_result_fame", &Result::teamfameSlider,
                                            &Result::teamfameText, 1000000),
-                                  teamPair("_ui_task_result_level", &Result::teamlevelSlider,
-                                           &Result::teamlevelText, 100),
                                   Column("Members", std::move(rows)).spacing(4),
                                   Button("_ui_accept").name("Accept").bind(&Result::acceptButton)})
         .spacing(8)

@@ -45,7 +45,8 @@ ScreenType screens::taskInfo() {
             .layer = L::GUI_Popups,
             .frame = Frame::Popup,
             .factory = screenOf<ui::UICEOTaskInfo>(),
-            .layout = taskInfoLayout};
+            .layout = taskInfoLayout,
+            .popupHeight = 420};
 }
 
 ScreenType screens::taskResult() {
@@ -56,7 +57,8 @@ ScreenType screens::taskResult() {
             .frame = Frame::Popup,
             .closable = false,
             .factory = screenOf<ui::UICEOTaskResult>(),
-            .layout = taskResultLayout};
+            .layout = taskResultLayout,
+            .popupHeight = 680};
 }
 
 ScreenType screens::staffTooltip() {

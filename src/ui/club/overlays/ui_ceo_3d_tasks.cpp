@@ -1,5 +1,6 @@
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "club/game_mode_ceo.h"
@@ -7,6 +8,7 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
 #include "house/service_areas.h"
@@ -144,7 +146,23 @@ void UICEO3DTasks::convertToViewport(engine::Transform* worldTransform,
                                      const engine::Ref<engine::ui::RectTransform>& UI_Element) {
     if (!worldTransform || !UI_Element || !Cam) return;
     engine::Vec3 viewport = Cam->WorldToViewportPoint(worldTransform->position());
-    UI_Element->anchoredPosition = {viewport.x * canvasX, (1.0f - viewport.y) * canvasY};
+    engine::Vec2 at{viewport.x * canvasX, (1.0f - viewport.y) * canvasY};
+    // A label partly in sight is moved wholly into it; one out of sight stays out. The holder
+    // has no size of its own: its label is drawn centred on it.
+    if (viewport.z > 0) {
+        const engine::Vec2 size = engine::ui::preferredSizeOf(UI_Element->gameObject(), canvasX);
+        // Half the label, and a little room from the screen's edges.
+        constexpr float kEdgeGap = 8;
+        const float halfWidth = size.x / 2 + kEdgeGap, halfHeight = size.y / 2 + kEdgeGap;
+        const bool seen = size.x > 0 && size.y > 0 && at.x + halfWidth > 0 &&
+                          at.x - halfWidth < canvasX && at.y + halfHeight > 0 &&
+                          at.y - halfHeight < canvasY;
+        if (seen) {
+            at.x = std::clamp(at.x, halfWidth, std::max(halfWidth, canvasX - halfWidth));
+            at.y = std::clamp(at.y, halfHeight, std::max(halfHeight, canvasY - halfHeight));
+        }
+    }
+    UI_Element->anchoredPosition = at;
 }
 
 }  // namespace ui

@@ -24,7 +24,7 @@ Node figure(const char* name, const char* captionKey, TextField value) {
                          Value("Value", 26).bold().bind(value)})
         .spacing(4)
         .padding(12, 8)
-        .width(210)
+        .width(176)
         .color(palette::bar);
 }
 
@@ -56,37 +56,44 @@ Node conditionPanel(const char* name, const char* captionKey, BanObject panel, B
 
 }  // namespace
 
+// The gamer's card beside what the treatment costs and gives.
 Node fisioLayout() {
-    return Column("Physio",
-                  {Node(gamerAvatarBoxLayout().bind(&Fisio::avatarBox)),
-                   Label("_ui_ceo_fisio_desc").font(20).width(600).fit(TextFit::Wrap),
-                   Row("Figures",
-                       {figure("Price", "_ui_ceo_fisio_price", &Fisio::priceText),
-                        figure("Duration", "_ui_ceo_fisio_duration", &Fisio::durationText),
-                        figure("Reduction", "_ui_ceo_fisio_reduction", &Fisio::reductionText)})
-                       .spacing(12),
-                   StartsHidden(Row("Warning", {Image("Alert").size(28, 28).color(palette::accent),
-                                                Label("_ui_ceo_fisio_warning")
-                                                    .font(18)
-                                                    .color(palette::accent)
-                                                    .width(540)
-                                                    .fit(TextFit::Wrap)})
-                                    .spacing(10)
-                                    .align(Align::Center)
-                                    .bind(&Fisio::alertImage)),
-                   Row("Buttons", {Button("_ui_cancel")
-                                       .name("Cancel")
-                                       .height(52)
-                                       .width(220)
-                                       .bind(&Fisio::cancelButton),
-                                   Button("_ui_ceo_fisio_accept")
-                                       .name("Accept")
-                                       .height(52)
-                                       .width(260)
-                                       .bind(&Fisio::acceptButton)})
-                       .spacing(16)})
-        .spacing(16)
-        .padding(24);
+    return Row("Physio",
+               {Node(gamerAvatarBoxLayout().bind(&Fisio::avatarBox)),
+                Column("Treatment",
+                       {Label("_ui_ceo_fisio_desc").font(20).fit(TextFit::Wrap),
+                        Row("Figures",
+                            {figure("Price", "_ui_ceo_fisio_price", &Fisio::priceText),
+                             figure("Duration", "_ui_ceo_fisio_duration", &Fisio::durationText),
+                             figure("Reduction", "_ui_ceo_fisio_reduction", &Fisio::reductionText)})
+                            .spacing(12),
+                        StartsHidden(
+                            Row("Warning", {Image("Alert").size(28, 28).color(palette::accent),
+                                            Label("_ui_ceo_fisio_warning")
+                                                .font(18)
+                                                .color(palette::accent)
+                                                .flex(1, 0)
+                                                .fit(TextFit::Wrap)})
+                                .spacing(10)
+                                .align(Align::Center)
+                                .bind(&Fisio::alertImage)),
+                        Space().flex(0, 1),
+                        Row("Buttons", {Button("_ui_cancel")
+                                            .name("Cancel")
+                                            .height(52)
+                                            .width(220)
+                                            .bind(&Fisio::cancelButton),
+                                        Button("_ui_ceo_fisio_accept")
+                                            .name("Accept")
+                                            .height(52)
+                                            .width(260)
+                                            .bind(&Fisio::acceptButton)})
+                            .spacing(16)})
+                    .spacing(16)
+                    .width(540)
+                    .flex(1, 1)})
+        .spacing(24)
+        .padding(24, 0);
 }
 
 Node gamerBanInjuryLayout() {

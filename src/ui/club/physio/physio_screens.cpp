@@ -32,7 +32,9 @@ ScreenType screens::fisio() {
             .layer = L::GUI_Popups,
             .frame = Frame::Popup,
             .factory = screenOf<ui::UICEOFisio>(),
-            .layout = fisioLayout};
+            .layout = fisioLayout,
+            .popupWidth = 1200,
+            .popupHeight = 680};
 }
 
 }  // namespace layout

@@ -29,6 +29,8 @@ namespace {
 
 using namespace layout::match_colors;
 constexpr int kCardsPerSide = 5;
+// What the prematch keeps free at its foot for the bar drawn over it.
+constexpr float kBarRoom = 40;
 
 struct SideFields {
     engine::Ref<engine::ui::Image> Screen::*crest;
@@ -265,13 +267,15 @@ Node prematchLayout() {
                           })
                           .spacing(6)
                           .align(Align::Center),
+                      // The bar of the mission and the play buttons comes over the window's foot.
+                      Space("Under The Bar").height(kBarRoom),
                   })
         .spacing(16);
 }
 
+// The bar along the screen's foot, one line high: the mission beside the two ways to play.
 Node prematchButtonsLayout() {
-    return Column(
-               "Prematch Buttons",
+    return Row("Prematch Buttons",
                {
                    Column(
                        "Mission",
@@ -294,6 +298,7 @@ Node prematchButtonsLayout() {
                        })
                        .padding(8)
                        .color(kBox)
+                       .flex(1, 0)
                        .bind(&Bar::prematchMission),
                    // The club's starters are on the screen beneath.
                    Column("My Gamers", {}).bind(&Bar::myGamersPanel),
@@ -315,11 +320,12 @@ Node prematchButtonsLayout() {
                                DB::CEOMissionObjective::EVENT_PRESSET_CONTINUE_MATCH)),
                        })
                        .spacing(16)
+                       .align(Align::Center)
                        .with<ui::ConsolePadNavigation>()
                        .bind(&Bar::prematchButtons),
                })
-        .spacing(10)
-        .padding(16)
+        .spacing(16)
+        .padding(16, 12)
         .anchor(Edge::Bottom)
         .color(kBox);
 }

@@ -17,7 +17,7 @@ using ui::GUIType;
 ScreenType screens::prematchButtons() {
     return {.type = GUIType::CEO_PREMATCH_INFO,
             .assetPath = "CEOMode/UICEOInfoMatch/GUI_CEO_Info_Pre_Match",
-            .titleKey = "_ui_title_prematch_info",
+            // No title card: it would cover the title of the prematch beneath.
             .layer = L::GUI_Popups,
             .frame = Frame::Overlay,
             .closable = false,

@@ -97,7 +97,9 @@ void Screen::showHeader() {
         if (infoCompetitionTextAmistoso)
             infoCompetitionTextAmistoso->setText(
                 upper(core::LocaleManager::getLiteral("_ui_ceo_match_amistoso")));
+        // A friendly has no round: its line takes no room.
         if (infoRoundText) infoRoundText->setText("");
+        setShown(infoRoundText.get(), false);
         return;
     }
     const auto& fixture = matchData->leagueMatch;
@@ -108,8 +110,10 @@ void Screen::showHeader() {
     setShown(infoCompetitionText.get(), true);
     if (!type) {
         if (infoRoundText) infoRoundText->setText("");
+        setShown(infoRoundText.get(), false);
         return;
     }
+    setShown(infoRoundText.get(), true);
     if (leagueIcon) {
         const auto& icons = DB::Ckyn_league_dataDAO::LeagueIcons();
         auto found = icons.find(*type);

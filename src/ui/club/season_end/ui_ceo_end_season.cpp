@@ -80,9 +80,11 @@ void UICEOEndSeasonSponsor::Init(const DB::CCeo_Sponsor_State& contract) {
                                                       : static_cast<double>(contract.games_winned) /
                                                             contract.games_played * 100.0;
     const float required = sponsor ? sponsor->win_percentage_required : 0;
-    setPlain(victoryPercentageText, generalNumber(winRate) + "% de " +
+    // "75% of 60%", "2 of 6": the word between is the player's language's.
+    const std::string of = " " + core::LocaleManager::getLiteral("_ui_ceo_end_season_out_of") + " ";
+    setPlain(victoryPercentageText, generalNumber(winRate) + "%" + of +
                                         core::LocaleManager::formatNumberShort(required, 0) + "%");
-    setPlain(eventsAssistText, std::to_string(contract.events_assisted) + " de " +
+    setPlain(eventsAssistText, std::to_string(contract.events_assisted) + of +
                                    std::to_string(contract.events_created));
     setPlain(incomeBonusText,
              core::LocaleManager::formatMoney(static_cast<float>(contract.bonus_winrate), 0));

@@ -140,6 +140,12 @@ Node weekSummaryLayout() {
     competitions.push_back(Label("_ui_week_summary_competitions").font(22).bold());
     for (int i = 1; i <= 3; ++i)
         competitions.push_back(competitionBox(i));
+    // The way on to the schedule stands under the gamers, where the column leaves room.
+    gamers.push_back(Space().flex(0, 1));
+    gamers.push_back(Button("_ui_week_summary_schedule")
+                         .name("Schedule")
+                         .width(240)
+                         .bind(&Summary::schedulebutton));
     return Column("Week Summary",
                   {Row("Body",
                        {Column("Gamers", std::move(gamers)).spacing(6),
@@ -148,12 +154,8 @@ Node weekSummaryLayout() {
                                 Row("Money And Sponsors", {economy(), sponsors()}).spacing(12)})
                             .spacing(12)
                             .flex(1, 0)})
-                       .spacing(16),
-                   Row("Buttons", {Button("_ui_week_summary_schedule")
-                                       .name("Schedule")
-                                       .width(240)
-                                       .bind(&Summary::schedulebutton)})
-                       .spacing(16)})
+                       .spacing(16)
+                       .flex(0, 1)})
         .spacing(12)
         .padding(24)
         .color(palette::panel);

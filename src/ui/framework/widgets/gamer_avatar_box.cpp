@@ -122,10 +122,16 @@ void UICEOCommonGamerAvatarBox::Init(DB::CGamer_Data_CeoPtr _gamerDataCeo, int i
     fillRelation();
     if (Conflict) Conflict->setText(CGamer_Data_CeoDAO::GetConflictiveTypeName(gamer));
     if (Ambition) Ambition->setText(CGamer_Data_CeoDAO::GetAmbitionTypeName(gamer));
-    if (captainSkillTittle)
-        captainSkillTittle->setText(CGamer_Data_CeoDAO::GetCaptainSkillTitle(gamer));
-    if (captainSkillDesc)
+    // A gamer without a captain talent shows no talent, not two empty lines.
+    const std::string talent = CGamer_Data_CeoDAO::GetCaptainSkillTitle(gamer);
+    if (captainSkillTittle) {
+        captainSkillTittle->setText(talent);
+        captainSkillTittle->gameObject().setActive(!talent.empty());
+    }
+    if (captainSkillDesc) {
         captainSkillDesc->setText(CGamer_Data_CeoDAO::GetCaptainSkillDescription(gamer));
+        captainSkillDesc->gameObject().setActive(!talent.empty());
+    }
     listen();
     bindInfoButton();
     fillSkills();
@@ -239,12 +245,15 @@ void UICEOCommonGamerAvatarBox::fillContract() {
     DB::Ckyn_team_memberPtr contract =
         DB::DAO::kyn_team_member->getByid_gamer(gamerDataCeo->id.get());
     setShown(capitainImage.get(), contract && contract->role.str() == "CAPTAIN");
+    // A gamer without a contract has no role to show: no empty icon in its place.
+    if (!contract) setShown(contractRoleImage.get(), false);
     if (!contractTooltip || !contract) return;
     DB::TeamRoleType role = roleOf(contract->role);
     const auto& icons = DB::Ckyn_team_memberDAO::RoleTypeIcons();
     auto icon = icons.find(role);
     widgets::setIcon(contractRoleImage.get(),
                      icon == icons.end() ? std::string() : icon->second.path);
+    setShown(contractRoleImage.get(), icon != icons.end());
     contractTooltip->tooltipData.titleKeyString = DB::Ckyn_team_memberDAO::getRoleTypeName(role);
 }
 

@@ -385,11 +385,13 @@ Node colorPickerLayout() {
                                              Image("Blacks")
                                                  .color(engine::Color::white())
                                                  .bind(&Picker::blacks),
-                                             Image("Handle")
-                                                 .size(20, 20)
-                                                 .color(engine::Color::white())
-                                                 .anchor(Edge::Center)
-                                                 .bind(&Picker::boxHandle)})
+                                             // The knob is centred on the colour picked:
+                                             // at the box's edges half of it stands out.
+                                             Overhangs(Image("Handle")
+                                                           .size(20, 20)
+                                                           .color(engine::Color::white())
+                                                           .anchor(Edge::Center)
+                                                           .bind(&Picker::boxHandle))})
                                   .with<engine::ui::HsvColorBox>()
                                   .bind(&Picker::box)
                                   .bind(&ui::UIColorPicker::boxslider),

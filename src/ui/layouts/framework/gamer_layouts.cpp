@@ -5,6 +5,7 @@
 
 #include "ui/framework/ui_tooltip.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
+#include "ui/layouts/framework/resource_picture.h"
 #include "ui/layouts/framework/widget_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -18,6 +19,18 @@ using Card = ui::UICEOCommonGamerAvatarBox;
 namespace {
 
 constexpr engine::Color kClear{0, 0, 0, 0};
+constexpr engine::Color kDebuff{0.86f, 0.3f, 0.24f, 1};
+constexpr const char* kCaptainPicture = "TeamRoles/sprite_role_captain";
+
+// The portrait's corner mark of a gamer playing below his skills (banned, injured, penalised).
+ImagePart debuffMark() {
+    return Image("Debuff")
+        .size(32, 32)
+        .color(kDebuff)
+        .anchor(Edge::TopRight)
+        .contains({Label("!").unlocalized().font(24).bold().textAlign(HorizontalAlign::Center)})
+        .bind(&Card::debuffImage);
+}
 
 // A caption over its value.
 Node captioned(const char* captionKey, Node value) {
@@ -152,15 +165,17 @@ Node gamerCardHeader(bool withContractRole, float spacing) {
 }
 
 GamerPart<Card> gamerAvatarBoxLayout() {
-    Node portrait =
-        Stack("Portrait",
-              {
-                  RawImage("Animated Portrait").bind(&Card::avatarImageRaw),
-                  Button("").name("Avatar").unlocalized().bind(&Card::avatarImage),
-                  Image("Captain").size(32, 32).anchor(Edge::TopLeft).bind(&Card::capitainImage),
-                  Image("Debuff").size(32, 32).anchor(Edge::TopRight).bind(&Card::debuffImage),
-              })
-            .size(160, 160);
+    Node portrait = Stack("Portrait",
+                          {
+                              RawImage("Animated Portrait").bind(&Card::avatarImageRaw),
+                              Button("").name("Avatar").unlocalized().bind(&Card::avatarImage),
+                              // The card shows its marks for the gamer it is given.
+                              StartsHidden(ResourcePicture("Captain", kCaptainPicture, 32)
+                                               .anchor(Edge::TopLeft)
+                                               .bind(&Card::capitainImage)),
+                              StartsHidden(debuffMark()),
+                          })
+                        .size(160, 160);
     Node header = gamerCardHeader(true, 4);
     Node condition =
         Column(

@@ -165,8 +165,8 @@ WidgetPart<Box> heroBoxCompactLayout(bool portrait) {
                     engine::Ref<engine::ui::Text> Box::*text) -> Node {
         return Row(name,
                    {
-                       Image("Icon").size(28, 28).bind(icon),
-                       Value("Name", 18).flex(1, 0).bind(text),
+                       Image("Icon").size(20, 20).bind(icon),
+                       Value("Name", 16).flex(1, 0).bind(text),
                    })
             .spacing(4);
     };
@@ -175,11 +175,11 @@ WidgetPart<Box> heroBoxCompactLayout(bool portrait) {
                        Image("Hero").size(64, 64).bind(&Box::heroImage),
                        Column("Texts",
                               {
-                                  Value("Name", 24).bold().bind(&Box::nameText),
+                                  Value("Name", 22).bold().bind(&Box::nameText),
                                   Row("Class",
                                       {
-                                          Image("Class Icon").size(24, 24).bind(&Box::rolImage),
-                                          Value("Class", 18).bind(&Box::rolNameText),
+                                          Image("Class Icon").size(20, 20).bind(&Box::rolImage),
+                                          Value("Class", 16).bind(&Box::rolNameText),
                                       })
                                       .spacing(4),
                                   skill("Skill 1", &Box::heroSkill1Icon, &Box::heroSkill1Name),
@@ -189,7 +189,7 @@ WidgetPart<Box> heroBoxCompactLayout(bool portrait) {
                            .spacing(2),
                    })
                    .width(360)
-                   .padding(8)
+                   .padding(8, 6)
                    .spacing(8)
                    .color(palette::bar)
                    .with<Box>();

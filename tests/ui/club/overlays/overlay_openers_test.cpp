@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "play_through/harness/play_driver.h"
 #include "ui/club/overlays/hover_tooltips.h"
@@ -41,6 +42,12 @@ TEST_F(OverlayOpenersTest, TheStaffCardOpensTowardsTheMiddleAndClosesWhenTheCame
     EXPECT_FLOAT_EQ(tooltip->CardPositionFor({500, 300}).y, 300);
     EXPECT_FLOAT_EQ(tooltip->CardPositionFor({1500, 300}).x, 1500 - (width + 100));
     EXPECT_FLOAT_EQ(tooltip->CardPositionFor({960, 300}).x, 960 - (width + 100));
+    // At the screen's top or foot the card stays whole on the screen, clear of its edges.
+    const float height =
+        engine::ui::preferredSizeOf(tooltip->menuBoxTransform->gameObject(), 1920).y;
+    ASSERT_GT(height, 0);
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({500, 0}).y, 24);
+    EXPECT_FLOAT_EQ(tooltip->CardPositionFor({500, 1070}).y, 1080 - height - 24);
 
     core::GameMode_EventManager::TriggerEvent(core::UpdatedCameraEvent());
     EXPECT_FALSE(manager->IsScreenOpen(GUIType::CEO_CONTEXTUAL_STAFF_INFO));

@@ -43,7 +43,9 @@ TEST_F(TeamTaskScreensTest, TheResultShowsSignedColouredChangesAndOneRowPerMembe
 
     EXPECT_EQ(result.teamworkText->text(), "0");
     EXPECT_EQ(result.teamworkText->color, colour("positive_result"));
-    EXPECT_FALSE(result.teamlevelSlider->gameObject().activeSelf());
+    // The team's level shows in its heading only: no level bar is drawn.
+    EXPECT_FALSE(result.teamlevelSlider &&
+                 result.teamlevelSlider->gameObject().activeInHierarchy());
     ASSERT_EQ(result.memberBox.size(), 5u);
     for (size_t k = 0; k < result.memberBox.size(); ++k)
         EXPECT_EQ(result.memberBox[k]->gameObject().activeSelf(), k < 3) << k;

@@ -66,13 +66,22 @@ TEST_F(EndSeasonTest, TheSponsorRowShowsTheWinRateAgainstItsGoalAndFreeSlots) {
     EXPECT_EQ(screen->competitionsBox[0]->positionText->text(), "-");
     wait(5);
     auto& sponsor = *screen->sponsorsBox[0];
-    EXPECT_EQ(sponsor.victoryPercentageText->text(), "66.66667% de 60%");
-    EXPECT_EQ(sponsor.eventsAssistText->text(), "3 de 4");
+    EXPECT_EQ(sponsor.victoryPercentageText->text(), "66.66667% of 60%");
+    EXPECT_EQ(sponsor.eventsAssistText->text(), "3 of 4");
     EXPECT_EQ(sponsor.incomeBonusText->text(), core::LocaleManager::formatMoney(1500, 0));
     EXPECT_FLOAT_EQ(sponsor.relationSlider->value(), 70);
     EXPECT_FALSE(sponsor.emptyGO->activeSelf());
     EXPECT_TRUE(screen->sponsorsBox[1]->emptyGO->activeSelf());
     EXPECT_TRUE(screen->sponsorsBox[2]->emptyGO->activeSelf());
+}
+
+TEST_F(EndSeasonTest, TheSponsorRowSaysOfInTheLanguageShown) {
+    core::LocaleManager::loadLocale("es");
+    UICEOEndSeason* screen = openSummary();
+    ASSERT_TRUE(screen);
+    wait(8.1);
+    EXPECT_EQ(screen->sponsorsBox[0]->eventsAssistText->text(), "3 de 4");
+    core::LocaleManager::loadLocale("en");
 }
 
 TEST_F(EndSeasonTest, ContinueOpensAt25Point4SecondsAndClearsThePendingSeasonEnd) {

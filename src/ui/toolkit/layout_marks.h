@@ -1,0 +1,22 @@
+#pragma once
+
+// What a layout says about a part for those who look at the screen: a value the code writes
+// (and the text it was built with), and a part that may stand out of its panel.
+
+#include <string>
+
+#include "engine/core/object.h"
+
+namespace toolkit {
+
+// A label that shows a value the code writes; until then it shows `templateText`.
+class ValueText : public engine::Component {
+  public:
+    std::string templateText;
+};
+
+// A part drawn over its panel's edge on purpose (a badge on a card's corner, a tooltip); the
+// parts under it may stand out too.
+class Overhang : public engine::Component {};
+
+}  // namespace toolkit

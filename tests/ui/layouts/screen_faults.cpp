@@ -1,0 +1,178 @@
+#include "screen_faults.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/core/object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
+#include "ui/toolkit/layout_marks.h"
+
+namespace screen_faults {
+
+namespace {
+
+using engine::GameObject;
+using engine::ui::Image;
+using engine::ui::PlacedGraphic;
+using engine::ui::Rect;
+using engine::ui::Text;
+
+// Layouts place parts on fractions of a pixel.
+constexpr float kSlack = 1;
+
+bool inside(const Rect& r, const Rect& area) {
+    return r.x >= area.x - kSlack && r.y >= area.y - kSlack &&
+           r.x + r.width <= area.x + area.width + kSlack &&
+           r.y + r.height <= area.y + area.height + kSlack;
+}
+
+bool empty(const Rect& r) {
+    return r.width <= 0 || r.height <= 0;
+}
+
+// What a scroll view lets be seen of it.
+Rect seenOf(const PlacedGraphic& placed) {
+    return placed.clip.enabled ? engine::ui::intersect(placed.rect, placed.clip.rect) : placed.rect;
+}
+
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t\n") == std::string::npos;
+}
+
+bool pictureMissing(const Image& image) {
+    return image.hiddenWithoutSprite && (!image.sprite || !image.sprite->texture) &&
+           image.color.r >= 0.99f && image.color.g >= 0.99f && image.color.b >= 0.99f;
+}
+
+// Where the part is seen, drawn or not: active, not faded out, not scrolled away, on the window.
+bool inSight(const PlacedGraphic& placed, const Rect& window) {
+    const engine::ui::Graphic& g = *placed.graphic;
+    if (!g.isActiveAndEnabled() || placed.alpha <= 0.01f) return false;
+    if (g.color.a * g.stateTint.a * placed.alpha <= 0.01f) return false;
+    const Rect seen = seenOf(placed);
+    return !empty(seen) && !empty(engine::ui::intersect(seen, window));
+}
+
+// The part draws something a player sees.
+bool draws(const PlacedGraphic& placed, const Rect& window) {
+    if (!inSight(placed, window)) return false;
+    if (auto* image = dynamic_cast<const Image*>(placed.graphic); image && pictureMissing(*image))
+        return false;
+    if (auto* text = dynamic_cast<const Text*>(placed.graphic); text && blank(text->shownText()))
+        return false;
+    return true;
+}
+
+// The layout lets the part, or one it stands in, stand out of its panel.
+bool overhangs(const GameObject& object) {
+    for (const engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (at->gameObject().getComponent<toolkit::Overhang>()) return true;
+    return false;
+}
+
+std::string beyond(const Rect& r, const Rect& area) {
+    std::ostringstream out;
+    const char* separator = "";
+    auto add = [&](float by, const char* side) {
+        if (by <= kSlack) return;
+        out << separator << std::lround(by) << " px " << side;
+        separator = ", ";
+    };
+    add(area.x - r.x, "left");
+    add(area.y - r.y, "above");
+    add(r.x + r.width - (area.x + area.width), "right");
+    add(r.y + r.height - (area.y + area.height), "below");
+    return out.str();
+}
+
+}  // namespace
+
+std::string pathOf(const GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* at = object.transform().parent(); at; at = at->parent())
+        path = at->gameObject().name() + "/" + path;
+    return path;
+}
+
+std::vector<std::string> partsOutOfPlace(const std::vector<PlacedGraphic>& placed,
+                                         const Rect& window) {
+    // A panel is a part that draws a backdrop for the parts under it.
+    std::unordered_map<const GameObject*, const PlacedGraphic*> panels;
+    for (const PlacedGraphic& p : placed)
+        if (dynamic_cast<const Image*>(p.graphic) && draws(p, window))
+            panels.emplace(&p.graphic->gameObject(), &p);
+    auto panelOf = [&](const GameObject& object) -> const PlacedGraphic* {
+        for (const engine::Transform* at = object.transform().parent(); at; at = at->parent())
+            if (auto found = panels.find(&at->gameObject()); found != panels.end())
+                return found->second;
+        return nullptr;
+    };
+    std::vector<std::string> faults;
+    for (const PlacedGraphic& p : placed) {
+        if (!draws(p, window)) continue;
+        const GameObject& object = p.graphic->gameObject();
+        const Rect seen = seenOf(p);
+        const PlacedGraphic* panel = panelOf(object);
+        const GameObject* panelObject = panel ? &panel->graphic->gameObject() : nullptr;
+        // A part declared over its panel's edge still stays in the window.
+        if (panel && !inside(seen, panel->rect) && !overhangs(object)) {
+            faults.push_back(pathOf(object) + " lies outside its panel " + panelObject->name() +
+                             " (" + beyond(seen, panel->rect) + ")");
+        }
+        // Only the outermost part out of the window is named.
+        if (!inside(seen, window) && (!panel || inside(seenOf(*panel), window)))
+            faults.push_back(pathOf(object) + " lies outside the window (" + beyond(seen, window) +
+                             ")");
+    }
+    return faults;
+}
+
+std::vector<std::string> valuesNotFilled(const std::vector<PlacedGraphic>& placed,
+                                         const Rect& window) {
+    std::vector<std::string> faults;
+    for (const PlacedGraphic& p : placed) {
+        auto* text = dynamic_cast<const Text*>(p.graphic);
+        if (!text || !inSight(p, window)) continue;
+        auto* value = text->gameObject().getComponent<toolkit::ValueText>();
+        if (!value) continue;
+        const std::string shown = text->shownText();
+        if (blank(shown))
+            faults.push_back(pathOf(text->gameObject()) + " is left empty");
+        else if (shown == value->templateText)
+            faults.push_back(pathOf(text->gameObject()) + " still shows its template text \"" +
+                             shown + "\"");
+    }
+    return faults;
+}
+
+std::vector<std::string> picturesMissing(const std::vector<PlacedGraphic>& placed,
+                                         const Rect& window) {
+    std::vector<std::string> faults;
+    for (const PlacedGraphic& p : placed) {
+        if (!inSight(p, window)) continue;
+        bool missing = false;
+        if (auto* image = dynamic_cast<const Image*>(p.graphic))
+            missing = pictureMissing(*image);
+        else if (auto* raw = dynamic_cast<const engine::ui::RawImage*>(p.graphic))
+            missing = !raw->texture && !raw->renderTexture;
+        if (missing) faults.push_back(pathOf(p.graphic->gameObject()) + " shows no picture");
+    }
+    return faults;
+}
+
+std::vector<Fault> faultsOfParts(int width, int height) {
+    const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
+    const auto& placed = engine::ui::layoutCanvases(width, height);
+    std::vector<Fault> faults;
+    for (auto [rule, find] : {std::pair{Rule::OutOfPlace, &partsOutOfPlace},
+                              std::pair{Rule::ValueNotFilled, &valuesNotFilled},
+                              std::pair{Rule::PictureMissing, &picturesMissing}})
+        for (std::string& text : find(placed, window))
+            faults.push_back({rule, std::move(text)});
+    return faults;
+}
+
+}  // namespace screen_faults

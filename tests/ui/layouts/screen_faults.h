@@ -1,0 +1,38 @@
+#pragma once
+
+// Rules a screen's laid-out parts must keep where a player sees them: every part inside its
+// panel and the window, every value filled, every picture there.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/canvas_pass.h"
+
+namespace screen_faults {
+
+// What the rules find in the last layout, one line per fault; empty when nothing.
+std::vector<std::string> partsOutOfPlace(const std::vector<engine::ui::PlacedGraphic>& placed,
+                                         const engine::ui::Rect& window);
+std::vector<std::string> valuesNotFilled(const std::vector<engine::ui::PlacedGraphic>& placed,
+                                         const engine::ui::Rect& window);
+std::vector<std::string> picturesMissing(const std::vector<engine::ui::PlacedGraphic>& placed,
+                                         const engine::ui::Rect& window);
+
+enum class Rule {
+    OutOfPlace,      // outside its panel or the window
+    ValueNotFilled,  // a value label empty or at its template text
+    PictureMissing,  // an image part with no picture
+};
+
+struct Fault {
+    Rule rule;
+    std::string text;
+};
+
+// All three, for a target of that size laid out afresh.
+std::vector<Fault> faultsOfParts(int width, int height);
+
+// The object's whole path from its root.
+std::string pathOf(const engine::GameObject& object);
+
+}  // namespace screen_faults
