@@ -208,7 +208,19 @@ void GameOptions::UpdateGraphicValues() {
 void GameOptions::UpdateGeneralValues() {
     LocaleManager::localLanguageLoaded = false;
     LocaleManager::loadCurrentLocale();
-    SceneLoader::LoadScene(SceneType::MAIN);
+    // The title is loaded again in the new language. A career in its house (options opened from
+    // the pause) stays where it is: loading the title there would drop what was not saved.
+    switch (SceneLoader::ActualScene()) {
+        case SceneType::HOUSE_CEO_1:
+        case SceneType::HOUSE_CEO_2:
+        case SceneType::HOUSE_CEO_3:
+        case SceneType::HOUSE_CEO_4:
+        case SceneType::HOUSE_CEO_5:
+            break;
+        default:
+            SceneLoader::LoadScene(SceneType::MAIN);
+            break;
+    }
 }
 
 void GameOptions::resetForTesting() {

@@ -185,6 +185,7 @@ TEST_F(GameOptionsTest, TheExecutableAppliesTheGraphicsToItsBackEnd) {
 
 TEST_F(GameOptionsTest, GeneralValuesReloadTheLanguageAndTheMainScene) {
     chooseLanguage("en");
+    SceneLoader::setActualSceneForTesting(SceneType::MAIN);
     EXPECT_EQ(LocaleManager::getLiteral("hello"), "Hello");
 
     GameOptions::General general = GameOptions::GetGeneralOptions();
@@ -193,4 +194,19 @@ TEST_F(GameOptionsTest, GeneralValuesReloadTheLanguageAndTheMainScene) {
     GameOptions::UpdateGeneralValues();
     EXPECT_EQ(LocaleManager::getLiteral("hello"), "Hola");
     EXPECT_EQ(SceneLoader::LoadingScene(), SceneType::MAIN);
+    SceneLoader::setActualSceneForTesting(SceneType::NONE);
+}
+
+// Applied from a career's pause, the new language takes and the career is not dropped for the
+// title.
+TEST_F(GameOptionsTest, GeneralValuesAppliedInACareerKeepItsScene) {
+    chooseLanguage("en");
+    SceneLoader::setActualSceneForTesting(SceneType::HOUSE_CEO_1);
+    GameOptions::General general = GameOptions::GetGeneralOptions();
+    general.language = "es";
+    GameOptions::SetGeneralOptions(general);
+    GameOptions::UpdateGeneralValues();
+    EXPECT_EQ(LocaleManager::getLiteral("hello"), "Hola");
+    EXPECT_NE(SceneLoader::LoadingScene(), SceneType::MAIN);
+    SceneLoader::setActualSceneForTesting(SceneType::NONE);
 }

@@ -330,8 +330,16 @@ void ChoosingPlayer::addLooksAndKeys(std::vector<Option>& options) {
                                                     {KeyCode::Q, "Q"},
                                                     {KeyCode::Return, "Return"},
                                                     {KeyCode::Tab, "Tab"}};
-    for (const auto& [key, name] : keys)
+    // Return and Space press the focused control: not one a player would never press.
+    bool focusForbidden = false;
+    if (GameObject* focus = driver_.focused()) {
+        bool leaves = false;
+        focusForbidden = ruleWeight(screenOf(*focus), focus->name(), leaves) <= 0 || leaves;
+    }
+    for (const auto& [key, name] : keys) {
+        if (focusForbidden && (key == KeyCode::Return || key == KeyCode::Space)) continue;
         options.push_back({"keys", name, 0.2, false, false, [this, key] { driver_.press(key); }});
+    }
     // Waiting: in the house's free time the days go by, elsewhere a moment passes.
     options.push_back({"time", "wait", inTheHouse ? 3.0 : 0.3, false, false, [this, inTheHouse] {
                            inTheHouse ? waitForTheDays(300, 1200) : letTimePass(30, 120);

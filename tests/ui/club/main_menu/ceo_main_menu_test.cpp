@@ -393,6 +393,8 @@ struct TwoLanguages {
 };
 
 TEST_F(CeoMainMenuTest, TheLanguagePickAloneEnablesApplyAndResetAndResetPutsItBack) {
+    // The title's menu, whose Apply loads the title again.
+    core::SceneLoader::setActualSceneForTesting(core::SceneType::MAIN);
     TwoLanguages languages;
     core::GameOptions::GetGeneralOptions().favouriteTeam = 9999;
     engine::LogCapture log;
@@ -426,6 +428,7 @@ TEST_F(CeoMainMenuTest, TheLanguagePickAloneEnablesApplyAndResetAndResetPutsItBa
     EXPECT_EQ(core::GameOptions::GetGeneralOptions().language, "en");
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(core::GameOptions::kPreferenceKey));
     EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::MAIN);
+    core::SceneLoader::setActualSceneForTesting(core::SceneType::NONE);
 }
 
 TEST_F(CeoMainMenuTest, TheSettingsTogglesDropdownAndSlidersAreReachedByKeyboardAndPad) {
