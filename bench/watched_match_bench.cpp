@@ -64,6 +64,51 @@ match::MatchSide benchSide(int teamId, int skill, size_t pick) {
     return side;
 }
 
+// The game's wiring over a fresh data root and the default tables, the bench club (rated
+// `clubRating`) against a rival of `rivalSkill`, and the live match screen on a canvas at the
+// game's reference size.
+struct WatchedMatchStage {
+    match::MatchSide club, rival;
+    ui::UICEOMatchSimulator* screen = nullptr;
+};
+
+WatchedMatchStage stageAWatchedMatch(const char* folder, float frameSeconds, int clubRating,
+                                     std::shared_ptr<match::MatchPreparationPort> preparation,
+                                     int rivalSkill) {
+    engine::Paths::setRoot(std::filesystem::temp_directory_path() / folder);
+    vantaro::installPorts();
+    vantaro::registerResets();
+    engine::Resets::resetAll();
+    engine::Runtime& runtime = engine::Runtime::get();
+    runtime.setFixedDelta(frameSeconds);
+    engine::ui::Screen::setSize(1280, 720);
+    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
+    core::CurrentGameType::set(core::GameType::CEO_MATCH);
+    DAO::reset();
+    DAO::createEmpty();
+    DAO::loadDefaultEst();
+    DAO::loadDinData(DAO::getDefaultDinData());
+    base::installPort<match::MatchClubPort>(std::make_shared<BenchMatchClub>(9001, clubRating));
+    base::installPort<match::MatchPreparationPort>(std::move(preparation));
+    base::installPort<match::MatchResultPort>(std::make_shared<NoBooking>());
+    engine::Random::seed(2024);
+    WatchedMatchStage stage;
+    stage.club = benchSide(9001, 60, 0);
+    stage.rival = benchSide(9002, rivalSkill, 1);
+
+    auto* canvas = engine::GameObject::create("Match Canvas");
+    canvas->addComponent<engine::ui::Canvas>();
+    auto* scaler = canvas->addComponent<engine::ui::CanvasScaler>();
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 1;
+    engine::ui::rectTransformOf(*canvas).stretch();
+    layout::registerScreenLayouts(runtime);
+    engine::GameObject* root = runtime.instantiate("GUI_CEO_Match_Simulator", &canvas->transform());
+    stage.screen = root->getComponentInChildren<ui::UICEOMatchSimulator>(true);
+    stage.screen->gameObject().setActive(true);
+    return stage;
+}
+
 // A watched league match on the live match screen at x3 and fast play, drawn every frame at
 // 1280x720: one iteration is one frame with its drawing. The continue buttons are pressed as
 // soon as they show; a finished match starts again.
@@ -74,36 +119,9 @@ void BM_WatchedMatchFastX3(benchmark::State& state) {
         state.SkipWithError("no OpenGL context on the surfaceless platform");
         return;
     }
-    engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_watched_match_bench");
-    vantaro::installPorts();
-    vantaro::registerResets();
-    engine::Resets::resetAll();
+    auto [club, rival, screen] = stageAWatchedMatch("vantaro_watched_match_bench", 1.0f / 60.0f, 55,
+                                                    std::make_shared<BenchPreparation>(), 58);
     engine::Runtime& runtime = engine::Runtime::get();
-    runtime.setFixedDelta(1.0f / 60.0f);
-    engine::ui::Screen::setSize(1280, 720);
-    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
-    core::CurrentGameType::set(core::GameType::CEO_MATCH);
-    DAO::reset();
-    DAO::createEmpty();
-    DAO::loadDefaultEst();
-    DAO::loadDinData(DAO::getDefaultDinData());
-    base::installPort<match::MatchClubPort>(std::make_shared<BenchMatchClub>(9001, 55));
-    base::installPort<match::MatchPreparationPort>(std::make_shared<BenchPreparation>());
-    base::installPort<match::MatchResultPort>(std::make_shared<NoBooking>());
-    engine::Random::seed(2024);
-    match::MatchSide club = benchSide(9001, 60, 0);
-    match::MatchSide rival = benchSide(9002, 58, 1);
-
-    auto* canvas = engine::GameObject::create("Match Canvas");
-    canvas->addComponent<engine::ui::Canvas>();
-    auto* scaler = canvas->addComponent<engine::ui::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 1;
-    engine::ui::rectTransformOf(*canvas).stretch();
-    layout::registerScreenLayouts(runtime);
-    engine::GameObject* root = runtime.instantiate("GUI_CEO_Match_Simulator", &canvas->transform());
-    auto* screen = root->getComponentInChildren<ui::UICEOMatchSimulator>(true);
-    screen->gameObject().setActive(true);
     backend->addCanvasPass(engine::ui::collectCanvases);
 
     int matches = 0;
@@ -162,36 +180,9 @@ void BM_WatchedMatchAtEachSpeed(benchmark::State& state) {
     const bool x3 = speed == kX3Play || speed == kX3Fast;
     constexpr float kDelta = 1.0f / 60.0f;
     engine::Log::setConsoleEnabled(false);
-    engine::Paths::setRoot(std::filesystem::temp_directory_path() / "vantaro_watched_speeds_bench");
-    vantaro::installPorts();
-    vantaro::registerResets();
-    engine::Resets::resetAll();
+    auto [club, rival, screen] = stageAWatchedMatch("vantaro_watched_speeds_bench", kDelta, 50,
+                                                    std::make_shared<PlanningRival>(), 60);
     engine::Runtime& runtime = engine::Runtime::get();
-    runtime.setFixedDelta(kDelta);
-    engine::ui::Screen::setSize(1280, 720);
-    engine::GameObject::create("Bus")->addComponent<core::GameMode_EventManager>();
-    core::CurrentGameType::set(core::GameType::CEO_MATCH);
-    DAO::reset();
-    DAO::createEmpty();
-    DAO::loadDefaultEst();
-    DAO::loadDinData(DAO::getDefaultDinData());
-    base::installPort<match::MatchClubPort>(std::make_shared<BenchMatchClub>(9001, 50));
-    base::installPort<match::MatchPreparationPort>(std::make_shared<PlanningRival>());
-    base::installPort<match::MatchResultPort>(std::make_shared<NoBooking>());
-    engine::Random::seed(2024);
-    match::MatchSide club = benchSide(9001, 60, 0);
-    match::MatchSide rival = benchSide(9002, 60, 1);
-
-    auto* canvas = engine::GameObject::create("Match Canvas");
-    canvas->addComponent<engine::ui::Canvas>();
-    auto* scaler = canvas->addComponent<engine::ui::CanvasScaler>();
-    scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 1;
-    engine::ui::rectTransformOf(*canvas).stretch();
-    layout::registerScreenLayouts(runtime);
-    engine::GameObject* root = runtime.instantiate("GUI_CEO_Match_Simulator", &canvas->transform());
-    auto* screen = root->getComponentInChildren<ui::UICEOMatchSimulator>(true);
-    screen->gameObject().setActive(true);
     auto shown = [](auto& widget) { return widget && widget->gameObject().activeInHierarchy(); };
 
     constexpr int kMatches = 5;
