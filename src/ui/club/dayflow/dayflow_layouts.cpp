@@ -411,7 +411,8 @@ constexpr RoomTip kRoomTips[] = {
 // How far above the room's label point the tip's lower edge sits: clear of the label.
 constexpr float kRoomTipLift = 90;
 
-Node tutorialTipLayout() {
+// A tip's panel: its text, wrapped, on the panel colour.
+auto tipPanel() {
     return Column("Tip", {Value("Text", 22)
                               .fit(TextFit::Wrap)
                               .width(360)
@@ -419,9 +420,11 @@ Node tutorialTipLayout() {
                               .bind(&TipObject::description)})
         .padding(18, 12)
         .color(palette::panel)
-        .anchor(Edge::Center)
-        .with<TipObject>()
-        .with<TutorialTipPlacement>();
+        .with<TipObject>();
+}
+
+Node tutorialTipLayout() {
+    return tipPanel().anchor(Edge::Center).with<TutorialTipPlacement>();
 }
 
 // The tips that stand beside the element they are placed on.
@@ -456,15 +459,7 @@ void buildRoomTip(engine::GameObject& root, const RoomTip& room) {
     auto* panel = engine::GameObject::create("Room Tip", root.scene());
     panel->transform().setParent(&root.transform(), false);
     panel->addComponent<engine::ui::LayoutElement>()->ignoreLayout = true;
-    expandOnto(Column("Tip", {Value("Text", 22)
-                                  .fit(TextFit::Wrap)
-                                  .width(360)
-                                  .textAlign(HorizontalAlign::Center)
-                                  .bind(&TipObject::description)})
-                   .padding(18, 12)
-                   .color(palette::panel)
-                   .with<TipObject>(),
-               *panel);
+    expandOnto(tipPanel(), *panel);
     engine::ui::RectTransform& tip = engine::ui::rectTransformOf(*panel);
     tip.anchorMin = tip.anchorMax = {0.5f, 0.5f};
     tip.pivot = {0.5f, 1};
