@@ -405,9 +405,9 @@ bool SaveDataManagerStandalone::SaveGame(const std::string& pathDinamico) {
     return written;
 }
 
-void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
-                                              std::function<void(bool)> onWritten,
-                                              bool alertAnyFailure) {
+void SaveDataManagerStandalone::SaveGameLater(
+    const std::string& path, std::function<void(bool written, bool failureTold)> onWritten,
+    bool alertAnyFailure) {
     savesUnderWay_->push_back(path);
     // A full disk has its own alert (reportWrite); any other failure is alerted here when asked.
     auto finish = [path, underWay = savesUnderWay_, onWritten = std::move(onWritten),
@@ -418,7 +418,7 @@ void SaveDataManagerStandalone::SaveGameLater(const std::string& path,
         if (!written && alertAnyFailure && !diskFullTold)
             base::port<DiskFullAlertPort>().showDiskFullAlert(kAutoSaveFailedTitleKey,
                                                               kAutoSaveFailedTextKey);
-        if (onWritten) onWritten(written);
+        if (onWritten) onWritten(written, !written && (diskFullTold || alertAnyFailure));
     };
     if (path.empty()) {
         engine::Log::error("Save file \"\" cannot be written :: the path is empty");

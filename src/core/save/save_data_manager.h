@@ -66,7 +66,9 @@ class ISaveDataManager {
     // by Write. Reads and writes of the file wait for it meanwhile.
     // With `alertAnyFailure` (a save the player did not ask for), a file not written for any
     // reason is alerted once, a full disk as such.
-    virtual void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten,
+    // `onWritten(false, true)`: not written, and the player has already been told.
+    virtual void SaveGameLater(const std::string& path,
+                               std::function<void(bool written, bool failureTold)> onWritten,
                                bool alertAnyFailure = false) = 0;
     // Waits for the save files SaveGameLater still writes and runs what follows them (their
     // records); the other files on the worker (preferences, photos) are not waited for.
@@ -118,7 +120,8 @@ class SaveDataManagerStandalone : public engine::Component, public ISaveDataMana
     void AllowUncheckedOnce(const std::string& path) override { uncheckedAllowed_ = path; }
     std::optional<SaveCheck::Verdict> VerifySaveFile(const std::string& path) override;
     bool SaveGame(const std::string& pathDinamico) override;
-    void SaveGameLater(const std::string& path, std::function<void(bool)> onWritten,
+    void SaveGameLater(const std::string& path,
+                       std::function<void(bool written, bool failureTold)> onWritten,
                        bool alertAnyFailure = false) override;
     void WaitForSaveFiles() override;
     void DeleteFile(const std::string& targetFile) override;

@@ -301,17 +301,18 @@ bool SaveGame::Save(const std::string& saveVisualName) {
     return true;
 }
 
-void SaveGame::SaveLater(const std::string& saveVisualName, std::function<void(bool)> done) {
+void SaveGame::SaveLater(const std::string& saveVisualName,
+                         std::function<void(bool saved, bool failureTold)> done) {
     std::optional<SlotSave> save = startSlotSave(saveVisualName);
     if (!save) {
-        if (done) done(false);
+        if (done) done(false, false);
         return;
     }
     const std::string id = GameID();
-    manager()->SaveGameLater(save->path, [save = *save, id, done](bool written) {
+    manager()->SaveGameLater(save->path, [save = *save, id, done](bool written, bool told) {
         if (!written) {
             engine::Log::error("The game " + id + " was not saved");
-            if (done) done(false);
+            if (done) done(false, told);
             return;
         }
         recordSlot(save, [id, done](const SaveSlots& slots) {
@@ -319,7 +320,7 @@ void SaveGame::SaveLater(const std::string& saveVisualName, std::function<void(b
                 if (!saved)
                     engine::Log::error("The game " + id +
                                        " was saved, but its slot record was not");
-                if (done) done(saved);
+                if (done) done(saved, false);
             });
             return true;
         });
@@ -350,7 +351,7 @@ bool SaveGame::AutoSave() {
     // The player did not ask for this save, so a failure is alerted by the storage.
     files->SaveGameLater(
         path,
-        [path, type, record](bool written) {
+        [path, type, record](bool written, bool) {
             if (!written) {
                 engine::Log::error("The auto-save " + path + " was not written");
                 return;

@@ -82,9 +82,11 @@ class SaveGame {
     // slot record was not written, or when the name is not valid UTF-8 (then nothing is written).
     static bool Save(const std::string& saveVisualName);
     // The same with the file and then its slot record written on the file worker: `done` hears
-    // whether both were written, a frame or more later (at once when nothing could be started).
+    // whether both were written, a frame or more later (at once when nothing could be started),
+    // and, when not, whether the player has already been told why (a full disk's own alert).
     // The game's text is taken now.
-    static void SaveLater(const std::string& saveVisualName, std::function<void(bool)> done);
+    static void SaveLater(const std::string& saveVisualName,
+                          std::function<void(bool saved, bool failureTold)> done);
     // Starts the auto-save of the current game type: the game's text is taken now and the file
     // is written on the file worker, then its record. False when it could not be started; a
     // file or record not written is logged when the write ends (see FinishPendingSaves).

@@ -306,7 +306,7 @@ TEST_F(SaveGameTest, AnAutoSaveIsStillFoundWhenItsDataRootIsMoved) {
 TEST_F(SaveGameTest, ASaveLaterDoesNotWaitForTheDiskAndItsSlotFollowsTheFile) {
     std::promise<void> release = holdTheDisk();
     std::vector<bool> heard;
-    SaveGame::SaveLater("Ana", [&](bool saved) { heard.push_back(saved); });
+    SaveGame::SaveLater("Ana", [&](bool saved, bool) { heard.push_back(saved); });
     const std::string file = files().GetSaveDataPath(SaveGame::GameID());
     EXPECT_TRUE(heard.empty());
     EXPECT_FALSE(fs::exists(file));
@@ -324,7 +324,7 @@ TEST_F(SaveGameTest, ASaveLaterDoesNotWaitForTheDiskAndItsSlotFollowsTheFile) {
         return engine::WriteResult{false, false, "refused"};
     });
     heard.clear();
-    SaveGame::SaveLater("Bea", [&](bool saved) { heard.push_back(saved); });
+    SaveGame::SaveLater("Bea", [&](bool saved, bool) { heard.push_back(saved); });
     SaveGame::FinishPendingSaves();
     EXPECT_EQ(heard, std::vector<bool>{false});
     EXPECT_EQ(SaveGame::GetSaveSlotsDictionary().begin()->second.visualName, "Ana");

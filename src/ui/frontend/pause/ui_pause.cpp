@@ -122,11 +122,13 @@ void UIPause::OnContinue() {
 }
 
 void UIPause::SaveAndTell(const std::string& name) {
-    // The file is written on the file worker; the player hears how it went once it is done.
-    SaveGame::SaveLater(name, [](bool saved) {
+    // The file is written on the file worker; the player hears how it went once it is done,
+    // once: a failure the storage has told already (a full disk) gets no second alert.
+    SaveGame::SaveLater(name, [](bool saved, bool failureTold) {
         GameMode_GUIManager* manager = UI::Get();
         if (!manager) return;
         if (!saved) {
+            if (failureTold) return;
             manager->ShowAlert("_ui_alert_save_game_failed_title",
                                "_ui_alert_save_game_failed_desc", false, nullptr);
             return;

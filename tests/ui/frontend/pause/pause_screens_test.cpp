@@ -64,7 +64,8 @@ class PauseScreensTest : public ScreenTest {
         SaveGame::SetGameID("");
         files()->setFileWriter([this](const std::filesystem::path& path, std::string_view) {
             if (path.extension() == ".ksv") ++gameWrites;
-            return engine::WriteResult{!failWrites, false, failWrites ? "refused" : ""};
+            return engine::WriteResult{!failWrites, failWrites && diskFull,
+                                       failWrites ? "refused" : ""};
         });
     }
     void TearDown() override {
@@ -117,6 +118,7 @@ class PauseScreensTest : public ScreenTest {
     std::shared_ptr<IdleClub> club;
     int gameWrites = 0;
     bool failWrites = false;
+    bool diskFull = false;
 };
 
 TEST_F(PauseScreensTest, BarredSavingDisablesOnlySaveAndSaveAs) {
@@ -219,18 +221,32 @@ TEST_F(PauseScreensTest, OpeningSaveAsTwiceThenSavingWritesOnceAndAlertsOnce) {
     EXPECT_FALSE(isOpen(GUIType::PAUSE));
 }
 
-TEST_F(PauseScreensTest, AFailedSaveShowsTheFailureAndThePauseStays) {
-    failWrites = true;
-    ui::UIPause* pause = openPause();
-    ASSERT_TRUE(pause);
-    clickAndWaitForTheSave(pause->saveButton);
-    ui::UIAlertText* alert = openAlert();
-    ASSERT_TRUE(alert);
-    EXPECT_EQ(alert->titleText->text(),
-              core::LocaleManager::getLiteral("_ui_alert_save_game_failed_title"));
-    click(alert->acceptButton);
-    frames(30);
-    EXPECT_TRUE(isOpen(GUIType::PAUSE));
+TEST_F(PauseScreensTest, AFailedSaveIsToldOnceAndThePauseStays) {
+    struct Case {
+        bool diskFull;
+        std::string alertTitleKey;
+    };
+    // A full disk is told by the storage's own alert, which says what to do; nothing else.
+    for (const Case& c : {Case{true, DB::SaveDataManagerStandalone::kDiskFullTitleKey},
+                          Case{false, "_ui_alert_save_game_failed_title"}}) {
+        SCOPED_TRACE(c.diskFull);
+        failWrites = true;
+        diskFull = c.diskFull;
+        ui::UIPause* pause = openPause();
+        ASSERT_TRUE(pause);
+        alertsShown = 0;
+        core::GameMode_EventManager::AddListener<core::ShowScreenEvent>(&countAlert);
+        clickAndWaitForTheSave(pause->saveButton);
+        core::GameMode_EventManager::RemoveListener<core::ShowScreenEvent>(&countAlert);
+        EXPECT_EQ(alertsShown, 1);
+        ui::UIAlertText* alert = openAlert();
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->titleText->text(), core::LocaleManager::getLiteral(c.alertTitleKey));
+        click(alert->acceptButton);
+        frames(30);
+        EXPECT_FALSE(openAlert());
+        EXPECT_TRUE(isOpen(GUIType::PAUSE));
+    }
 }
 
 TEST_F(PauseScreensTest, ATutorialLockIsOffWhileThePauseIsUpAndOnAfter) {
