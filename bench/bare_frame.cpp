@@ -46,7 +46,11 @@ void main() {
 }
 )";
 
-constexpr const char* kWorldFragment = R"(#version 330 core
+// The world's fragments, textured or plain: a plain draw has no sampler at all, so nothing is
+// sampled for it.
+constexpr const char* kWorldFragmentHead = "#version 330 core\n";
+constexpr const char* kTexturedDefine = "#define TEXTURED\n";
+constexpr const char* kWorldFragmentBody = R"(
 in vec3 fragmentNormal;
 in vec4 fragmentColour;
 in vec2 fragmentUv;
@@ -55,14 +59,16 @@ uniform vec3 towardsLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
 uniform vec3 grade;
-uniform int textured;
+#ifdef TEXTURED
 uniform int flipV;
 uniform sampler2D image;
+#endif
 out vec4 colour;
 void main() {
     vec4 base = fragmentColour;
-    if (textured != 0)
-        base *= texture(image, flipV != 0 ? vec2(fragmentUv.x, 1.0 - fragmentUv.y) : fragmentUv);
+#ifdef TEXTURED
+    base *= texture(image, flipV != 0 ? vec2(fragmentUv.x, 1.0 - fragmentUv.y) : fragmentUv);
+#endif
     vec3 shade = base.rgb;
     if (fragmentLit > 0.5)
         shade *= ambient + lightColor * max(dot(normalize(fragmentNormal), towardsLight), 0.0);
@@ -99,6 +105,13 @@ struct CanvasRun {
     Scissor scissor;
 };
 
+// A world program and where its uniforms are.
+struct WorldProgram {
+    GLuint id = 0;
+    GLint viewProjection = -1, towardsLight = -1, lightColor = -1, ambient = -1, grade = -1,
+          flip = -1;
+};
+
 struct View {
     GLuint framebuffer = 0, colour = 0, depth = 0;
     int width = 0, height = 0;
@@ -117,9 +130,11 @@ struct BareFrame::Impl {
     std::unique_ptr<engine::HeadlessGlContext> gl;
     int width = 0, height = 0;
     GLuint window = 0;
-    GLuint worldProgram = 0, canvasProgram = 0, vignetteProgram = 0, vignetteArray = 0;
-    GLint viewProjection = -1, towardsLight = -1, lightColor = -1, ambient = -1, grade = -1;
-    GLint textured = -1, flip = -1, targetSize = -1;
+    WorldProgram plain, textured;
+    GLuint canvasProgram = 0, vignetteProgram = 0, vignetteArray = 0;
+    GLint targetSize = -1;
+    // Whether a view clears the window's colour and depth before anything is drawn on it.
+    bool windowCleared = false;
     GLint vignetteSize = -1, vignetteColor = -1, vignetteCenter = -1, vignetteIntensity = -1,
           vignetteSmoothness = -1, vignetteRoundness = -1;
     std::vector<View> views;
@@ -142,7 +157,8 @@ struct BareFrame::Impl {
         glDeleteBuffers(1, &canvasVertices);
         glDeleteVertexArrays(1, &canvasArray);
         glDeleteVertexArrays(1, &vignetteArray);
-        glDeleteProgram(worldProgram);
+        glDeleteProgram(plain.id);
+        glDeleteProgram(textured.id);
         glDeleteProgram(canvasProgram);
         glDeleteProgram(vignetteProgram);
     }
@@ -182,21 +198,26 @@ struct BareFrame::Impl {
     }
 
     bool setUp() {
-        worldProgram = buildShaderProgram(kWorldVertex, kWorldFragment, "bare world");
+        const std::string head = kWorldFragmentHead;
+        plain.id = buildShaderProgram(kWorldVertex, (head + kWorldFragmentBody).c_str(),
+                                      "bare plain world");
+        textured.id = buildShaderProgram(
+            kWorldVertex, (head + kTexturedDefine + kWorldFragmentBody).c_str(), "bare world");
         canvasProgram =
             buildShaderProgram(kCanvasVertexShader, kCanvasFragmentShader, "bare canvas");
         vignetteProgram =
             buildShaderProgram(kVignetteVertexShader, kVignetteFragmentShader, "bare vignette");
-        if (!worldProgram || !canvasProgram || !vignetteProgram) return false;
-        viewProjection = glGetUniformLocation(worldProgram, "viewProjection");
-        towardsLight = glGetUniformLocation(worldProgram, "towardsLight");
-        lightColor = glGetUniformLocation(worldProgram, "lightColor");
-        ambient = glGetUniformLocation(worldProgram, "ambient");
-        grade = glGetUniformLocation(worldProgram, "grade");
-        textured = glGetUniformLocation(worldProgram, "textured");
-        flip = glGetUniformLocation(worldProgram, "flipV");
-        glUseProgram(worldProgram);
-        glUniform1i(glGetUniformLocation(worldProgram, "image"), 0);
+        if (!plain.id || !textured.id || !canvasProgram || !vignetteProgram) return false;
+        for (WorldProgram* program : {&plain, &textured}) {
+            program->viewProjection = glGetUniformLocation(program->id, "viewProjection");
+            program->towardsLight = glGetUniformLocation(program->id, "towardsLight");
+            program->lightColor = glGetUniformLocation(program->id, "lightColor");
+            program->ambient = glGetUniformLocation(program->id, "ambient");
+            program->grade = glGetUniformLocation(program->id, "grade");
+            program->flip = glGetUniformLocation(program->id, "flipV");
+        }
+        glUseProgram(textured.id);
+        glUniform1i(glGetUniformLocation(textured.id, "image"), 0);
         targetSize = glGetUniformLocation(canvasProgram, "targetSize");
         glUseProgram(canvasProgram);
         glUniform1i(glGetUniformLocation(canvasProgram, "image"), 0);
@@ -463,20 +484,42 @@ struct BareFrame::Impl {
         glDepthMask(GL_TRUE);
         glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
         if (view.clear) glClear(view.clear);
-        glUseProgram(worldProgram);
         glBindVertexArray(view.array);
-        glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-        glUniform3f(towardsLight, view.towardsLight.x, view.towardsLight.y, view.towardsLight.z);
-        glUniform3f(lightColor, view.lightColor.x, view.lightColor.y, view.lightColor.z);
-        glUniform3f(ambient, view.ambient.x, view.ambient.y, view.ambient.z);
-        glUniform3f(grade, view.grade.x, view.grade.y, view.grade.z);
-        auto drawRuns = [&](const std::vector<Run>& runs) {
+        // Each program is given the view's uniforms when the view first uses it; a texture and
+        // the flip are set only when they change.
+        const WorldProgram* current = nullptr;
+        bool plainSet = false, texturedSet = false;
+        GLuint bound = 0;
+        int flipSet = -1;
+        auto use = [&](const WorldProgram& program) {
+            if (current == &program) return;
+            current = &program;
+            glUseProgram(program.id);
+            bool& set = &program == &plain ? plainSet : texturedSet;
+            if (set) return;
+            set = true;
+            glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE,
+                               glm::value_ptr(view.viewProjection));
+            glUniform3f(program.towardsLight, view.towardsLight.x, view.towardsLight.y,
+                        view.towardsLight.z);
+            glUniform3f(program.lightColor, view.lightColor.x, view.lightColor.y,
+                        view.lightColor.z);
+            glUniform3f(program.ambient, view.ambient.x, view.ambient.y, view.ambient.z);
+            glUniform3f(program.grade, view.grade.x, view.grade.y, view.grade.z);
+        };
+        // Depth alone samples nothing: it is drawn plain.
+        auto drawRuns = [&](const std::vector<Run>& runs, bool depthAlone = false) {
             for (const Run& run : runs) {
-                glUniform1i(textured, run.texture ? 1 : 0);
-                if (run.texture) {
-                    glUniform1i(flip, run.flip ? 1 : 0);
-                    glActiveTexture(GL_TEXTURE0);
-                    glBindTexture(GL_TEXTURE_2D, run.texture);
+                if (run.texture && !depthAlone) {
+                    use(textured);
+                    if (run.texture != bound) {
+                        if (!bound) glActiveTexture(GL_TEXTURE0);
+                        glBindTexture(GL_TEXTURE_2D, bound = run.texture);
+                    }
+                    const int flip = run.flip ? 1 : 0;
+                    if (flip != flipSet) glUniform1i(textured.flip, flipSet = flip);
+                } else {
+                    use(plain);
                 }
                 glDrawArrays(GL_TRIANGLES, run.first, run.count);
             }
@@ -494,7 +537,7 @@ struct BareFrame::Impl {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            drawRuns(runs);
+            drawRuns(runs, true);
             glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         };
         drawRuns(view.meshes);
@@ -580,8 +623,13 @@ std::unique_ptr<BareFrame> BareFrame::create(int width, int height,
         return nullptr;
     }
     auto frame = std::unique_ptr<BareFrame>(new BareFrame(std::move(impl)));
-    for (const WorldFrame& view : views)
+    bool windowDrawn = false;
+    for (const WorldFrame& view : views) {
+        if (!view.target && !windowDrawn)
+            frame->impl_->windowCleared = view.clearColor && view.clearDepth;
+        windowDrawn = windowDrawn || !view.target;
         frame->impl_->addView(view, frame->counts_);
+    }
     frame->impl_->addInterface(interface, fonts, frame->counts_);
     if (glGetError() != GL_NO_ERROR) {
         error = "the bare frame's buffers cannot be made";
@@ -597,9 +645,12 @@ BareFrame::~BareFrame() = default;
 void BareFrame::drawFrame() {
     Impl& bare = *impl_;
     bare.gl->makeCurrent();
-    glViewport(0, 0, bare.width, bare.height);
-    glDisable(GL_SCISSOR_TEST);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The window is cleared once: by its view when it clears it whole.
+    if (!bare.windowCleared) {
+        glViewport(0, 0, bare.width, bare.height);
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     for (const View& view : bare.views)
         bare.drawView(view);
     bare.drawCanvas();

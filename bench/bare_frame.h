@@ -19,9 +19,10 @@ class FontLibrary;
 namespace bench_support {
 
 // The triangles, quads and glyphs of one captured frame, drawn by a bare OpenGL program in a
-// context of its own: every view's triangles in one static buffer, lit in one shader as the
-// game lights them, the interface's quads and glyphs in one static buffer batched eight
-// textures at a time, and every texture uploaded once. What the game's frame is measured
+// context of its own: every view's triangles in one static buffer, lit as the game lights them
+// by a shader with a sampler for textured runs and one without for the rest, the interface's
+// quads and glyphs in one static buffer drawn one texture at a time, and every texture
+// uploaded once. Nothing is bound that a draw does not use. What the game's frame is measured
 // against.
 class BareFrame {
   public:

@@ -84,7 +84,9 @@ void SdlBackendBase::drawCameras(int width, int height) {
     if (!renderer_) return;
     renderer_->beginFrame();
     renderer_->dropReleasedTextures();
-    renderer_->drawWorld(width, height, clearColor_);
+    // The window is cleared once: by the first camera drawing on it when that one clears its
+    // colour and depth, else here before it.
+    bool windowCleared = false;
     const std::vector<Camera*> cameras = Camera::allCameras();
     // Targets first, so what the window shows of them is this frame's.
     for (bool toTargets : {true, false})
@@ -94,10 +96,15 @@ void SdlBackendBase::drawCameras(int width, int height) {
             if (!toTargets) {
                 worldFrame_.width = width;
                 worldFrame_.height = height;
+                if (!windowCleared &&
+                    !(worldFrame_.clearColor && worldFrame_.clearDepth && width > 0 && height > 0))
+                    renderer_->drawWorld(width, height, clearColor_);
+                windowCleared = true;
             }
             renderer_->drawWorld(worldFrame_);
             releaseWorldFrame();
         }
+    if (!windowCleared) renderer_->drawWorld(width, height, clearColor_);
 }
 
 void SdlBackendBase::releaseWorldFrame() {

@@ -273,8 +273,12 @@ void Renderer::drawWorld(const WorldFrame& frame) {
             glUniform3f(lightColorLocation_, 0, 0, 0);
         glUniform3f(ambientLocation_, frame.ambient.r, frame.ambient.g, frame.ambient.b);
         glUniform3f(gradeLocation_, frame.grade.scale.r, frame.grade.scale.g, frame.grade.scale.b);
-        // The shader's per-draw values as last set in this view; -1: not yet.
+        // The shader's per-draw values and the texture on unit 0 as last set in this view; -1
+        // and none: not yet. Uploads and new targets use a unit of their own and leave the
+        // program and vertex array as they are, so those are bound once for the view.
         int setTextured = -1, setFlip = -1, setLit = -1;
+        unsigned setTexture = 0;
+        bool textureSet = false;
         float setScale[2] = {-1, -1};
         Color setColor{-1, -1, -1, -1};
         // `count` indices from the first of `draw`, with its material (its colour alone for
@@ -286,19 +290,28 @@ void Renderer::drawWorld(const WorldFrame& frame) {
             if (depthAlone) {
                 // No texture: depth does not depend on it.
             } else if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
+                const auto known = targets_.find(draw.renderTexture.get());
+                const bool made = known == targets_.end() || !known->second.framebuffer ||
+                                  known->second.owner.expired();
                 bound.id = targetColour(draw.renderTexture);
                 // Making a new target binds and sizes its own framebuffer.
-                glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-                glViewport(0, 0, width, height);
+                // A target made again may reuse a freed texture's name.
+                if (made) {
+                    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+                    glViewport(0, 0, width, height);
+                    textureSet = false;
+                }
                 flip = false;
             } else if (draw.texture) {
                 bound = bind(draw.texture);
             }
             const unsigned texture = bound.id;
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, texture ? texture : blankTexture_);
-            glUseProgram(worldProgram_);
-            glBindVertexArray(worldArray_);
+            const unsigned sampled = texture ? texture : blankTexture_;
+            if (!textureSet || sampled != setTexture) {
+                textureSet = true;
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, setTexture = sampled);
+            }
             const int textured = texture ? 1 : 0, flipped = flip ? 1 : 0, lit = draw.lit ? 1 : 0;
             if (textured != setTextured) glUniform1i(texturedLocation_, setTextured = textured);
             if (texture && (bound.uScale != setScale[0] || bound.vScale != setScale[1])) {
