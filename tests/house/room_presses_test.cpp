@@ -124,4 +124,35 @@ TEST_F(RoomPressesTest, APressOnEachRoomAndOnItsLabelSendsTheTeamToItsTask) {
         press(row, true);
 }
 
+// A room the missions keep closed takes no press; a press on its label says why for a while
+// instead of doing nothing.
+TEST_F(RoomPressesTest, APressOnAClosedRoomsLabelSaysTheMissionsOpenItLater) {
+    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+    engine::ui::Screen::setSize(1280, 720);
+    ASSERT_TRUE(runUntil([&] {
+        first_house::answerHoldingScreens();
+        auto* player = first_house::player();
+        return player && player->CurrentStateName() == "CEO_Idle";
+    }));
+    ui::UICEO3DTasks* screen = labels();
+    ASSERT_TRUE(screen && screen->scoutingUI);
+    for (int i = 0; i < 30; ++i)
+        rt().frame();
+    house::GamePropBase* scouting = core::GMCEO::Get()->GetScoutingArea();
+    ASSERT_TRUE(scouting && scouting->GetClickCollider());
+    scouting->GetClickCollider()->setEnabled(false);
+    ui::UIContextualTaskBase* label = screen->scoutingUI.get();
+    ASSERT_TRUE(label->lockedByStoryGO);
+    EXPECT_FALSE(label->lockedByStoryGO->activeInHierarchy());
+    const CEOTimerTask before = timerTask();
+
+    click(labelPixel(label));
+    EXPECT_EQ(timerTask(), before);
+    EXPECT_TRUE(label->lockedByStoryGO->activeInHierarchy());
+    EXPECT_TRUE(drawnCentreOf(label->lockedByStoryGO.get()).has_value()) << "the sign is not drawn";
+
+    EXPECT_TRUE(runUntil([&] { return !label->lockedByStoryGO->activeInHierarchy(); }, 600))
+        << "the sign stays";
+}
+
 }  // namespace

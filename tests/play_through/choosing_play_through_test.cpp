@@ -9,22 +9,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/game_session.h"
+#include "core/save/save_data_manager.h"
+#include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/resets.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/choosing_player.h"
 #include "play_through/harness/input_storm.h"
 #include "play_through/harness/play_driver.h"
+#include "play_through/harness/saved_world.h"
 #include "play_through/judged_play_through.h"
+#include "support/stand_in.h"
 
 namespace {
 
@@ -34,6 +43,29 @@ using play_through::PlayDriver;
 constexpr const char* kHouseEntered = "the portraits are taken and the house is entered";
 // Frames of the month at most: its days mostly at fast speed, with the choices' screens between.
 constexpr int kMonthFrames = 600000;
+
+// The career founded and its house entered, then played by choices until `goal` holds: the
+// outcome, and the choices in `player`.
+play_through::Outcome playByChoices(ChoosingPlayer& player, PlayDriver& driver,
+                                    engine::LogCapture& log, const std::string& goalName,
+                                    std::function<bool(const std::string& month)> goal) {
+    const auto& career = play_through::careerSteps();
+    EXPECT_TRUE(play_through::hasStep(career, kHouseEntered));
+    std::vector<play_through::Step> steps = play_through::stepsThrough(career, kHouseEntered);
+    auto month = std::make_shared<std::string>();
+    steps.push_back({"the month the career starts in is noted",
+                     [month](PlayDriver& d) {
+                         *month = play_through::firstDayOfNextMonth(PlayDriver::clock());
+                         return !month->empty() || d.fail("the house shows no date");
+                     },
+                     play_through::always(), 1});
+    steps.push_back(
+        {"the " + goalName + " is played by choices",
+         player.until(
+             goalName, [month, goal](const PlayDriver&) { return goal(*month); }, kMonthFrames),
+         play_through::always(), 1});
+    return play_through::play(driver, steps, log, [](const std::string&) { return true; });
+}
 
 class ChoosingPlayThroughTest : public ::testing::TestWithParam<uint32_t> {};
 
@@ -48,29 +80,11 @@ TEST_P(ChoosingPlayThroughTest, ChoicesAmongWhatShowsMeetNoDeadEndInTheFirstMont
     vantaro::GameSession session;
     ASSERT_TRUE(session.start(options));
     PlayDriver driver(&session);
-
-    const auto& career = play_through::careerSteps();
-    ASSERT_TRUE(play_through::hasStep(career, kHouseEntered));
-    std::vector<play_through::Step> steps = play_through::stepsThrough(career, kHouseEntered);
     ChoosingPlayer player(driver, seed);
-    auto month = std::make_shared<std::string>();
-    steps.push_back({"the month the career starts in is noted",
-                     [month](PlayDriver& d) {
-                         *month = play_through::firstDayOfNextMonth(PlayDriver::clock());
-                         return !month->empty() || d.fail("the house shows no date");
-                     },
-                     play_through::always(), 1});
-    steps.push_back({"the first month is played by choices",
-                     player.until(
-                         "the first morning after the first month",
-                         [month](const PlayDriver&) {
-                             return PlayDriver::clock() >= *month &&
-                                    PlayDriver::flowState() == "CEO_Idle";
-                         },
-                         kMonthFrames),
-                     play_through::always(), 1});
     const play_through::Outcome outcome =
-        play_through::play(driver, steps, log, [](const std::string&) { return true; });
+        playByChoices(player, driver, log, "first month", [](const std::string& month) {
+            return PlayDriver::clock() >= month && PlayDriver::flowState() == "CEO_Idle";
+        });
 
     play_through::printErrorLines(outcome);
     ::testing::Test::RecordProperty("choices", static_cast<int>(player.path().size()));
@@ -80,6 +94,43 @@ TEST_P(ChoosingPlayThroughTest, ChoicesAmongWhatShowsMeetNoDeadEndInTheFirstMont
         << player.pathText();
     std::cout << "seed " << seed << ": " << player.path().size() << " choices in "
               << driver.framesRun() << " frames\n";
+}
+
+// The choices of the career's first days, made from an empty data folder, with saves written
+// at once or on a disk that takes a while over each file.
+std::string choicesOfTheFirstDays(uint32_t seed, bool slowDisk) {
+    support::takeOutStandIns();
+    engine::resetAll();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(*engine::Paths::root(), ec))
+        std::filesystem::remove_all(entry.path(), ec);
+    engine::LogCapture log;
+    vantaro::LaunchOptions options;
+    options.headless = true;
+    options.seed = seed;
+    vantaro::GameSession session;
+    EXPECT_TRUE(session.start(options));
+    auto* files = dynamic_cast<DB::SaveDataManagerStandalone*>(DB::SaveDataManager::Instance());
+    EXPECT_NE(files, nullptr);
+    if (files && slowDisk)
+        files->setFileWriter([](const std::filesystem::path& path, std::string_view bytes) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            return engine::writeFileAtomic(path, bytes);
+        });
+    PlayDriver driver(&session);
+    ChoosingPlayer player(driver, seed);
+    const play_through::Outcome outcome =
+        playByChoices(player, driver, log, "first three days",
+                      [](const std::string&) { return PlayDriver::clock() >= "2018-01-04"; });
+    EXPECT_TRUE(outcome.failure.empty()) << outcome.failure;
+    if (files) files->setFileWriter({});
+    return player.pathText();
+}
+
+TEST(SlowDiskPlayThroughTest, TheSameSeedMakesTheSameChoicesOnASlowDisk) {
+    const std::string quick = choicesOfTheFirstDays(2, false);
+    const std::string slow = choicesOfTheFirstDays(2, true);
+    EXPECT_TRUE(quick == slow) << play_through::describeDifference(quick, slow);
 }
 
 TEST(FirstDayOfNextMonthTest, TheMonthAfterADateRollsOverTheYearAndRefusesWhatIsNoDate) {

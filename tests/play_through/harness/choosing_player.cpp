@@ -266,6 +266,8 @@ void ChoosingPlayer::waitForTheDays(int least, int most) {
 void ChoosingPlayer::addControls(std::vector<Option>& options) {
     const std::set<Objective> named = objectivesOfOpenMissions();
     const bool inTheHouse = inTheFreeTime(driver_);
+    // With the door's banner up, the menu over whoever was pressed is read for the visit.
+    const bool someoneWaits = driver_.screen(kVisitorBanner) != nullptr;
     std::set<GameObject*> seen;
     for (GameObject* root : PlayDriver::shownRootCanvases()) {
         for (GameObject* control : PlayDriver::pressableControlsIn(*root)) {
@@ -273,7 +275,8 @@ void ChoosingPlayer::addControls(std::vector<Option>& options) {
             Option option{screenOf(*control), control->name(), 1, true, false, {}};
             option.weight = ruleWeight(option.screen, option.what, option.leaves);
             if (option.weight <= 0) continue;
-            if (option.screen == kTutorialScreen || reportsOneOf(*control, named))
+            if (option.screen == kTutorialScreen || reportsOneOf(*control, named) ||
+                (someoneWaits && option.screen == kContextMenu && !isWayBack(option.what)))
                 option.named = true;
             // The longer away from the house, the likelier the way back.
             else if (isWayBack(option.what) && !inTheHouse)
@@ -412,7 +415,7 @@ void ChoosingPlayer::make(const Option& option) {
     if (tracing_) {
         const Choice& made = path_.back();
         std::cerr << "choice " << made.number << " at " << made.date << " on " << made.screen
-                  << ": " << made.what << "\n";
+                  << ": " << made.what << " (frame " << driver_.framesRun() << ")\n";
     }
     if (option.named) ++triesOfNamed_[option.screen + "/" + option.what];
     option.act();
@@ -492,6 +495,12 @@ bool ChoosingPlayer::playUntil(const std::string& what, const Condition& done, i
         if (engine::Runtime::get().quitRequested()) return driver_.fail("a choice quit the game");
         const int before = driver_.framesRun();
         const std::vector<Option> options = optionsNow();
+        if (tracing_) {
+            std::cerr << "  " << options.size() << " options:";
+            for (const Option& option : options)
+                std::cerr << " [" << option.screen << "] " << option.what << ";";
+            std::cerr << "\n";
+        }
         const bool somethingToPress =
             std::any_of(options.begin(), options.end(),
                         [](const Option& option) { return option.changesSomething; });

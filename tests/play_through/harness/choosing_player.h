@@ -10,7 +10,7 @@
 // speed where nothing stops it by design (the driver's watch, and the chooser's own for the
 // house's states beside its free time), or nothing changing, whatever is pressed, for as long.
 // Every choice is kept, so the seed and the path replay the way there. VANTARO_CHOOSER_TRACE=1
-// prints each choice as it is made.
+// prints each choice as it is made, with its frame and the options it was picked from.
 
 #include <cstdint>
 #include <functional>

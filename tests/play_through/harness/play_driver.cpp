@@ -18,6 +18,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
+#include "engine/core/background_files.h"
 #include "engine/core/contents_version.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -232,6 +233,9 @@ void PlayDriver::frame() {
         frameHook_(step);
     else
         step();
+    // The disk keeps pace with the frames: what a write reports reaches the game in the frame
+    // that queued it, so a seed plays the same way however busy the machine is.
+    engine::background_files::finishAll();
     ++frames_;
     g_laidOut = {};
     watchClock();

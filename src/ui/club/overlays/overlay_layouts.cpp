@@ -153,7 +153,8 @@ WidgetPart<Room> roomWidget(const char* name, const char* titleKey, WidgetParts 
                        .spacing(4)
                        .padding(8)
                        .color(palette::panel)
-                       .bind(&Widget::contextGO)})
+                       .bind(&Widget::contextGO),
+                   marker("Locked", "_ui_task_widget_locked", kWarning, &Widget::lockedByStoryGO)})
         .with<Room>();
 }
 

@@ -24,6 +24,7 @@
 #include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
@@ -292,9 +293,26 @@ void Widget::onPointerClick(engine::ui::PointerEventData& data) {
     if (data.button != engine::ui::PointerButton::Left) return;
     house::GamePropBase* prop = room.get();
     engine::BoxCollider* box = prop ? prop->GetClickCollider() : nullptr;
-    if (!box || !box->enabled() || !box->gameObject().activeInHierarchy()) return;
+    if (!box) return;
+    if (!box->enabled() || !box->gameObject().activeInHierarchy()) {
+        showLockedSign();
+        return;
+    }
     prop->OnClicked(box, box->transform().transformPoint(box->center),
                     {data.position.x, data.position.y, 0});
+}
+
+void Widget::showLockedSign() {
+    if (!lockedByStoryGO) return;
+    if (!lockedByStoryGO->activeSelf()) playGuiSound(kNoEnergySound);
+    lockedByStoryGO->setActive(true);
+    lockedSignLeft_ = kLockedSignSeconds;
+}
+
+void Widget::update() {
+    if (lockedSignLeft_ <= 0) return;
+    lockedSignLeft_ -= engine::Time::unscaledDeltaTime();
+    if (lockedSignLeft_ <= 0) setActive(lockedByStoryGO, false);
 }
 
 void Widget::onClickBroken() {

@@ -71,6 +71,9 @@ class UIContextualTaskBase : public engine::Component,
     engine::Ref<engine::GameObject> brokenPanel;
     engine::Ref<engine::ui::Button> brokenButton;
     engine::Ref<engine::GameObject> noEnergyGO, fullBarGO, notScoutedGO;
+    // Shown a while when a press finds the room closed by the missions.
+    engine::Ref<engine::GameObject> lockedByStoryGO;
+    static constexpr float kLockedSignSeconds = 3;
     bool shouldUpdateFillAmount = false;
     bool isLocked = false;
     engine::Ref<engine::GameObject> arrowsParent;
@@ -120,6 +123,7 @@ class UIContextualTaskBase : public engine::Component,
     void onNewDayEvent(club::CEONewDayEvent& e);
     void RefreshScoutedGO(club::CEOScoutingLvlChangeEvent& e);
 
+    void update() override;
     void onDestroy() override;
 
   protected:
@@ -129,6 +133,9 @@ class UIContextualTaskBase : public engine::Component,
     virtual bool isScouted() const { return true; }
 
   private:
+    // Real seconds the closed room's sign has left on screen.
+    float lockedSignLeft_ = 0;
+    void showLockedSign();
     DB::CCeo_List_Team_TasksPtr structureRow() const;
     bool presetLocked() const;
     void writeStructureLevel();
