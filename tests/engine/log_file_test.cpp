@@ -55,6 +55,18 @@ TEST_F(LogFileTest, HoldsEveryLineAndKeepsThePreviousRun) {
     EXPECT_EQ(engine::LogFile::previousOf(file()).filename(), "vantaro.log.old");
 }
 
+TEST_F(LogFileTest, APreviousLogThatCannotBeSetAsideIsAddedTo) {
+    // A folder with a file in it where the old log would go: the rename fails.
+    fs::create_directories(engine::LogFile::previousOf(file()) / "x");
+    std::ofstream(file()) << "[info] earlier\n";
+    {
+        engine::LogFile log(file());
+        ASSERT_TRUE(log.isOpen());
+        engine::Log::info("later");
+    }
+    EXPECT_EQ(readText(file()), "[info] earlier\n[info] later\n");
+}
+
 TEST_F(LogFileTest, AFolderThatCannotBeMadeWarnsAndLogsOn) {
     fs::create_directories(folder_);
     std::ofstream(folder_ / "state") << "a file where the folder should be";

@@ -46,9 +46,10 @@ LogFile::LogFile(const fs::path& file) {
                      " cannot be made; no log file is written");
         return;
     }
+    // The previous run's log is kept; when it cannot be set aside this run's is added to it.
     std::error_code ec;
-    if (fs::is_regular_file(file, ec)) fs::rename(file, previousOf(file), ec);
-    descriptor_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    if (fs::exists(fs::symlink_status(file, ec))) fs::rename(file, previousOf(file), ec);
+    descriptor_ = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (descriptor_ < 0) {
         Log::warning("The log file " + file.string() + " cannot be written (" +
                      std::strerror(errno) + "); no log file is written");
