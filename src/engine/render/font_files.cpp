@@ -12,9 +12,9 @@ constexpr const char* kRegularFile = "DejaVuSans.ttf";
 constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
 constexpr const char* kFallbackFile = "DroidSansFallbackFull.ttf";
 
-// Latin with the accents of the game's languages (Czech, Polish, Turkish, Vietnamese) and
-// Cyrillic (Russian, Ukrainian).
-constexpr std::u32string_view kEuropeanLetters = U"Aéčłğưếжї";
+// What the texts hold (Spanish letters and marks, the list arrows), and the accents and Cyrillic
+// of the other languages the game can be set to.
+constexpr std::u32string_view kEuropeanLetters = U"AÁéñ¿¡º▲▼čłğưếжї";
 // Simplified and traditional Chinese, hiragana and katakana.
 constexpr std::u32string_view kEastAsianLetters = U"中文简體語かカ";
 

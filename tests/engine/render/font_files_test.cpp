@@ -80,7 +80,7 @@ TEST_F(ShippedFonts, NoFontAtAllFallsBackToTheFolders) {
 
 TEST(SystemFonts, FontconfigKnowsTheGamesFaces) {
     FontFinder finder;
-    auto regular = finder.match("DejaVu Sans:regular", U"Aжế");
+    auto regular = finder.match("DejaVu Sans:regular", U"Añ¿▲жế");
     ASSERT_TRUE(regular);
     EXPECT_TRUE(regular->holdsAll);
     EXPECT_FALSE(regular->bold);
