@@ -53,6 +53,9 @@ bool GameSession::start(const LaunchOptions& options) {
     using namespace engine;
     options_ = options;
     if (!options.dataRoot.empty()) Paths::setRoot(options.dataRoot);
+    // Earlier versions kept the NPC presets in the config folder.
+    Paths::moveFromFormerPlace(Paths::formerApplicationData() / "StreamingAssets",
+                               Paths::applicationData() / "StreamingAssets");
     // A screen opened alone shows the same fixture every time, unless a seed is asked for.
     if (options.seed)
         Random::seed(*options.seed);

@@ -20,8 +20,8 @@ for entry in "${cases[@]}"; do
   text="${entry#*|}"
   root="$work/${name// /_}"
   # The user's documents folder holds the saves.
-  mkdir -p "$root/data" "$root/documents"
-  printf '%s' "$text" >"$root/data/prefs.json"
+  mkdir -p "$root/config" "$root/documents"
+  printf '%s' "$text" >"$root/config/prefs.json"
   timeout 120 "$bin" --headless --frames 600 --data-root "$root" >"$root/run.log" 2>&1
   rc=$?
   check "$name: exits 0" "[ $rc -eq 0 ]"
@@ -32,6 +32,6 @@ done
 
 # A damaged file is kept beside the new one.
 root="$work/not_JSON"
-check "damaged file is kept" "[ \"\$(cat '$root/data/prefs.json.damaged')\" = '{ not json' ]"
+check "damaged file is kept" "[ \"\$(cat '$root/config/prefs.json.damaged')\" = '{ not json' ]"
 
 exit $fail

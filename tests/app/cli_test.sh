@@ -52,6 +52,20 @@ check "800-frame start exits 0" "[ $rc -eq 0 ]"
 check "800-frame start reaches the main scene" "grep -q 'Loading 100' '$work/run800.log'"
 check "800-frame start logs no error" "! grep -q '\\[error\\]' '$work/run800.log'"
 
+# The log goes to the state folder too, the previous run's is kept, and a crash leaves a line.
+log="$work/root800/state/vantaro.log"
+check "the log file holds the run" "grep -q 'Loading 100' '$log'"
+(ulimit -c 0; exec "$bin" --headless --frames 100000 --data-root "$work/root800" >/dev/null 2>&1) &
+pid=$!
+# Once the previous log is set aside and the new one has a line, the game is running.
+for _ in $(seq 100); do [ -s "$log.old" ] && [ -s "$log" ] && break; sleep 0.1; done
+kill -SEGV "$pid"
+wait "$pid"
+rc=$?
+check "a crash still ends the game by its signal" "[ $rc -eq 139 ]"
+check "a crash leaves its line in the log" "tail -n 1 '$log' | grep -q 'The game stopped: fatal signal SIGSEGV'"
+check "the previous run's log is kept" "grep -q 'Loading 100' '$log.old'"
+
 # A screen opened alone over the main scene for the screenshot.
 "$bin" --headless --frames 2 --open-screen HUD_CEO --screenshot "$work/hud.png" --data-root "$work/rootscreen" >"$work/screen.log" 2>&1
 rc=$?

@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/background_files.h"
+#include "engine/core/log.h"
 
 #ifndef VANTARO_VERSION
 #define VANTARO_VERSION "0.0.0"
@@ -30,9 +33,36 @@ fs::path home() {
     return h.empty() ? fs::temp_directory_path() : fs::path(h);
 }
 
+// A relative value is not a folder anyone can rely on (it would move with the working folder):
+// it is ignored, with one warning per variable.
 fs::path xdg(const char* variable, const fs::path& fallback) {
     std::string v = env(variable);
-    return v.empty() ? fallback : fs::path(v);
+    if (v.empty()) return fallback;
+    fs::path folder(v);
+    if (folder.is_absolute()) return folder;
+    static std::mutex guard;
+    static std::set<std::string> warned;
+    bool first = false;
+    {
+        std::lock_guard lock(guard);
+        first = warned.insert(variable).second;
+    }
+    if (first)
+        Log::warning(std::string(variable) + " is not an absolute path and is ignored; " +
+                     fallback.string() + " is used");
+    return fallback;
+}
+
+// Moves a folder's files one by one where a rename cannot (another file system).
+bool copyThenRemove(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    fs::copy(from, to, fs::copy_options::recursive, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove_all(to, ignored);
+        return false;
+    }
+    fs::remove_all(from, ec);
+    return true;
 }
 
 }  // namespace
@@ -64,8 +94,21 @@ fs::path Paths::persistentData() {
 }
 
 fs::path Paths::applicationData() {
+    return persistentData();
+}
+
+fs::path Paths::formerApplicationData() {
+    return configuration();
+}
+
+fs::path Paths::configuration() {
     if (auto r = root()) return *r / "config";
     return xdg("XDG_CONFIG_HOME", home() / ".config") / "vantaro";
+}
+
+fs::path Paths::state() {
+    if (auto r = root()) return *r / "state";
+    return xdg("XDG_STATE_HOME", home() / ".local" / "state") / "vantaro";
 }
 
 fs::path Paths::temporaryCache() {
@@ -89,6 +132,30 @@ bool Paths::isWritable(const fs::path& dir) {
         if (!out) return false;
     }
     fs::remove(probe, ec);
+    return true;
+}
+
+bool Paths::moveFromFormerPlace(const fs::path& from, const fs::path& to) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(from, ec))) return false;
+    if (fs::exists(fs::symlink_status(to, ec))) return false;
+    if (!ensureDirectory(to.parent_path())) {
+        Log::warning("Cannot move " + from.string() + " to " + to.string() +
+                     ": the folder cannot be made; it stays where it is");
+        return false;
+    }
+    fs::rename(from, to, ec);
+    if (ec && ec != std::errc::cross_device_link) {
+        Log::warning("Cannot move " + from.string() + " to " + to.string() + " (" + ec.message() +
+                     "); it stays where it is");
+        return false;
+    }
+    if (ec && !copyThenRemove(from, to, ec)) {
+        Log::warning("Cannot copy " + from.string() + " to " + to.string() + " (" + ec.message() +
+                     "); it stays where it is");
+        return false;
+    }
+    Log::info("Moved " + from.string() + " to " + to.string());
     return true;
 }
 

@@ -45,6 +45,8 @@ std::set<std::string>& warnedKeys() {
 
 void loadFile(json& out) {
     const auto path = PlayerPrefs::file();
+    // Earlier versions kept the preferences in the data folder.
+    Paths::moveFromFormerPlace(Paths::persistentData() / "prefs.json", path);
     background_files::waitFor(path);
     std::error_code ec;
     if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
@@ -114,7 +116,7 @@ const json* recordValue(const std::string& key, const char* type) {
 }  // namespace
 
 std::filesystem::path PlayerPrefs::file() {
-    return Paths::persistentData() / "prefs.json";
+    return Paths::configuration() / "prefs.json";
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/runtime_libraries.h"
 
 namespace engine {
 
@@ -43,8 +44,9 @@ bool openLibrary(const char* fileName, Library& out, Bind bind) {
 }
 
 // The library bound by Library::open(fileName, library), or none after logging
-// "<missing><fileName> cannot be opened" at `level` (with the loader's reason when asked). For the
-// get() of a library opened once for the process.
+// "<missing><fileName> cannot be opened" at `level` (with the loader's reason when asked, and the
+// package to install for a library of the run-time list). For the get() of a library opened
+// once for the process.
 template <class Library>
 const Library* openOrLog(const char* fileName, Library& library, LogLevel level,
                          std::string_view missing, bool withLoaderReason = false) {
@@ -52,6 +54,8 @@ const Library* openOrLog(const char* fileName, Library& library, LogLevel level,
     std::string message = std::string(missing) + fileName + " cannot be opened";
     const char* why = withLoaderReason ? dlerror() : nullptr;
     if (why) message += std::string(" (") + why + ")";
+    if (std::string_view package = packageOf(fileName); !package.empty())
+        message += "; install the package " + std::string(package);
     Log::write(level, message);
     return nullptr;
 }

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/render/font_files.h"
 #include "engine/render/ttf_library.h"
 #include "engine/render/utf8.h"
 
@@ -15,19 +16,8 @@ namespace engine::render {
 namespace {
 
 constexpr const char* kRegularFile = "DejaVuSans.ttf";
-constexpr const char* kBoldFile = "DejaVuSans-Bold.ttf";
 constexpr const char* kFallbackFile = "DroidSansFallbackFull.ttf";
 constexpr int kPadding = 1;
-
-std::filesystem::path findFile(const std::vector<std::filesystem::path>& folders,
-                               const char* name) {
-    for (const auto& folder : folders) {
-        std::error_code ec;
-        auto candidate = folder / name;
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-    }
-    return {};
-}
 
 int faceKey(int size, bool bold, bool italic, bool fallback = false) {
     return size * 8 + (fallback ? 4 : 0) + (bold ? 2 : 0) + (italic ? 1 : 0);
@@ -35,6 +25,16 @@ int faceKey(int size, bool bold, bool italic, bool fallback = false) {
 
 std::uint64_t glyphKey(int face, char32_t point) {
     return (static_cast<std::uint64_t>(face) << 32) | point;
+}
+
+// Where the usual folders hold both fonts (Debian and its kin) they are taken as they are:
+// asking fontconfig costs a few milliseconds of every start.
+FontFiles systemFonts() {
+    FontFiles named = FontFiles::inFolders(FontLibrary::defaultFontFolders(),
+                                           FontLibrary::defaultFallbackFolders());
+    if (!named.regular.empty() && !named.fallback.empty()) return named;
+    return FontFiles::found(FontFinder(), FontLibrary::defaultFontFolders(),
+                            FontLibrary::defaultFallbackFolders());
 }
 
 }  // namespace
@@ -49,16 +49,20 @@ std::vector<std::filesystem::path> FontLibrary::defaultFallbackFolders() {
             "/usr/local/share/fonts/truetype/droid", "/usr/local/share/fonts"};
 }
 
-FontLibrary::FontLibrary(std::vector<std::filesystem::path> folders,
-                         std::vector<std::filesystem::path> fallbackFolders, LibrarySource library)
-    : library_(library ? library : &TtfLibrary::get) {
-    regular_ = findFile(folders, kRegularFile);
-    bold_ = findFile(folders, kBoldFile);
+FontLibrary::FontLibrary() : FontLibrary(systemFonts()) {}
+
+FontLibrary::FontLibrary(const std::vector<std::filesystem::path>& folders,
+                         const std::vector<std::filesystem::path>& fallbackFolders,
+                         LibrarySource library)
+    : FontLibrary(FontFiles::inFolders(folders, fallbackFolders), library) {}
+
+FontLibrary::FontLibrary(const FontFiles& files, LibrarySource library)
+    : regular_(files.regular), bold_(files.bold), library_(library ? library : &TtfLibrary::get) {
     if (regular_.empty()) {
         Log::warning(std::string("Font ") + kRegularFile + " not found: text is not drawn");
         return;
     }
-    fallback_ = findFile(fallbackFolders, kFallbackFile);
+    fallback_ = files.fallback;
     if (fallback_.empty())
         Log::warning(std::string("Fallback font ") + kFallbackFile +
                      " not found: letters the main font lacks show as boxes");

@@ -16,6 +16,7 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine::render {
 
 struct TtfLibrary;
+struct FontFiles;
 
 // Where a glyph sits in the atlas and how it stands on the pen.
 struct Glyph {
@@ -26,17 +27,18 @@ struct Glyph {
     int advance = 0;                          // pen step to the next glyph
 };
 
-// The game's fonts (DejaVu Sans, regular and bold): one face per style and pixel size, glyphs
-// rasterised on first use into atlas pages (white, coverage in alpha). A letter the main font
-// lacks (Chinese, Japanese) comes from the fallback font (Droid Sans Fallback). It measures text
-// exactly as the renderer places it, so layout and drawing agree.
+// The game's fonts (DejaVu Sans, regular and bold, or the sans face fontconfig offers instead):
+// one face per style and pixel size, glyphs rasterised on first use into atlas pages (white,
+// coverage in alpha). A letter the main font lacks (Chinese, Japanese) comes from the fallback
+// font (Droid Sans Fallback, or another face with those letters). It measures text exactly as
+// the renderer places it, so layout and drawing agree.
 class FontLibrary : public TextMetrics {
   public:
     static constexpr int kPageSize = 1024;
     static constexpr int kMinPixelSize = 1;
     static constexpr int kMaxPixelSize = 400;
 
-    // The folders searched for the font files, in order.
+    // The folders searched for the font files by name, in order.
     static std::vector<std::filesystem::path> defaultFontFolders();
     static std::vector<std::filesystem::path> defaultFallbackFolders();
 
@@ -46,10 +48,14 @@ class FontLibrary : public TextMetrics {
     // and draws no text either.
     // `library` gives the font library (null: the system's SDL_ttf).
     using LibrarySource = const TtfLibrary* (*)();
+    // The fonts of the default folders; where they lack one, those fontconfig finds.
+    FontLibrary();
+    // Only the fonts of these folders.
     explicit FontLibrary(
-        std::vector<std::filesystem::path> folders = defaultFontFolders(),
-        std::vector<std::filesystem::path> fallbackFolders = defaultFallbackFolders(),
+        const std::vector<std::filesystem::path>& folders,
+        const std::vector<std::filesystem::path>& fallbackFolders = defaultFallbackFolders(),
         LibrarySource library = nullptr);
+    explicit FontLibrary(const FontFiles& files, LibrarySource library = nullptr);
     ~FontLibrary() override;
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
