@@ -41,6 +41,10 @@ cp "$share/vantaro/catalog/resources.tsv" "$work/bare/catalog/"
 VANTARO_RESOURCES="$work/bare" run "$prefix/bin/vantaro" --screenshot "$work/bare.png"
 check "the picture depends on the content" "[ -s '$work/installed.png' ] && ! cmp -s '$work/installed.png' '$work/bare.png'"
 
+# A screen over the house builds its navigation mesh through the installed module.
+run "$prefix/bin/vantaro" --open-screen CEO_3DTASKS
+check "installed game opens its navigation module" "! grep -qE '\\[error\\]|navigation module' '$work/last.log'"
+
 # Its content gone: a clear error naming where it looked, and no start.
 mv "$share/vantaro" "$share/vantaro-gone"
 run "$prefix/bin/vantaro" --screenshot "$work/gone.png"
