@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "app/display_port.h"
 #include "app/game_content.h"
 #include "assets/resource_catalog.h"
@@ -11,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
+#include "engine/core/resources.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/external_page.h"
 #include "engine/platform/sdl_backend.h"
@@ -21,6 +24,9 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 constexpr uint32_t kPreviewSeed = 1;
+// The desktop entry's StartupWMClass, and the window's icon among the resources.
+constexpr const char* kWindowClass = "vantaro";
+constexpr const char* kWindowIcon = "GUI/Logo/vantaro_logo.png";
 
 // F11 and Alt+Return switch between full screen and a window, and a window the player resizes
 // keeps its size: both are kept in the options.
@@ -66,7 +72,13 @@ bool GameSession::start(const LaunchOptions& options) {
     const int height = options.height.value_or(kHeight);
     headless_ = options.headless;
     if (!headless_) {
-        backend_ = WindowBackend::create("Vantaro", width, height);
+        // The desktop matches the window to its entry by class, whatever the executable is
+        // called; a class already chosen in the environment stays.
+        setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", kWindowClass, 0);
+        auto window = WindowBackend::create("Vantaro", width, height);
+        if (window) window->setIcon(Resources::root() / kWindowIcon);
+        backend_ = std::move(window);
         if (!backend_) {
             Log::warning("Running headless");
             headless_ = true;

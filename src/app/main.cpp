@@ -5,7 +5,9 @@
 
 #include "app/game_app.h"
 #include "app/launch_options.h"
+#include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/resources.h"
 #include "preview/screen_preview.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +29,11 @@ int main(int argc, char** argv) {
         for (const std::string& name : vantaro::openableScreens())
             std::printf("%s\n", name.c_str());
         return 0;
+    }
+    // Without its content the game would start empty: it says where it looked and stops.
+    if (std::string missing = engine::Resources::missingContent(); !missing.empty()) {
+        engine::Log::error(missing);
+        return 1;
     }
     return vantaro::runGame(parsed.options);
 }

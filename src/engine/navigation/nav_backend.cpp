@@ -1,10 +1,10 @@
 #include "engine/navigation/nav_backend.h"
 
-#include <unistd.h>
-
-#include <climits>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "engine/core/executable_folder.h"
 #include "engine/core/shared_library.h"
 
 namespace engine {
@@ -13,22 +13,27 @@ namespace {
 
 constexpr const char* kModuleFile = "libvantaro_navigation.so";
 
-// The folder of the running executable, from the kernel: no search path or variable moves it.
-// Empty when the kernel does not say.
-std::string moduleBesideExecutable() {
-    char path[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return {};
-    std::string exe(path, static_cast<size_t>(length));
-    size_t slash = exe.rfind('/');
-    if (slash == std::string::npos) return {};
-    return exe.substr(0, slash + 1) + kModuleFile;
-}
+// Where an install puts the module, relative to the installed executable's folder.
+#ifndef VANTARO_INSTALLED_MODULE_DIR
+#define VANTARO_INSTALLED_MODULE_DIR "../lib/vantaro"
+#endif
 
 }  // namespace
 
+std::string NavBackend::fileFor(const std::filesystem::path& exeFolder) {
+    if (exeFolder.empty()) return {};
+    const std::filesystem::path beside = exeFolder / kModuleFile;
+    const std::filesystem::path installed =
+        (exeFolder / VANTARO_INSTALLED_MODULE_DIR / kModuleFile).lexically_normal();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(beside, ec) &&
+        std::filesystem::is_regular_file(installed, ec))
+        return installed.string();
+    return beside.string();
+}
+
 const char* NavBackend::fileName() {
-    static const std::string path = moduleBesideExecutable();
+    static const std::string path = fileFor(executableFolder());
     return path.c_str();
 }
 

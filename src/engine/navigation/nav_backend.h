@@ -5,6 +5,8 @@
 // that never walks anyone does not load those libraries. Only plain types cross this line.
 
 #include <cstdint>
+#include <filesystem>
+#include <string>
 
 namespace engine {
 
@@ -147,14 +149,16 @@ struct NavBackend {
     NavCrowdAgentFn crowdAgent = nullptr;
     NavCrowdCorridorFn crowdCorridor = nullptr;
 
-    // The module beside the running executable, opened once; null when it or one of its
-    // functions is missing (said once in the log).
+    // The module of the running executable (see `fileName`), opened once; null when it or one of
+    // its functions is missing (said once in the log).
     static const NavBackend* get();
     // Opens the module at that absolute path; false when it or one of the functions is missing.
     static bool open(const char* path, NavBackend& out);
-    // The module's path: the running executable's folder and its file name (empty when the
-    // executable's folder is unknown).
+    // The module's path for the running executable (empty when its folder is unknown).
     static const char* fileName();
+    // The module's path for an executable in that folder: beside it (a build folder), else where
+    // an install puts it, else beside it again so a failure names that one.
+    static std::string fileFor(const std::filesystem::path& executableFolder);
 };
 
 }  // namespace engine

@@ -309,6 +309,25 @@ WindowBackend::~WindowBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+bool WindowBackend::setIcon(const std::filesystem::path& picture) {
+    Texture icon;
+    std::optional<std::string> bytes = readFile(picture);
+    ImageResult decoded = bytes ? decodeImage(*bytes, icon) : ImageResult{false, "not readable"};
+    if (!decoded.ok || icon.empty()) {
+        Log::warning("No window icon from " + picture.string() + ": " + decoded.error);
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        icon.data(), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::warning(std::string("No window icon: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
+    return true;
+}
+
 void WindowBackend::addEventListener(std::function<void(const void*)> listener) {
     listeners_.push_back(std::move(listener));
 }

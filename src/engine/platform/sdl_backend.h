@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -171,6 +172,9 @@ class WindowBackend : public SdlBackendBase {
     void onResizedByThePlayer(std::function<void(int width, int height)> resized) {
         resized_ = std::move(resized);
     }
+    // Shows the picture (PNG or JPEG file) as the window's icon; false, with a warning, when it
+    // cannot be read.
+    bool setIcon(const std::filesystem::path& picture);
     // Held: the end of a frame shows nothing, and `showFrame` shows the frame as it stands; for a
     // driver that picks the frames it shows. Off by default.
     void holdFrames(bool held) { held_ = held; }
