@@ -35,6 +35,8 @@ ScreenType screens::characterTalents() {
             .assetPath = "CharacterCreator/GUI_CharacterCreatorTalents",
             .titleKey = "_ui_title_character_talents",
             .frame = Frame::Side,
+            // Left by its own Back and Continue, as the creator is.
+            .closable = false,
             .factory = screenOf<ui::UICharacterCreatorTalents>(),
             .layout = characterTalentsLayout};
 }
@@ -43,6 +45,7 @@ ScreenType screens::characterName() {
     return {.type = GUIType::CHARACTER_CREATION_NAME,
             .assetPath = "CharacterCreator/GUI_CharacterCreatorName",
             .titleKey = "_ui_title_character_name",
+            .closable = false,
             .factory = screenOf<ui::UICharacterCreatorPanelName>(),
             .layout = characterNameLayout};
 }

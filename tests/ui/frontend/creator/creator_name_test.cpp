@@ -114,6 +114,19 @@ TEST_F(CreatorNameTest, BackReturnsToTheCreatorAndClosesTheTalents) {
     EXPECT_EQ(mode->GetPlayerCustomizer()->AspectData()->torso.str(), "torso_m_tshirt_shark");
 }
 
+// The name and talent steps are left by their own buttons: Escape (the back request) on them
+// must not close them and leave the creation with no screen to go on from.
+TEST_F(CreatorNameTest, EscapeLeavesTheNameStepsOpen) {
+    ui::UICharacterCreatorPanelName* name = openName();
+    ASSERT_TRUE(name);
+    for (int press = 0; press < 2; ++press) {
+        manager->CloseLastOpenedGUIRequest();
+        frames(30);
+    }
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CHARACTER_CREATION_NAME));
+    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CHARACTER_CREATOR_TALENTS));
+}
+
 TEST_F(CreatorNameTest, TheScreensOwnNameMakersGiveAFirstNameOfTheirTable) {
     ui::UICharacterCreatorPanelName* name = openName();
     ASSERT_TRUE(name);
