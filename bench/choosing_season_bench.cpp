@@ -57,6 +57,8 @@ void BM_ChoosingPlayerSeason(benchmark::State& state) {
     if (!played.outcome.failure.empty())
         std::fprintf(stderr, "%s\nThe way there:\n%s", played.outcome.failure.c_str(),
                      path->c_str());
+    for (const std::string& line : played.outcome.errorLines)
+        std::fprintf(stderr, "error line: %s\n", line.c_str());
     state.counters["dead_ends"] = deadEnd ? 1 : 0;
     state.counters["choices"] = static_cast<double>(*choices);
     state.counters["frames"] = played.frames;
