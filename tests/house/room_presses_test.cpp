@@ -35,6 +35,16 @@ class RoomPressesTest : public FirstHouseTest {
         playsItsDays = true;
         standIn<match::MatchClubPort>(std::make_shared<RivalScouted>());
     }
+    // The first house at 1280x720, its holding screens answered, in the house's free time.
+    void enterTheIdleHouse() {
+        ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
+        engine::ui::Screen::setSize(1280, 720);
+        ASSERT_TRUE(runUntil([&] {
+            first_house::answerHoldingScreens();
+            auto* player = first_house::player();
+            return player && player->CurrentStateName() == "CEO_Idle";
+        }));
+    }
     static engine::Camera* houseCamera() {
         core::GameMode_CameraManager* cameras = core::GM::Get()->CameraManager();
         return cameras && cameras->ActiveCamera() ? cameras->ActiveCamera()->myCamera.get()
@@ -98,13 +108,7 @@ TEST_F(RoomPressesTest, APressOnEachRoomAndOnItsLabelSendsTheTeamToItsTask) {
          [](ui::UICEO3DTasks& s) -> ui::UIContextualTaskBase* { return s.iniciativaUI.get(); },
          CEOTimerTask::TeamIniciative},
     };
-    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
-    engine::ui::Screen::setSize(1280, 720);
-    ASSERT_TRUE(runUntil([&] {
-        first_house::answerHoldingScreens();
-        auto* player = first_house::player();
-        return player && player->CurrentStateName() == "CEO_Idle";
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheIdleHouse());
     ASSERT_TRUE(houseCamera());
     ui::UICEO3DTasks* screen = labels();
     ASSERT_TRUE(screen);
@@ -127,13 +131,7 @@ TEST_F(RoomPressesTest, APressOnEachRoomAndOnItsLabelSendsTheTeamToItsTask) {
 // A room the missions keep closed takes no press; a press on its label says why for a while
 // instead of doing nothing.
 TEST_F(RoomPressesTest, APressOnAClosedRoomsLabelSaysTheMissionsOpenItLater) {
-    ASSERT_NO_FATAL_FAILURE(enterFirstHouse());
-    engine::ui::Screen::setSize(1280, 720);
-    ASSERT_TRUE(runUntil([&] {
-        first_house::answerHoldingScreens();
-        auto* player = first_house::player();
-        return player && player->CurrentStateName() == "CEO_Idle";
-    }));
+    ASSERT_NO_FATAL_FAILURE(enterTheIdleHouse());
     ui::UICEO3DTasks* screen = labels();
     ASSERT_TRUE(screen && screen->scoutingUI);
     for (int i = 0; i < 30; ++i)

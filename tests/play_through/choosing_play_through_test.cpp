@@ -26,14 +26,12 @@
 #include "engine/core/file_io.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
-#include "engine/core/resets.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/choosing_player.h"
 #include "play_through/harness/input_storm.h"
 #include "play_through/harness/play_driver.h"
 #include "play_through/harness/saved_world.h"
 #include "play_through/judged_play_through.h"
-#include "support/stand_in.h"
 
 namespace {
 
@@ -99,11 +97,7 @@ TEST_P(ChoosingPlayThroughTest, ChoicesAmongWhatShowsMeetNoDeadEndInTheFirstMont
 // The choices of the career's first days, made from an empty data folder, with saves written
 // at once or on a disk that takes a while over each file.
 std::string choicesOfTheFirstDays(uint32_t seed, bool slowDisk) {
-    support::takeOutStandIns();
-    engine::resetAll();
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(*engine::Paths::root(), ec))
-        std::filesystem::remove_all(entry.path(), ec);
+    play_through::startAsNew();
     engine::LogCapture log;
     vantaro::LaunchOptions options;
     options.headless = true;

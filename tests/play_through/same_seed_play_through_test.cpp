@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,22 +12,15 @@
 #include "core/save/save_game.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
-#include "engine/core/paths.h"
-#include "engine/core/resets.h"
 #include "play_through/harness/career_steps.h"
 #include "play_through/harness/play_driver.h"
 #include "play_through/harness/saved_world.h"
-#include "support/stand_in.h"
 
 namespace {
 
 // The world's saved text at the end of the career's first month, played from a first start.
 std::string playTheFirstMonth(uint32_t seed) {
-    support::takeOutStandIns();
-    engine::resetAll();
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(*engine::Paths::root(), ec))
-        std::filesystem::remove_all(entry.path(), ec);
+    play_through::startAsNew();
     std::string world;
     std::vector<play_through::Step> steps = play_through::careerSteps(seed);
     steps.push_back({"the world is taken", [&world](play_through::PlayDriver&) {

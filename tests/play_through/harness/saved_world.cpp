@@ -1,10 +1,14 @@
 #include "play_through/harness/saved_world.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "data/hub/dao.h"
+#include "engine/core/paths.h"
+#include "engine/core/resets.h"
+#include "support/stand_in.h"
 
 namespace play_through {
 
@@ -60,6 +64,15 @@ Action checkTheWorldIsAsSaved() {
         return driver.fail("the loaded world is not the saved one: " +
                            describeDifference(savedWorld(), now));
     };
+}
+
+void startAsNew() {
+    support::takeOutStandIns();
+    engine::resetAll();
+    std::error_code ec;
+    if (const auto root = engine::Paths::root())
+        for (const auto& entry : std::filesystem::directory_iterator(*root, ec))
+            std::filesystem::remove_all(entry.path(), ec);
 }
 
 }  // namespace play_through
