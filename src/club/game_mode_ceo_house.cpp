@@ -7,6 +7,8 @@
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/screen_service.h"
 #include "data/club/houses.h"
 #include "data/club/structures.h"
 #include "data/hub/player_history_sheet.h"
@@ -64,7 +66,10 @@ bool GameMode_CEO::UpgradeHouse() {
 }
 
 void GameMode_CEO::OnCanNotExecuteTask() {
-    engine::Log::error("CAN NOT EXECUTE TASK, MATCH OR NIGHT COMMING SOON!");
+    // A refusal the player meets in play: told on screen, a warning in the log.
+    engine::Log::warning("CAN NOT EXECUTE TASK, MATCH OR NIGHT COMMING SOON!");
+    core::screens().open(
+        core::AlertRequest{"_ui_task_no_time_title", "_ui_task_no_time", false, nullptr});
 }
 
 }  // namespace club

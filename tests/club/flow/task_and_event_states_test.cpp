@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -52,6 +53,10 @@ class ScreenLog : public QuietFlowPort, public ScreensUnderTest {
         shown.push_back(guiType);
     }
     void closeScreen(ui::GUIType guiType) override { open.erase(guiType); }
+    void showCEOAlert(const std::string& title, const std::string&, bool,
+                      std::function<void(bool ok)>) override {
+        alerts.push_back(title);
+    }
     void fill(const core::ScreenRequest& request) override {
         if (auto* result = request.as<core::TeamTaskResultRequest>()) taskResult = result->task;
         if (auto* training = request.as<core::TeamTrainingResultRequest>())
@@ -62,6 +67,7 @@ class ScreenLog : public QuietFlowPort, public ScreensUnderTest {
     }
     std::set<ui::GUIType> open;
     std::vector<ui::GUIType> shown;
+    std::vector<std::string> alerts;
     // What the result screens were last opened with.
     DB::CCeo_List_Team_TasksPtr taskResult;
     DB::CCeo_Tactics_QorPtr trainingTactic;
@@ -132,12 +138,17 @@ TEST_F(TaskAndEventStatesTest, TaskInfoRefusedAtTheEndOfTheDayGoesBackToTheHub) 
         startIn("CEO_Idle");
         at(c.hour, c.minute);
         engine::LogCapture log;
+        screens->alerts.clear();
         controller->ManageEvent(std::make_shared<ScreenTeamTaskInfoEvent>(nullptr));
         EXPECT_EQ(current(), c.state);
         bool refused = current() == std::string("CEO_Idle");
-        EXPECT_EQ(log.contains(engine::LogLevel::Error,
+        EXPECT_EQ(log.contains(engine::LogLevel::Warning,
                                "CAN NOT EXECUTE TASK, MATCH OR NIGHT COMMING SOON!"),
                   refused);
+        EXPECT_FALSE(log.contains(engine::LogLevel::Error, "CAN NOT EXECUTE TASK"));
+        // The player is told why nothing starts.
+        EXPECT_EQ(screens->alerts, refused ? std::vector<std::string>{"_ui_task_no_time_title"}
+                                           : std::vector<std::string>{});
         EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TEAMTASK) > 0, !refused);
     }
 }

@@ -93,7 +93,7 @@ TEST_F(TeamTaskScreensTest, ATaskWithoutTimeBeforeTheNightIsRefusedAndLogged) {
     EXPECT_EQ(info.nameText->text(), core::LocaleManager::getLiteral("_ceo_task_team_rest"));
     engine::LogCapture log;
     info.taskButton->onClick.invoke();
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
                              "CAN NOT EXECUTE TASK, MATCH OR NIGHT COMMING SOON!"));
     EXPECT_TRUE(controller->events.empty());
 }

@@ -174,7 +174,7 @@ TEST_F(TeamTrainingTest, TrainIsRefusedAndClosesTheScreenWithoutAChange) {
     const size_t domains = DB::DAO::Ceo_Gamer_Tactic_Domain->count();
     engine::LogCapture log;
     training->trainingButton->onClick.invoke();
-    EXPECT_TRUE(log.contains(engine::LogLevel::Error,
+    EXPECT_TRUE(log.contains(engine::LogLevel::Warning,
                              "CAN NOT EXECUTE TASK, MATCH OR NIGHT COMMING SOON!"));
     EXPECT_EQ(screens->open.count(ui::GUIType::CEO_TEAM_TRAINING), 0u);
     EXPECT_EQ(DB::DAO::Ceo_Stats_Change_Log->count(), 0u);
