@@ -1,5 +1,6 @@
 // A career at the head of an existing club played as a player plays it, from the first start
-// into the club's house: pointer events at the widgets' places, keys, typed text and house
+// into the club's house and through its first three matches, each watched from the draft to its
+// result at one of the speeds: pointer events at the widgets' places, keys, typed text and house
 // clicks through the camera, nothing else. Headless at 1/60 s a frame, once per seed.
 
 #include <gtest/gtest.h>

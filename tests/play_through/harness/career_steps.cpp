@@ -331,8 +331,10 @@ Action pressTheVisitor() {
 
 std::vector<Step> buildCareerSteps(std::optional<int> angrySolution) {
     const auto matchDays = std::make_shared<MatchDays>();
+    // The month's first three matches are watched, one at each speed, then every other one.
     const Action freshMatchDays = [matchDays](PlayDriver&) {
         *matchDays = {};
+        matchDays->watchEachUntil = 3;
         return true;
     };
     std::vector<Step> steps{
@@ -564,8 +566,11 @@ std::vector<Step> buildCareerSteps(std::optional<int> angrySolution) {
         {
             {"the month is lived to the first morning of February",
              liveTheDaysUntil("2018-02-01", matchDays), flowStateIs("CEO_Idle"), 1},
-            {"a match of the month was watched", nothing(),
-             [matchDays](const PlayDriver&) { return matchDays->watched > 0; }, 1},
+            {"three matches of the month were watched, each at its own speed", nothing(),
+             [matchDays](const PlayDriver&) {
+                 return matchDays->watched >= 3 && matchDays->pacesSeen.size() >= 3;
+             },
+             1},
             {"the day is paused from the HUD", clickOn(kHud, "Pause"), canPress(kHud, "Play"), 60},
             {"the keys open the house's things and Escape closes them", openWhatTheKeysPick(3),
              allOf({flowStateIs("CEO_Idle"), canPress(kHud, "Play")}), 600},

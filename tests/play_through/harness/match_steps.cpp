@@ -37,11 +37,34 @@ constexpr int kPressesAgain = 2;
 constexpr int kSpeedGap = 40;
 constexpr int kPauseHeld = 90;
 
-// The speed panel as a player tries it in a match's first round (every control once, ending
-// fast), and in the later rounds, which start again at x1.
-const std::vector<const char*> kFirstRoundSpeeds = {"x1", "Pause/Button", "Play/Button", "x3",
-                                                    "Fast/Button"};
-const std::vector<const char*> kLaterRoundSpeeds = {"x3", "Fast/Button"};
+// The speed panel's button of each watched speed.
+const char* buttonOf(WatchSpeed speed) {
+    switch (speed) {
+        case WatchSpeed::X1:
+            return "x1";
+        case WatchSpeed::X3:
+            return "x3";
+        case WatchSpeed::Fast:
+            return "Fast/Button";
+    }
+    return "x1";
+}
+
+// The speed panel as a player tries it in a match's first round (paused, played again, then
+// the match's speed), and in the later rounds, which may start again at x1.
+std::vector<std::string> speedPresses(WatchSpeed speed, int round) {
+    if (round == 0) return {"Pause/Button", "Play/Button", buttonOf(speed)};
+    return {buttonOf(speed)};
+}
+
+// How fast the shown round moves: its turn speed times the clock's.
+float paceOfTheRound() {
+    for (auto* view :
+         engine::Runtime::get().findObjectsOfType<ui::UICEOMatchSimulatorExtendedSet>())
+        if (view->gameObject().activeInHierarchy())
+            return static_cast<float>(view->currentSpeed) * engine::Time::timeScale();
+    return 0;
+}
 
 struct Watch {
     int walkThroughPresses = 0;
@@ -52,6 +75,9 @@ struct Watch {
     int nextSpeedAt = 0;
     bool commanded = false;
     bool resultSeen = false;
+    WatchSpeed speed = WatchSpeed::Fast;
+    // The pace the first round moved at once its speeds were pressed.
+    float pace = 0;
 };
 
 // Presses the first control of that name on the screen that can be pressed now (the score's
@@ -113,13 +139,17 @@ bool followTheMatch(PlayDriver& driver, Watch& watch) {
         return true;
     }
     if (pressOne(driver, kLive, "Next Button")) return true;
-    const auto& speeds = watch.rounds == 0 ? kFirstRoundSpeeds : kLaterRoundSpeeds;
+    const std::vector<std::string> speeds = speedPresses(watch.speed, watch.rounds);
     if (watch.speedsPressed < speeds.size() && driver.framesRun() >= watch.nextSpeedAt &&
         driver.pressable(kLive, speeds[watch.speedsPressed])) {
         const std::string speed = speeds[watch.speedsPressed];
         driver.click(kLive, speed);
         ++watch.speedsPressed;
         watch.nextSpeedAt = driver.framesRun() + (speed == "Pause/Button" ? kPauseHeld : kSpeedGap);
+        if (watch.rounds == 0 && watch.speedsPressed == speeds.size()) {
+            driver.frames(1);
+            watch.pace = paceOfTheRound();
+        }
         return true;
     }
     if (!watch.commanded && watch.speedsPressed == speeds.size() &&
@@ -141,10 +171,17 @@ bool readTheResult(PlayDriver& driver, Watch& watch) {
 
 }  // namespace
 
-bool watchTheMatch(PlayDriver& driver, const Answer& answerTheRest) {
+WatchSpeed speedOfTheWatched(int watchedBefore) {
+    constexpr WatchSpeed kInTurn[] = {WatchSpeed::X1, WatchSpeed::X3, WatchSpeed::Fast};
+    return kInTurn[watchedBefore % 3];
+}
+
+bool watchTheMatch(PlayDriver& driver, const Answer& answerTheRest, WatchSpeed speed,
+                   float* paceSeen) {
     if (!driver.click(kPrematch, "Play")) return false;
     driver.frames(3);
     Watch watch;
+    watch.speed = speed;
     const int last = driver.framesRun() + kMatchFrames;
     const bool tracing = std::getenv("VANTARO_PLAY_THROUGH_TRACE") != nullptr;
     int nextTrace = 0;
@@ -167,6 +204,9 @@ bool watchTheMatch(PlayDriver& driver, const Answer& answerTheRest) {
             if (watch.draftChoices == 0 && watch.walkThroughPresses == 0)
                 return driver.fail("the match had neither a draft nor a walk-through");
             if (!watch.commanded) return driver.fail("no lane command could be given");
+            if (watch.pace <= 0)
+                return driver.fail(std::string("the match stood still at ") + buttonOf(speed));
+            if (paceSeen) *paceSeen = watch.pace;
             return true;
         }
         if (readTheWalkThrough(driver, watch) || chooseAHero(driver, watch) ||
@@ -185,14 +225,19 @@ bool watchTheMatchWhenItsTurn(PlayDriver& driver, MatchDays& days, const Answer&
         days.watchThisOne = days.withPlay % 2 == 0;
         ++days.withPlay;
     }
-    if ((!days.watchThisOne || (days.watched > 0 && !kWatchDrafts)) &&
+    const bool eachOne = days.watched < days.watchEachUntil;
+    if (!eachOne && (!days.watchThisOne || (days.watched > 0 && !kWatchDrafts)) &&
         driver.pressable(kPrematch, "Auto Resolve"))
         return false;
     // A second pre-match on the same day is auto-resolved where it can be.
     days.watchThisOne = false;
     const bool tracing = std::getenv("VANTARO_PLAY_THROUGH_TRACE") != nullptr;
     if (tracing) std::cerr << "watching the match of " << day << "\n";
-    if (watchTheMatch(driver, answerTheRest)) ++days.watched;
+    float pace = 0;
+    if (watchTheMatch(driver, answerTheRest, speedOfTheWatched(days.watched), &pace)) {
+        ++days.watched;
+        days.pacesSeen.insert(pace);
+    }
     if (tracing) std::cerr << "matches watched: " << days.watched << "\n";
     return true;
 }

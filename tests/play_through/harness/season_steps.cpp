@@ -258,30 +258,6 @@ bool pressTheOnlyWayOn(PlayDriver& driver) {
     return false;
 }
 
-// What the league brings besides the usual presses: the notice that a competition starts, a
-// banned starter's line-up mended, the league table that ends a match's result, and the board's
-// advice on money read and accepted.
-bool answerTheLeague(PlayDriver& driver) {
-    if (replaceABannedStarter(driver)) return true;
-    static const std::pair<const char*, const char*> kPresses[] = {
-        {kCompetitionAlert, "Close"},
-        {kFinancesAdvice, "Continue"},
-        {"CEO_GAMER_BANINJURY", "Continue"},
-        {kResult, "Finish"},
-        {kNewDayMatchInfo, "Start Scouting"},
-        {kNewsPopup, "Close"},
-        {kDaySummary, "Schedule"},
-        {"CEO_WEEK_SUMMARY", "Schedule"},
-    };
-    for (const auto& [screen, path] : kPresses)
-        if (driver.pressable(screen, path)) {
-            driver.click(screen, path);
-            driver.frames(3);
-            return true;
-        }
-    return false;
-}
-
 // The inter-season HUD's Play runs the pre-season's days; the gamers whose contracts end come
 // to the door to renew.
 bool answerThePreseason(PlayDriver& driver) {
@@ -605,6 +581,27 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& lea
 }
 
 }  // namespace
+
+bool answerTheLeague(PlayDriver& driver) {
+    if (replaceABannedStarter(driver)) return true;
+    static const std::pair<const char*, const char*> kPresses[] = {
+        {kCompetitionAlert, "Close"},
+        {kFinancesAdvice, "Continue"},
+        {"CEO_GAMER_BANINJURY", "Continue"},
+        {kResult, "Finish"},
+        {kNewDayMatchInfo, "Start Scouting"},
+        {kNewsPopup, "Close"},
+        {kDaySummary, "Schedule"},
+        {"CEO_WEEK_SUMMARY", "Schedule"},
+    };
+    for (const auto& [screen, path] : kPresses)
+        if (driver.pressable(screen, path)) {
+            driver.click(screen, path);
+            driver.frames(3);
+            return true;
+        }
+    return false;
+}
 
 bool replaceABannedStarter(PlayDriver& driver) {
     constexpr const char* kPlayers = "CEO_PLAYERS";

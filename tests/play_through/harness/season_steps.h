@@ -29,6 +29,11 @@ std::vector<Step> theSeasonFromItsLeague(std::function<bool(PlayDriver&)> answer
 std::vector<Step> theSeasonsFromItsLeague(int seasons,
                                           std::function<bool(PlayDriver&)> answerTheMatchDay = {});
 
+// What the league brings besides the usual presses: the notice that a competition starts, a
+// banned starter's line-up mended, the league table that ends a match's result, the news and
+// the board's advice on money read and accepted. True when it pressed one.
+bool answerTheLeague(PlayDriver& driver);
+
 // On a match day with a banned starter the line-up is shown to mend it: a gamer of the bench
 // dragged onto the banned starter, then Next. True when it did one of them.
 bool replaceABannedStarter(PlayDriver& driver);

@@ -1,5 +1,6 @@
 #include "play_through/harness/takeover_steps.h"
 
+#include <memory>
 #include <string>
 
 #include "club/game_mode_ceo.h"
@@ -20,8 +21,11 @@
 #include "house/ceo_team_member.h"
 #include "house/social_npc_controller.h"
 #include "house/task_areas.h"
+#include "play_through/harness/career_steps.h"
 #include "play_through/harness/house_steps.h"
+#include "play_through/harness/match_steps.h"
 #include "play_through/harness/screen_names.h"
+#include "play_through/harness/season_steps.h"
 
 namespace play_through {
 
@@ -189,7 +193,30 @@ std::vector<Step> coachTaskSteps(const CoachTask& task) {
     };
 }
 
+// The days lived from the first pre-match on, every match watched, until three were watched by
+// hand (one at each speed) and the house is in its free time again.
+Action watchThreeMatches(std::shared_ptr<MatchDays> matchDays) {
+    DayLiving living{"three watched matches", [matchDays](const PlayDriver&) {
+                         return matchDays->watched >= 3 && PlayDriver::flowState() == "CEO_Idle";
+                     }};
+    const Action freshMatchDays = [matchDays](PlayDriver&) {
+        *matchDays = {};
+        matchDays->watchEachUntil = 3;
+        return true;
+    };
+    living.answer = [matchDays](PlayDriver& driver) {
+        const Answer answerTheRest = [](PlayDriver& d) {
+            return answerWhatShows(d) || answerTheLeague(d);
+        };
+        return watchTheMatchWhenItsTurn(driver, *matchDays, answerTheRest) ||
+               answerTheLeague(driver);
+    };
+    living.frameBudget = 320000;
+    return inOrder({freshMatchDays, liveTheDays(living)});
+}
+
 std::vector<Step> buildTakeoverSteps() {
+    const auto matchDays = std::make_shared<MatchDays>();
     std::vector<Step> steps = {
         {"the first start asks for a favourite team", nothing(),
          canPress(kTeamChoice, "Accept Button"), 1800},
@@ -273,7 +300,11 @@ std::vector<Step> buildTakeoverSteps() {
          canPress(kHud, "Play"), 9000},
         {"Play leads to the match's preparation", clickOn(kHud, "Play"), screenOpen("CEO_PREMATCH"),
          600},
-        // Next: the pre-match, the draft and the match, its result, and the rest of the month.
+        {"three matches are watched by hand, each at its own speed", watchThreeMatches(matchDays),
+         [matchDays](const PlayDriver&) {
+             return matchDays->watched >= 3 && matchDays->pacesSeen.size() >= 3;
+         },
+         1},
     };
     steps.insert(steps.end(), rest.begin(), rest.end());
     return steps;
