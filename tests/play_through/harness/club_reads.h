@@ -19,8 +19,11 @@ inline int clubTeamId() {
     return team ? team->TeamId() : 0;
 }
 
+// The season played; 0 where the game mode keeps no data (the title), asked without the
+// error line the game's own lookup logs there.
 inline int currentSeason() {
-    core::GameMode_DataManager* data = core::DM::Get();
+    core::GameMode_Base* mode = core::GameMode_Base::Get();
+    core::GameMode_DataManager* data = mode ? mode->DataManager() : nullptr;
     return data ? data->getCurrentSeason() : 0;
 }
 
