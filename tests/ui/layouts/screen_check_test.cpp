@@ -442,6 +442,35 @@ TEST_P(ScreenCheckTest, AScreenWithACloseButtonClosesWithEscape) {
             << " shows a close button but stays open after Escape";
 }
 
+// The steps of the manager's and the club's creation are left by their own Back and Next:
+// Escape on one must not close it and leave its scene with no screen to go on from.
+TEST_F(ScreenCheckTest, TheCreationsStepsStayOpenOnEscape) {
+    for (const char* step :
+         {"CHARACTER_CREATION", "CHARACTER_CREATOR_TALENTS", "CHARACTER_CREATION_NAME",
+          "CEO_CEO_HIRED", "CEO_CREATE_TEAM", "CEO_CREATE_TEAM_PLAYERS"}) {
+        SCOPED_TRACE(step);
+        engine::ui::Screen::setSize(1280, 720);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), step));
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+        ui_input::useKeyboard();
+        for (int press = 0; press < 2; ++press) {
+            ui_input::press(engine::KeyCode::Escape);
+            for (int i = 0; i < 3; ++i)
+                rt().frame();
+        }
+        const std::string canvas = std::string("GUI_Canvas_") + step;
+        bool shown = false;
+        for (auto* screen : rt().findObjectsOfType<ui::UIScreenBase>())
+            if (screen->gameObject().activeInHierarchy()) {
+                auto* root = screen->gameObject().getComponentInParent<engine::ui::Canvas>();
+                root = root ? root->rootCanvas() : nullptr;
+                shown = shown || (root && root->gameObject().name() == canvas);
+            }
+        EXPECT_TRUE(shown) << step << " closed on Escape";
+    }
+}
+
 // The prematch opens its bar of the mission and the play buttons over its own foot a moment
 // later: the two teams' cards stay clear of it, and the bar brings no title over the prematch's.
 TEST_F(ScreenCheckTest, ThePrematchsCardsStayClearOfTheBarOpenedOverThem) {

@@ -50,6 +50,8 @@ ScreenType screens::creatorTeamPlayers() {
     return {.type = GUIType::CEO_CREATE_TEAM_PLAYERS,
             .assetPath = "CEOMode/UICEOCreatorTeam/GUI_CEO_Creator_Team_Players",
             .titleKey = "_ui_title_create_team_players",
+            // A step of the creation, left by its Next as the others are.
+            .closable = false,
             .factory = screenOf<ui::UICEOCreatorTeamPlayers>(),
             .layout = creatorTeamPlayersLayout};
 }
