@@ -180,6 +180,8 @@ void UIReportLog::ShowScreen() {
     show(panel, true);
     show(showButton, false);
     if (noticeText) noticeText->SetKeyLabel(CanSend() ? kNoticeKey : kNothingSentKey);
+    // Nothing can be sent: no send button to press.
+    if (!CanSend() && sendButton) sendButton->setInteractable(false);
     // Keyboard and pad start in the e-mail field.
     if (auto* events = engine::ui::EventSystem::current())
         if (emailInputField) events->setSelectedGameObject(&emailInputField->gameObject());

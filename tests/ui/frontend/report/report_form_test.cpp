@@ -220,7 +220,9 @@ TEST_F(ReportFormTest, TheSystemLineTellsTheMachinesMemoryProcessorsAndGraphicsD
 TEST_F(ReportFormTest, WithoutAnEndpointNothingIsSentAndThePlayerIsTold) {
     engine::LogCapture log;
     UIReportLog::reportEndpoint = "";
-    form->Init();
+    // Opened as the options open it, without the form's own reset of the send button.
+    form->ShowScreen();
+    EXPECT_FALSE(form->sendButton->interactable());
     const std::string nothingSent = core::LocaleManager::getLiteral("_ui_report_nothing_sent");
     EXPECT_NE(nothingSent, "_ui_report_nothing_sent");
     EXPECT_EQ(form->noticeText->text(), nothingSent);
