@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/store/cell_codec.h"
+#include "engine/render/utf8.h"
 
 // Small text helpers of the localisation (no C++ locale involved).
 namespace locale_text {
@@ -62,12 +63,9 @@ inline std::string replaceAll(std::string_view text, std::string_view from, std:
     }
 }
 
-// Number of characters of a UTF-8 text (continuation bytes are not counted).
+// Number of characters of a UTF-8 text (each bad sequence counts as one).
 inline size_t charCount(std::string_view text) {
-    size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
+    return engine::render::countUtf8Points(text);
 }
 
 // A decimal 64-bit integer with an optional sign and nothing else.

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/crypto_library.h"
+#include "engine/render/utf8.h"
 
 #if !defined(VANTARO_SAVE_KEY_HEX) || !defined(VANTARO_SAVE_IV_HEX)
 #error "The save cipher needs VANTARO_SAVE_KEY_HEX and VANTARO_SAVE_IV_HEX"
@@ -17,60 +18,7 @@
 namespace DB {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
-// One code point at the start of `s`; returns the bytes used, 0 for a bad sequence.
-std::size_t decodeUtf8One(std::string_view s, std::size_t at, char32_t& cp) {
-    auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(s[i]); };
-    std::uint8_t b0 = byte(at);
-    if (b0 < 0x80) {
-        cp = b0;
-        return 1;
-    }
-    std::size_t len;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        len = 2;
-        cp = b0 & 0x1F;
-        min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        len = 3;
-        cp = b0 & 0x0F;
-        min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        len = 4;
-        cp = b0 & 0x07;
-        min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (at + len > s.size()) return 0;
-    for (std::size_t i = 1; i < len; ++i) {
-        std::uint8_t b = byte(at + i);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return len;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
+constexpr char32_t kReplacement = engine::render::kReplacementCharacter;
 
 constexpr int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -251,12 +199,7 @@ std::size_t writeUtf16LE(std::string_view utf8, std::uint8_t* out) {
             p[1] = 0;
         }
         if (i == utf8.size()) break;
-        std::size_t n = decodeUtf8One(utf8, i, cp);
-        if (n == 0) {
-            cp = kReplacement;
-            n = 1;
-        }
-        i += n;
+        cp = engine::render::decodeUtf8(utf8, i);
         if (cp >= 0x10000) {
             cp -= 0x10000;
             unitOut(0xD800 + (cp >> 10));
@@ -429,15 +372,12 @@ void encryptUtf16(const std::uint8_t* utf16, std::size_t clearSize, char* letter
 std::size_t utf16Size(std::string_view utf8) {
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
     std::size_t units = 0;
-    char32_t cp;
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t run = asciiRun(bytes + i, bytes + utf8.size());
         units += run;
         i += run;
         if (i == utf8.size()) break;
-        std::size_t n = decodeUtf8One(utf8, i, cp);
-        units += n == 0 ? 1 : cp >= 0x10000 ? 2 : 1;
-        i += n == 0 ? 1 : n;
+        units += engine::render::decodeUtf8(utf8, i) >= 0x10000 ? 2 : 1;
     }
     return units * 2;
 }
@@ -494,29 +434,14 @@ bool isValidUtf8(std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
         i += asciiRun(data + i, data + bytes.size());
         if (i == bytes.size()) break;
-        std::size_t n = decodeUtf8One(bytes, i, cp);
-        if (n == 0) return false;
-        i += n;
+        if (!engine::render::readUtf8(bytes, i, cp)) return false;
     }
     return true;
 }
 
 std::string decodeUtf8(std::string_view bytes) {
     if (isValidUtf8(bytes)) return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + 16);
-    char32_t cp;
-    for (std::size_t i = 0; i < bytes.size();) {
-        std::size_t n = decodeUtf8One(bytes, i, cp);
-        if (n == 0) {
-            appendUtf8(out, kReplacement);
-            ++i;
-        } else {
-            out.append(bytes.substr(i, n));
-            i += n;
-        }
-    }
-    return out;
+    return engine::render::mendUtf8(bytes);
 }
 
 std::string utf8ToUtf16LE(std::string_view utf8) {

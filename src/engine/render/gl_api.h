@@ -97,6 +97,8 @@
 #define glGetShaderInfoLog VANTARO_GL_CALL(GetShaderInfoLog)
 #undef glGetShaderiv
 #define glGetShaderiv VANTARO_GL_CALL(GetShaderiv)
+#undef glGetString
+#define glGetString VANTARO_GL_CALL(GetString)
 #undef glGetUniformLocation
 #define glGetUniformLocation VANTARO_GL_CALL(GetUniformLocation)
 #undef glLinkProgram

@@ -49,6 +49,7 @@
     X(GetProgramiv)             \
     X(GetShaderInfoLog)         \
     X(GetShaderiv)              \
+    X(GetString)                \
     X(GetUniformLocation)       \
     X(LinkProgram)              \
     X(PixelStorei)              \

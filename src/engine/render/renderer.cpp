@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/gl_api.h"
+#include "engine/render/graphics_device.h"
 #include "engine/render/premultiplied_pixels.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/utf8.h"
@@ -82,7 +83,9 @@ bool Renderer::setUp() {
     attribute(2, 4, offsetof(CanvasVertex, r));
     attribute(3, 1, offsetof(CanvasVertex, textured));
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
-    return glGetError() == GL_NO_ERROR;
+    if (glGetError() != GL_NO_ERROR) return false;
+    setGraphicsDevice(readGraphicsDevice());
+    return true;
 }
 
 Renderer::~Renderer() {

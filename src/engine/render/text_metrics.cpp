@@ -1,5 +1,7 @@
 #include "engine/render/text_metrics.h"
 
+#include "engine/render/utf8.h"
+
 namespace engine::render {
 
 namespace {
@@ -8,10 +10,7 @@ namespace {
 class EstimatedMetrics : public TextMetrics {
   public:
     float advance(const FontStyle& style, std::string_view utf8) const override {
-        int points = 0;
-        for (unsigned char c : utf8)
-            if ((c & 0xC0) != 0x80) ++points;
-        return static_cast<float>(points) * style.pixelSize * 0.5f;
+        return static_cast<float>(countUtf8Points(utf8)) * style.pixelSize * 0.5f;
     }
     float lineHeight(const FontStyle& style) const override { return style.pixelSize * 1.2f; }
     float ascent(const FontStyle& style) const override { return style.pixelSize * 0.8f; }

@@ -22,9 +22,9 @@ std::string sanitise(std::string_view text, int limit) {
     size_t at = 0;
     int count = 0;
     while (at < text.size() && (limit <= 0 || count < limit)) {
-        char32_t point = decodeUtf8(text, at);
+        char32_t point = render::decodeUtf8(text, at);
         if (point < 0x20 || point == 0x7F) continue;
-        appendUtf8(out, point);
+        render::appendUtf8(out, point);
         ++count;
     }
     return out;
@@ -35,8 +35,8 @@ std::string withoutRefused(std::string_view text, std::u32string_view refused) {
     std::string out;
     size_t at = 0;
     while (at < text.size()) {
-        char32_t point = decodeUtf8(text, at);
-        if (refused.find(point) == std::u32string_view::npos) appendUtf8(out, point);
+        char32_t point = render::decodeUtf8(text, at);
+        if (refused.find(point) == std::u32string_view::npos) render::appendUtf8(out, point);
     }
     return out;
 }
@@ -60,7 +60,7 @@ int lengthOf(std::string_view text) {
 size_t offsetOf(std::string_view text, int position) {
     size_t at = 0;
     for (int i = 0; i < position && at < text.size(); ++i)
-        decodeUtf8(text, at);
+        render::decodeUtf8(text, at);
     return at;
 }
 

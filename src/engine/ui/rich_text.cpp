@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/text_metrics.h"
+#include "engine/render/utf8.h"
 #include "engine/ui/text_layout_cache.h"
 #include "engine/ui/utf8_case.h"
 
@@ -230,7 +231,7 @@ std::vector<Piece> breakWord(const Piece& word, const TextSpan& span, float maxW
     size_t at = 0;
     while (at < word.text.size()) {
         size_t start = at;
-        decodeUtf8(word.text, at);
+        render::decodeUtf8(word.text, at);
         std::string candidate = current + word.text.substr(start, at - start);
         if (!current.empty() && metrics.advance(span.style, candidate) > maxWidth) {
             parts.push_back({current, word.span, metrics.advance(span.style, current)});

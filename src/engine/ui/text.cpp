@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/text_metrics.h"
+#include "engine/render/utf8.h"
 #include "engine/ui/utf8_case.h"
 
 namespace engine::ui {
@@ -47,8 +48,7 @@ bool fitsBox(const TextLayout& laid, float width, float height) {
 size_t codePoints(const std::vector<TextSpan>& spans) {
     size_t count = 0;
     for (const TextSpan& span : spans)
-        for (unsigned char c : span.text)
-            count += (c & 0xC0) != 0x80;
+        count += render::countUtf8Points(span.text);
     return count;
 }
 
@@ -62,7 +62,7 @@ std::vector<TextSpan> cutWithEllipsis(const std::vector<TextSpan>& spans, size_t
         size_t at = 0;
         while (at < span.text.size() && keep > 0) {
             size_t start = at;
-            decodeUtf8(span.text, at);
+            render::decodeUtf8(span.text, at);
             piece.text.append(span.text, start, at - start);
             --keep;
         }

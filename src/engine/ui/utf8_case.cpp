@@ -1,10 +1,13 @@
 #include "engine/ui/utf8_case.h"
 
+#include "engine/render/utf8.h"
+
 namespace engine::ui {
 
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
+using render::appendUtf8;
+using render::decodeUtf8;
 
 char32_t upper(char32_t c) {
     if (c >= 'a' && c <= 'z') return c - 32;
@@ -67,57 +70,6 @@ bool isWordSeparator(char32_t c) {
 }
 
 }  // namespace
-
-char32_t decodeUtf8(std::string_view text, size_t& at) {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char first = byte(at);
-    if (first < 0x80) {
-        ++at;
-        return first;
-    }
-    int length = (first & 0xE0) == 0xC0   ? 2
-                 : (first & 0xF0) == 0xE0 ? 3
-                 : (first & 0xF8) == 0xF0 ? 4
-                                          : 0;
-    if (length == 0 || at + length > text.size()) {
-        ++at;
-        return kReplacement;
-    }
-    char32_t point = first & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        unsigned char next = byte(at + i);
-        if ((next & 0xC0) != 0x80) {
-            ++at;
-            return kReplacement;
-        }
-        point = (point << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < minimum[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-        ++at;
-        return kReplacement;
-    }
-    at += length;
-    return point;
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 std::string toUpperInvariant(std::string_view utf8) {
     return mapPoints(utf8, upper);

@@ -2,6 +2,7 @@
 
 #include "core/localization/locale_manager.h"
 #include "engine/core/assets.h"
+#include "engine/render/utf8.h"
 #include "engine/ui/utf8_case.h"
 
 namespace ui {
@@ -73,12 +74,12 @@ std::string applyTextFormat(std::string_view text, TextFormat format) {
     std::vector<size_t> pointStarts;
     for (size_t i = 0; i < letters.size();) {
         pointStarts.push_back(i);
-        engine::ui::decodeUtf8(letters, i);
+        engine::render::decodeUtf8(letters, i);
     }
     std::vector<size_t> casedStarts;
     for (size_t i = 0; i < cased.size();) {
         casedStarts.push_back(i);
-        engine::ui::decodeUtf8(cased, i);
+        engine::render::decodeUtf8(cased, i);
     }
     size_t from = 0;
     for (const auto& [position, tag] : tags) {

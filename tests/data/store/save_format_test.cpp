@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/utf8_cases.h"
 #include "data/store/enc_dec.h"
 #include "data/store/save_file_format.h"
 #include "engine/core/log.h"
@@ -74,6 +75,19 @@ TEST(SaveText, InvalidInputBecomesReplacementCharacter) {
                             "a\0"s),
               fffd8 + "a");
     EXPECT_EQ(utf16LEToUtf8("a\0b"s), "a" + fffd8);
+}
+
+// The save text reads bad bytes as the engine's reader does; well-formed text is kept byte for
+// byte, so saves of well-formed text are as they were.
+TEST(SaveText, BadBytesReadAsTheGameReadsThemEverywhere) {
+    for (const utf8_cases::Case& c : utf8_cases::all()) {
+        EXPECT_EQ(utf8ToUtf16LE(c.text), utf8_cases::utf16LEOf(c.points)) << c.name;
+        EXPECT_EQ(decodeUtf8(c.text), utf8_cases::utf8Of(c.points)) << c.name;
+        EXPECT_EQ(isValidUtf8(c.text), c.valid) << c.name;
+        if (c.valid) {
+            EXPECT_EQ(utf16LEToUtf8(utf8ToUtf16LE(c.text)), c.text) << c.name;
+        }
+    }
 }
 
 // ---- Base64 ----

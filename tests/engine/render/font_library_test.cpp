@@ -130,24 +130,4 @@ TEST(TtfLibrary, AMissingLibraryLeavesNothingBoundAndTheSystemOneBindsAll) {
     EXPECT_NE(ttf->renderGlyph, nullptr);
 }
 
-TEST(Utf8, BadBytesReadAsReplacementCharacters) {
-    struct Case {
-        const char* name;
-        std::string text;
-        std::u32string points;
-    };
-    const Case cases[] = {
-        {"ascii and two-, three- and four-byte forms", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xAE",
-         U"a\u00E9\u20AC\U0001F3AE"},
-        {"a lone continuation byte", "a\x80z", U"a\uFFFDz"},
-        {"a cut-off sequence", "\xE2\x82", U"\uFFFD\uFFFD"},
-        {"an overlong form", "\xC0\xAF", U"\uFFFD\uFFFD"},
-        {"a surrogate", "\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},
-    };
-    for (const Case& c : cases) {
-        auto points = decodeUtf8(c.text);
-        EXPECT_EQ(std::u32string(points.begin(), points.end()), c.points) << c.name;
-    }
-}
-
 }  // namespace

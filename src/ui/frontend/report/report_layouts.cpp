@@ -35,7 +35,11 @@ Node reportFormLayout() {
                      Column("Panel",
                             {
                                 Label("_ui_report_title").name("Title").font(30).height(48),
-                                Label("_ui_report_notice").name("Notice").font(20).height(56),
+                                Label("_ui_report_notice")
+                                    .name("Notice")
+                                    .font(20)
+                                    .height(56)
+                                    .bind(&UIReportLog::noticeText),
                                 InputField("_ui_report_email_placeholder")
                                     .name("Email Input Field")
                                     .height(64)

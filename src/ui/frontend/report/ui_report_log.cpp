@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <thread>
 
 #include "assets/ts_resources_catalog.h"
 #include "core/localization/locale_manager.h"
@@ -15,14 +14,21 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
+#include "engine/platform/system_info.h"
+#include "engine/render/graphics_device.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
+#include "ui/framework/locale_text.h"
+#include "ui/frontend/report/report_system_line.h"
 #include "ui/frontend/report/report_upload_port.h"
 
 namespace ui {
 
 namespace {
+
+constexpr const char* kNoticeKey = "_ui_report_notice";
+constexpr const char* kNothingSentKey = "_ui_report_nothing_sent";
 
 engine::Ref<UIReportLog>& liveForm() {
     static engine::Ref<UIReportLog> form;
@@ -47,29 +53,6 @@ UIReportLog::Level levelOf(engine::LogLevel level) {
 
 void show(const engine::Ref<engine::GameObject>& object, bool shown) {
     if (object) object->setActive(shown);
-}
-
-std::string gigabytes(double megabytes) {
-    std::string text = std::to_string(megabytes / 1024.0);
-    return text;
-}
-
-const char* operatingSystem() {
-#if defined(_WIN32)
-    return "Windows";
-#elif defined(__APPLE__)
-    return "macOS";
-#elif defined(__linux__)
-    return "Linux";
-#else
-    return "Unknown";
-#endif
-}
-
-std::string systemText() {
-    std::string cpu = std::to_string(std::thread::hardware_concurrency()) + " threads";
-    return std::string("Desktop unknown unknown\nunknown/unknown/Memory=") + gigabytes(0) + "Gb\n" +
-           operatingSystem() + "\n" + cpu + "/ RAM=" + gigabytes(0) + "Gb";
 }
 
 std::string asciiOnly(std::string text) {
@@ -106,6 +89,10 @@ const char* UIReportLog::LevelName(Level level) {
         default:
             return "Log";
     }
+}
+
+bool UIReportLog::CanSend() {
+    return reportEndpoint.rfind("https://", 0) == 0;
 }
 
 UIReportLog* UIReportLog::instance() {
@@ -170,7 +157,8 @@ void UIReportLog::HandleException(const std::string& condition, const std::strin
     for (const char* ignored : kIgnoredContexts)
         if (logsContains(ignored)) return;
     exception_found = true;
-    if (sendsAutomatically())
+    // A build that sends no reports offers none: the attempt only logs that nothing is sent.
+    if (sendsAutomatically() || !CanSend())
         StartUpload();
     else
         EnableLogSenderButton(Reason::Exception);
@@ -191,6 +179,9 @@ bool UIReportLog::sendsAutomatically() const {
 void UIReportLog::ShowScreen() {
     show(panel, true);
     show(showButton, false);
+    if (noticeText) noticeText->SetKeyLabel(CanSend() ? kNoticeKey : kNothingSentKey);
+    // Nothing can be sent: no send button to press.
+    if (!CanSend() && sendButton) sendButton->setInteractable(false);
     // Keyboard and pad start in the e-mail field.
     if (auto* events = engine::ui::EventSystem::current())
         if (emailInputField) events->setSelectedGameObject(&emailInputField->gameObject());
@@ -211,11 +202,17 @@ void UIReportLog::DefaultUI() {
 
 void UIReportLog::CheckEnableButton() {
     if (!sendButton || !emailInputField || !descriptionInputField) return;
+    if (!CanSend()) return;
     if (!emailInputField->text().empty() && !descriptionInputField->text().empty())
         sendButton->setInteractable(true);
 }
 
 void UIReportLog::SendReportButton() {
+    // Nowhere to send: the form stays up and keeps saying so.
+    if (!CanSend()) {
+        engine::Log::warning("No report endpoint in this build: the report is not sent");
+        return;
+    }
     show(panel, false);
     show(showButton, false);
     StartUpload();
@@ -288,7 +285,7 @@ ReportForm UIReportLog::BuildForm() const {
         {"email", text(emailInputField)},
         {"description", text(descriptionInputField)},
         {"lang", core::LocaleManager::currentLanguage},
-        {"system", systemText()},
+        {"system", ReportSystemLine(engine::systemInfo(), engine::render::graphicsDevice())},
         {"version", core::World_Info_GameMode::GetBuildVersion()},
         {"game", DB::SaveDataManagerStandalone::kGameFolder},
         {"reason", ReasonName(currentReason)},

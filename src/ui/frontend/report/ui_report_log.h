@@ -18,6 +18,7 @@ class InputField;
 namespace ui {
 
 struct ReportForm;
+class TextZanth;
 
 class UIReportLog : public engine::Component, public engine::ui::CancelHandler {
   public:
@@ -33,6 +34,8 @@ class UIReportLog : public engine::Component, public engine::ui::CancelHandler {
     engine::Ref<engine::ui::Button> sendButton;
     engine::Ref<engine::ui::Button> closeButton;
     engine::Ref<engine::GameObject> panel;
+    // Says what the report holds, or that this build sends none.
+    engine::Ref<TextZanth> noticeText;
     engine::Ref<engine::GameObject> showButton;
 
     bool exception_found = false;
@@ -42,8 +45,11 @@ class UIReportLog : public engine::Component, public engine::ui::CancelHandler {
     float lastActionTime = 0;
     float timeoutLimit = 15;
 
-    // Where reports go; HTTPS only. Empty: nothing is sent.
-    static inline std::string reportEndpoint;
+    // Where reports go; HTTPS only. Empty: nothing is sent. Starts as the build's endpoint.
+    static std::string reportEndpoint;
+    static const char* BuiltInEndpoint();
+    // True when the endpoint is one a report may be posted to.
+    static bool CanSend();
 
     static UIReportLog* instance();
     // The form, made from its asset when there is none yet.

@@ -7,16 +7,22 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
 #include "../../../support/ui_input.h"
 #include "../../framework/screen_fixture.h"
+#include "core/localization/locale_manager.h"
 #include "core/save/save_data_manager.h"
 #include "core/save/save_game.h"
 #include "engine/core/preferences.h"
+#include "engine/render/graphics_device.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
 #include "support/stand_in.h"
+#include "ui/framework/locale_text.h"
 #include "ui/frontend/main_menu.h"
+#include "ui/frontend/report/report_system_line.h"
 #include "ui/frontend/report/report_upload_port.h"
 #include "ui/frontend/report/ui_report_log.h"
 
@@ -57,6 +63,28 @@ TEST(CircularBufferTest, ANegativeCapacityIsRefused) {
     }
 }
 
+TEST(ReportSystemLineTest, NamesTheDeviceOrSaysWhatIsNotKnown) {
+    struct Case {
+        const char* name;
+        engine::SystemInfo system;
+        engine::render::GraphicsDevice graphics;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"all told",
+         {"Linux", "x86_64", 8, 16384},
+         {"llvmpipe (LLVM 15.0.6, 256 bits)", "Mesa", "4.5 (Core Profile) Mesa 22.3.6", 3072},
+         "Desktop x86_64 unknown\nMesa llvmpipe (LLVM 15.0.6, 256 bits)/4.5 (Core Profile) Mesa "
+         "22.3.6/Memory=3.00Gb\nLinux\n8 CPUs/ RAM=16.00Gb"},
+        {"no drawing context and no figures",
+         {"", "", 0, 0},
+         {},
+         "Desktop unknown unknown\nunknown/unknown/Memory=unknown\nunknown\nunknown/ RAM=unknown"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ui::ReportSystemLine(c.system, c.graphics), c.line) << c.name;
+}
+
 // Records what would be posted and answers with the status it is given.
 class CaptureUpload : public ui::ReportUploadPort {
   public:
@@ -88,7 +116,7 @@ class ReportFormTest : public ScreenTest {
     }
     void TearDown() override {
         engine::PlayerPrefs::DeleteKey(UIReportLog::kSendAutomaticallyPreference);
-        UIReportLog::reportEndpoint.clear();
+        UIReportLog::reportEndpoint = UIReportLog::BuiltInEndpoint();
         UIReportLog::crashReportCount = 0;
         UIReportLog::lastCrashReport.clear();
         DB::SaveGame::SetGameID("");
@@ -170,6 +198,54 @@ TEST_F(ReportFormTest, OnlyAnHttpsEndpointIsEverPosted) {
         EXPECT_TRUE(log.containsPart("the report is not sent")) << endpoint;
         EXPECT_FALSE(form->uploading());
     }
+}
+
+TEST_F(ReportFormTest, TheSystemLineTellsTheMachinesMemoryProcessorsAndGraphicsDevice) {
+    const engine::render::GraphicsDevice before = engine::render::graphicsDevice();
+    engine::render::setGraphicsDevice({"Test Renderer", "Test Vendor", "4.6 Test", 2048});
+    const std::string line = form->BuildForm().field("system")->value;
+    engine::render::setGraphicsDevice(before);
+
+    char ram[32];
+    std::snprintf(ram, sizeof ram, "/ RAM=%.2fGb", SDL_GetSystemRAM() / 1024.0);
+    ASSERT_GT(SDL_GetSystemRAM(), 0);
+    EXPECT_NE(line.find(ram), std::string::npos) << line;
+    EXPECT_NE(line.find("\n" + std::to_string(SDL_GetCPUCount()) + " CPUs/"), std::string::npos)
+        << line;
+    EXPECT_NE(line.find("\nTest Vendor Test Renderer/4.6 Test/Memory=2.00Gb\n"), std::string::npos)
+        << line;
+    EXPECT_EQ(line.find("=0"), std::string::npos) << line;
+}
+
+TEST_F(ReportFormTest, WithoutAnEndpointNothingIsSentAndThePlayerIsTold) {
+    engine::LogCapture log;
+    UIReportLog::reportEndpoint = "";
+    // Opened as the options open it, without the form's own reset of the send button.
+    form->ShowScreen();
+    EXPECT_FALSE(form->sendButton->interactable());
+    const std::string nothingSent = core::LocaleManager::getLiteral("_ui_report_nothing_sent");
+    EXPECT_NE(nothingSent, "_ui_report_nothing_sent");
+    EXPECT_EQ(form->noticeText->text(), nothingSent);
+    form->emailInputField->setText("ana@example.test");
+    form->descriptionInputField->setText("stuck");
+    EXPECT_FALSE(form->sendButton->interactable());
+    form->SendReportButton();
+    EXPECT_TRUE(form->panel->activeSelf());  // the form does not vanish as if sent
+    EXPECT_TRUE(log.containsPart("the report is not sent"));
+    form->HideScreen();
+
+    // A fault offers no report it cannot send, and the log goes on being kept.
+    form->HandleException("boom", "trace", Level::Exception);
+    EXPECT_FALSE(form->showButton->activeSelf());
+    EXPECT_FALSE(form->exception_found);
+    engine::Log::info("captured again");
+    EXPECT_TRUE(form->logsContains("captured again"));
+    EXPECT_TRUE(upload->forms.empty());
+
+    // With an endpoint the form says what it sends.
+    UIReportLog::reportEndpoint = "https://reports.example.test/post";
+    form->Init();
+    EXPECT_EQ(form->noticeText->text(), core::LocaleManager::getLiteral("_ui_report_notice"));
 }
 
 TEST_F(ReportFormTest, TheSaveFileIsSentOnlyForACurrentGameWithoutTmpInItsPath) {
