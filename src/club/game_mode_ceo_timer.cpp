@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/ts_resources_catalog.h"
@@ -319,6 +320,9 @@ void GameMode_CEOTimer::ChangeCurrentTask(CEOTimerTask newTask) {
                 deliverUnderMemberRule(*member, coming);
     }
     if (newTask == CEOTimerTask::TeamEat) sendToStaffAtMeal(coming);
+    if (taskCutShortByMatch != CEOTimerTask::None && newTask != CEOTimerTask::TeamPlayMatch) {
+        SetActiveToWorkingGOList(std::exchange(taskCutShortByMatch, CEOTimerTask::None), false);
+    }
     SetActiveToWorkingGOList(currentTask, false);
     SetActiveToWorkingGOList(newTask, true);
     core::GameMode_EventManager::TriggerEvent(CEOTimerChangedTaskEvent(newTask, currentTask));
@@ -349,6 +353,7 @@ void GameMode_CEOTimer::SetActiveToWorkingGOList(CEOTimerTask task, bool active)
 // ---------------------------------------------------------------- matches
 
 void GameMode_CEOTimer::PrepareMatch() {
+    if (currentTask != CEOTimerTask::TeamPlayMatch) taskCutShortByMatch = currentTask;
     currentTask = CEOTimerTask::TeamPlayMatch;
     core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
     ChangeCurrentTask(CEOTimerTask::TeamPlayMatch);

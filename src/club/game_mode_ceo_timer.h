@@ -92,6 +92,9 @@ class GameMode_CEOTimer : public engine::Component {
     void sendToStaffAtMeal(const core::BaseEventPtr& e);
 
     CEOTimerTask currentTask = CEOTimerTask::None;
+    // The task a match cut short: its area and loop sound stay on through the match and are
+    // switched off by the first change after it.
+    CEOTimerTask taskCutShortByMatch = CEOTimerTask::None;
     CEOTimerTask selectedPressetTask = CEOTimerTask::None;
     bool initialized = false;
     bool listening = false;

@@ -308,6 +308,34 @@ TEST_F(DayTimerTest, TheMatchEntryStopsTheClockAndKeepsTheOldArea) {
     EXPECT_TRUE(core::SoundManager::Instance()->isLooping("Players/marvek_audio_fx_players_chill"));
 }
 
+TEST_F(DayTimerTest, TheTaskAMatchCutShortIsSwitchedOffByTheNextTask) {
+    const std::string chill = "Players/marvek_audio_fx_players_chill";
+    auto loopsOf = [](const std::string& clip) {
+        int loops = 0;
+        for (const auto& source : core::SoundManager::Instance()->loopSoundPool)
+            if (source && source->clip && clip.ends_with(source->clip->name())) ++loops;
+        return loops;
+    };
+    // After the match the club rests again, or trains; three match days in a row.
+    for (CEOTimerTask after : {CEOTimerTask::TeamRest, CEOTimerTask::TeamTraining}) {
+        SCOPED_TRACE(enumName(after));
+        freshCase();
+        loadTables();
+        startAt(at(kDay, 12));
+        Area rest = addArea<house::CEOTaskGroup_Rest>();
+        for (int match = 0; match < 3; ++match) {
+            timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
+            timer->PrepareMatch();
+            EXPECT_EQ(loopsOf(chill), 1) << "through match " << match;
+            timer->ChangeCurrentTask(after);
+        }
+        const bool resting = after == CEOTimerTask::TeamRest;
+        EXPECT_EQ(loopsOf(chill), resting ? 1 : 0);
+        EXPECT_EQ(rest.enter->activeSelf(), resting);
+        EXPECT_EQ(rest.exit->activeSelf(), !resting);
+    }
+}
+
 TEST_F(DayTimerTest, EnteringTheHouseAfterTheMatchTimeStartsTheMatch) {
     for (bool unlocked : {true, false}) {
         SCOPED_TRACE(unlocked);
