@@ -151,6 +151,10 @@ void GameMode_CEOTimer::onDestroy() {
         this, &GameMode_CEOTimer::OnTimeJumpedToDayEvent);
     // A timer that never got to a preset keeps the saved one rather than writing Rest over it.
     if (selectedPressetTask != CEOTimerTask::None) SavePressetDB(currentTask);
+    // The house's loops go with it; the sound manager outlives the scene and would play them on.
+    if (core::SoundManager* sounds = core::SoundManager::existing())
+        for (CEOTimerTask task : {currentTask, taskCutShortByMatch})
+            if (std::string sound = loopSoundOf(task); !sound.empty()) sounds->StopSound2D(sound);
 }
 
 void GameMode_CEOTimer::AddListeners() {

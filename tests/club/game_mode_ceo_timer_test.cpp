@@ -336,6 +336,28 @@ TEST_F(DayTimerTest, TheTaskAMatchCutShortIsSwitchedOffByTheNextTask) {
     }
 }
 
+TEST_F(DayTimerTest, LeavingTheHouseStopsItsTaskLoops) {
+    struct Case {
+        const char* name;
+        bool matchDay;
+    };
+    // Resting, or resting when the match came: either loop plays until the house is left.
+    for (const Case& c : {Case{"resting", false}, Case{"at the match", true}}) {
+        SCOPED_TRACE(c.name);
+        freshCase();
+        loadTables();
+        startAt(at(kDay, 12));
+        addArea<house::CEOTaskGroup_Rest>();
+        timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
+        if (c.matchDay) timer->PrepareMatch();
+        auto* sounds = core::SoundManager::Instance();
+        ASSERT_TRUE(sounds->isLooping("Players/marvek_audio_fx_players_chill"));
+        engine::destroy(&timer->gameObject());
+        rt().frame();
+        EXPECT_FALSE(sounds->isLooping("Players/marvek_audio_fx_players_chill"));
+    }
+}
+
 TEST_F(DayTimerTest, EnteringTheHouseAfterTheMatchTimeStartsTheMatch) {
     for (bool unlocked : {true, false}) {
         SCOPED_TRACE(unlocked);
