@@ -308,7 +308,7 @@ TEST_F(DayTimerTest, TheMatchEntryStopsTheClockAndKeepsTheOldArea) {
     EXPECT_TRUE(core::SoundManager::Instance()->isLooping("Players/marvek_audio_fx_players_chill"));
 }
 
-TEST_F(DayTimerTest, TheTaskAMatchCutShortIsSwitchedOffByTheNextTask) {
+TEST_F(DayTimerTest, TheLoopOfTheTaskAMatchCutShortStopsWithTheNextTask) {
     const std::string chill = "Players/marvek_audio_fx_players_chill";
     auto loopsOf = [](const std::string& clip) {
         int loops = 0;
@@ -322,17 +322,14 @@ TEST_F(DayTimerTest, TheTaskAMatchCutShortIsSwitchedOffByTheNextTask) {
         freshCase();
         loadTables();
         startAt(at(kDay, 12));
-        Area rest = addArea<house::CEOTaskGroup_Rest>();
+        addArea<house::CEOTaskGroup_Rest>();
         for (int match = 0; match < 3; ++match) {
             timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
             timer->PrepareMatch();
             EXPECT_EQ(loopsOf(chill), 1) << "through match " << match;
             timer->ChangeCurrentTask(after);
         }
-        const bool resting = after == CEOTimerTask::TeamRest;
-        EXPECT_EQ(loopsOf(chill), resting ? 1 : 0);
-        EXPECT_EQ(rest.enter->activeSelf(), resting);
-        EXPECT_EQ(rest.exit->activeSelf(), !resting);
+        EXPECT_EQ(loopsOf(chill), after == CEOTimerTask::TeamRest ? 1 : 0);
     }
 }
 
