@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/ts_resources_catalog.h"
@@ -80,6 +81,11 @@ std::string loopSoundOf(CEOTimerTask task) {
     }
 }
 
+void stopLoopSoundOf(CEOTimerTask task) {
+    core::SoundManager* sounds = core::SoundManager::existing();
+    if (std::string sound = loopSoundOf(task); sounds && !sound.empty()) sounds->StopSound2D(sound);
+}
+
 // The house's area of a task with an area; none for the others or when the house lacks it.
 house::CEOTaskGroup_Base* taskArea(CEOTimerTask task) {
     GameMode_CEO* mode = core::GMCEO::Get();
@@ -150,6 +156,9 @@ void GameMode_CEOTimer::onDestroy() {
         this, &GameMode_CEOTimer::OnTimeJumpedToDayEvent);
     // A timer that never got to a preset keeps the saved one rather than writing Rest over it.
     if (selectedPressetTask != CEOTimerTask::None) SavePressetDB(currentTask);
+    // The house's loops go with it; the sound manager outlives the scene and would play them on.
+    for (CEOTimerTask task : {currentTask, taskCutShortByMatch})
+        stopLoopSoundOf(task);
 }
 
 void GameMode_CEOTimer::AddListeners() {
@@ -319,6 +328,8 @@ void GameMode_CEOTimer::ChangeCurrentTask(CEOTimerTask newTask) {
                 deliverUnderMemberRule(*member, coming);
     }
     if (newTask == CEOTimerTask::TeamEat) sendToStaffAtMeal(coming);
+    if (taskCutShortByMatch != CEOTimerTask::None && newTask != CEOTimerTask::TeamPlayMatch)
+        stopLoopSoundOf(std::exchange(taskCutShortByMatch, CEOTimerTask::None));
     SetActiveToWorkingGOList(currentTask, false);
     SetActiveToWorkingGOList(newTask, true);
     core::GameMode_EventManager::TriggerEvent(CEOTimerChangedTaskEvent(newTask, currentTask));
@@ -349,6 +360,7 @@ void GameMode_CEOTimer::SetActiveToWorkingGOList(CEOTimerTask task, bool active)
 // ---------------------------------------------------------------- matches
 
 void GameMode_CEOTimer::PrepareMatch() {
+    if (currentTask != CEOTimerTask::TeamPlayMatch) taskCutShortByMatch = currentTask;
     currentTask = CEOTimerTask::TeamPlayMatch;
     core::GameMode_EventManager::TriggerEvent(core::TimeStopEvent());
     ChangeCurrentTask(CEOTimerTask::TeamPlayMatch);

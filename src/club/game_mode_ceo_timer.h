@@ -92,6 +92,9 @@ class GameMode_CEOTimer : public engine::Component {
     void sendToStaffAtMeal(const core::BaseEventPtr& e);
 
     CEOTimerTask currentTask = CEOTimerTask::None;
+    // The task a match cut short: its area and loop sound stay on through the match; the loop
+    // is stopped by the first change after it (the area stays as it was).
+    CEOTimerTask taskCutShortByMatch = CEOTimerTask::None;
     CEOTimerTask selectedPressetTask = CEOTimerTask::None;
     bool initialized = false;
     bool listening = false;

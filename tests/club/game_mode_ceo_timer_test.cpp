@@ -308,6 +308,53 @@ TEST_F(DayTimerTest, TheMatchEntryStopsTheClockAndKeepsTheOldArea) {
     EXPECT_TRUE(core::SoundManager::Instance()->isLooping("Players/marvek_audio_fx_players_chill"));
 }
 
+TEST_F(DayTimerTest, TheLoopOfTheTaskAMatchCutShortStopsWithTheNextTask) {
+    const std::string chill = "Players/marvek_audio_fx_players_chill";
+    auto loopsOf = [](const std::string& clip) {
+        int loops = 0;
+        for (const auto& source : core::SoundManager::Instance()->loopSoundPool)
+            if (source && source->clip && clip.ends_with(source->clip->name())) ++loops;
+        return loops;
+    };
+    // After the match the club rests again, or trains; three match days in a row.
+    for (CEOTimerTask after : {CEOTimerTask::TeamRest, CEOTimerTask::TeamTraining}) {
+        SCOPED_TRACE(enumName(after));
+        freshCase();
+        loadTables();
+        startAt(at(kDay, 12));
+        addArea<house::CEOTaskGroup_Rest>();
+        for (int match = 0; match < 3; ++match) {
+            timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
+            timer->PrepareMatch();
+            EXPECT_EQ(loopsOf(chill), 1) << "through match " << match;
+            timer->ChangeCurrentTask(after);
+        }
+        EXPECT_EQ(loopsOf(chill), after == CEOTimerTask::TeamRest ? 1 : 0);
+    }
+}
+
+TEST_F(DayTimerTest, LeavingTheHouseStopsItsTaskLoops) {
+    struct Case {
+        const char* name;
+        bool matchDay;
+    };
+    // Resting, or resting when the match came: either loop plays until the house is left.
+    for (const Case& c : {Case{"resting", false}, Case{"at the match", true}}) {
+        SCOPED_TRACE(c.name);
+        freshCase();
+        loadTables();
+        startAt(at(kDay, 12));
+        addArea<house::CEOTaskGroup_Rest>();
+        timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
+        if (c.matchDay) timer->PrepareMatch();
+        auto* sounds = core::SoundManager::Instance();
+        ASSERT_TRUE(sounds->isLooping("Players/marvek_audio_fx_players_chill"));
+        engine::destroy(&timer->gameObject());
+        rt().frame();
+        EXPECT_FALSE(sounds->isLooping("Players/marvek_audio_fx_players_chill"));
+    }
+}
+
 TEST_F(DayTimerTest, EnteringTheHouseAfterTheMatchTimeStartsTheMatch) {
     for (bool unlocked : {true, false}) {
         SCOPED_TRACE(unlocked);
