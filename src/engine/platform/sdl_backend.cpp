@@ -426,27 +426,27 @@ void WindowBackend::applyDisplaySettings(const DisplaySettings& settings) {
     const bool wasFullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (!settings.fullScreen && wasFullScreen && SDL_SetWindowFullscreen(window_, 0) != 0)
         Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
-    if (settings.width > 0 && settings.height > 0) {
-        if (settings.fullScreen) {
-            // Full screen takes the display mode nearest to the asked size and rate.
-            SDL_DisplayMode wanted{0, settings.width, settings.height, settings.frameRateLimit,
-                                   nullptr};
-            SDL_DisplayMode closest{};
-            int display = SDL_GetWindowDisplayIndex(window_);
-            if (display >= 0 && SDL_GetClosestDisplayMode(display, &wanted, &closest))
-                SDL_SetWindowDisplayMode(window_, &closest);
-        }
+    if (settings.width > 0 && settings.height > 0 && !settings.fullScreen) {
         SDL_SetWindowSize(window_, settings.width, settings.height);
-        if (!settings.fullScreen) {
+        {
             // Centred on its display, so a window opened without a window manager is whole.
             const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
             SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
                                   SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         }
     }
-    if (settings.fullScreen && !wasFullScreen &&
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN) != 0)
-        Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
+    // Full screen is the desktop's: the window covers its display at the display's own mode.
+    // It is given the display's size first, as no window manager may be there to do it.
+    if (settings.fullScreen && !wasFullScreen) {
+        SDL_Rect bounds{};
+        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+        if (SDL_GetDisplayBounds(display, &bounds) == 0) {
+            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        }
+        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
+    }
     if (glContext_ && (SDL_GL_MakeCurrent(window_, glContext_) != 0 ||
                        SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0))
         Log::warning(std::string("Vertical sync cannot be changed: ") + SDL_GetError());
