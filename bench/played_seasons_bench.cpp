@@ -27,6 +27,7 @@
 #include "play_through/harness/season_steps.h"
 #include "play_through/harness/takeover_steps.h"
 #include "played_once.h"
+#include "resident_memory.h"
 
 namespace {
 
@@ -34,16 +35,6 @@ constexpr uint32_t kSeed = 1;
 constexpr const char* kTakeoverLastStep =
     "the house holds the chosen club's gamers, staff and sponsor";
 constexpr const char* kSeasonReported = "the season's results are reported";
-
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
-}
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
@@ -176,7 +167,7 @@ void BM_SeasonsMemory(benchmark::State& state) {
             f.savedBytes = savedWorld().size();
             malloc_trim(0);
             const struct mallinfo2 heap = mallinfo2();
-            f.residentMb = residentMegabytes();
+            f.residentMb = bench::residentMegabytes();
             f.heapInUseMb = static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte;
             f.heapFreeMb = static_cast<double>(heap.fordblks) / kMegabyte;
             figures[season] = f;

@@ -43,6 +43,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "hero_world.h"
+#include "resident_memory.h"
 
 using core::GameDate;
 using core::ScheduleManager;
@@ -82,16 +83,6 @@ long peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
-}
-
-double residentMegabytes() {
-    long pages = 0, resident = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-           (1024.0 * 1024.0);
 }
 
 // A fresh headless game: the 72-team world of season 0 with the club as team 30 (with the
@@ -241,10 +232,10 @@ void BM_TenHeadlessSeasonCycles(benchmark::State& state) {
         double afterFirst = 0;
         for (int season = 1; season <= kSeasons; ++season) {
             game.playCycle();
-            if (season == 1) afterFirst = residentMegabytes();
+            if (season == 1) afterFirst = bench::residentMegabytes();
         }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        growth = residentMegabytes() - afterFirst;
+        growth = bench::residentMegabytes() - afterFirst;
         seasons = game.data->getCurrentSeason();
         engine::Log::removeSink(sink);
     }
@@ -293,7 +284,7 @@ void BM_FortyHeadlessSeasonCycles(benchmark::State& state) {
                 DB::SaveGame::AutoSave();
                 const double saveCpu = cpuSeconds() - saveStart;
                 double saved = static_cast<double>(DB::DAO::getSaveGameData().size()) / 1e6;
-                (season == 2 ? rss2 : rss40) = residentMegabytes();
+                (season == 2 ? rss2 : rss40) = bench::residentMegabytes();
                 (season == 2 ? saved2 : saved40) = saved;
                 (season == 2 ? save2 : save40) = saveCpu;
                 (season == 2 ? saves2 : saves40) = saves;

@@ -125,13 +125,7 @@ bool answerWhatShows(PlayDriver& driver) {
         {kHud, "Play"},
         {kStructureBreak, "OK"},
     };
-    for (const auto& [screen, path] : kPresses)
-        if (driver.pressable(screen, path)) {
-            driver.click(screen, path);
-            driver.frames(3);
-            return true;
-        }
-    return false;
+    return pressTheFirstPressable(driver, kPresses);
 }
 
 namespace {

@@ -190,13 +190,6 @@ bool traceTheMoney(PlayDriver&) {
     return true;
 }
 
-bool pressIfPressable(PlayDriver& driver, const char* screen, const std::string& path) {
-    if (!driver.pressable(screen, path)) return false;
-    driver.click(screen, path);
-    driver.frames(3);
-    return true;
-}
-
 // What the days bring on the club's way down besides the usual presses: the league's notices
 // and results, its end and the sponsor results, the pre-season's start with its sponsors and
 // house kept, its days run from its HUD, and the next league's start.

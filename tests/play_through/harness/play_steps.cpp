@@ -12,6 +12,20 @@ Action nothing() {
     return [](PlayDriver&) { return true; };
 }
 
+bool pressIfPressable(PlayDriver& driver, const std::string& screen, const std::string& path) {
+    if (!driver.pressable(screen, path)) return false;
+    driver.click(screen, path);
+    driver.frames(3);
+    return true;
+}
+
+bool pressTheFirstPressable(PlayDriver& driver,
+                            std::span<const std::pair<const char*, const char*>> presses) {
+    for (const auto& [screen, path] : presses)
+        if (pressIfPressable(driver, screen, path)) return true;
+    return false;
+}
+
 Action clickOn(std::string screen, std::string path) {
     return [screen = std::move(screen), path = std::move(path)](PlayDriver& driver) {
         return driver.click(screen, path);

@@ -5,7 +5,9 @@
 // blocks carries the fault: the play-through stops before it and says so.
 
 #include <functional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "play_through/harness/play_driver.h"
@@ -55,6 +57,13 @@ Action hoverOn(std::string screen, std::string path);
 Action movePointerTo(engine::ui::Vec2 pixel);
 // The actions in order, each after the one before has been done.
 Action inOrder(std::vector<Action> actions);
+
+// A press on the control when a player could press it now, and three frames after it; false
+// when it cannot be pressed.
+bool pressIfPressable(PlayDriver& driver, const std::string& screen, const std::string& path);
+// The first of the (screen, control) pairs that can be pressed now, pressed as above.
+bool pressTheFirstPressable(PlayDriver& driver,
+                            std::span<const std::pair<const char*, const char*>> presses);
 
 // --- Conditions ---
 Condition always();

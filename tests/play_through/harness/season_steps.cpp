@@ -594,13 +594,7 @@ bool answerTheLeague(PlayDriver& driver) {
         {kDaySummary, "Schedule"},
         {"CEO_WEEK_SUMMARY", "Schedule"},
     };
-    for (const auto& [screen, path] : kPresses)
-        if (driver.pressable(screen, path)) {
-            driver.click(screen, path);
-            driver.frames(3);
-            return true;
-        }
-    return false;
+    return pressTheFirstPressable(driver, kPresses);
 }
 
 bool replaceABannedStarter(PlayDriver& driver) {
