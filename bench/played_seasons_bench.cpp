@@ -233,4 +233,35 @@ void BM_TenSeasonsDigest(benchmark::State& state) {
 }
 BENCHMARK(BM_TenSeasonsDigest)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
 
+// The club's table over ten seasons of seed 1, its team kept at work by the driver (scouting,
+// then training and initiative in turn, resting when tired, its upset members seen to): each
+// season's division, place and wins are printed, and the seasons not ended last are counted.
+void BM_TenSeasonsTable(benchmark::State& state) {
+    constexpr int kSeasons = 10;
+    int ended = 0;
+    bench::PlayedOnce played;
+    for (auto _ : state) {
+        played = playSeasons(kSeasons, [&](int season) {
+            ended = season;
+            const play_through::SeasonRecord& r = play_through::seasonRecords().back();
+            std::cout << "season " << season << ": " << r.division << ", place " << r.place
+                      << " of " << r.teams << ", " << r.wins << " wins, " << r.defeats
+                      << " defeats\n";
+            std::cout.flush();
+        });
+        state.SetIterationTime(played.seconds);
+    }
+    reportPlay(state, played, ended, kSeasons);
+    int notLast = 0;
+    const auto& records = play_through::seasonRecords();
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string at = "season_" + std::to_string(i + 1) + "_";
+        state.counters[at + "place"] = records[i].place;
+        state.counters[at + "wins"] = records[i].wins;
+        if (records[i].place < records[i].teams) ++notLast;
+    }
+    state.counters["seasons_not_last"] = notLast;
+}
+BENCHMARK(BM_TenSeasonsTable)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
+
 }  // namespace

@@ -91,6 +91,19 @@ engine::GameObject* angryGamersMood() {
     return nullptr;
 }
 
+// A member in a special mood refuses the team's task; his mood, pressed on his HUD card, offers
+// what heals him. None while no such card is shown with its mood pressable.
+engine::GameObject* anUpsetGamersMood() {
+    for (auto* card : engine::Runtime::get().findObjectsOfType<ui::UICEOHUD_TeamMember>()) {
+        house::CEOTeamMember* member = card->teamMember;
+        engine::ui::Button* mood = card->moodButton.get();
+        if (!member || !mood || !member->isInSpecialMoodState()) continue;
+        if (mood->interactable() && PlayDriver::pressPointOf(mood->gameObject()))
+            return &mood->gameObject();
+    }
+    return nullptr;
+}
+
 // The angry gamer calmed through his pop-up, by its solution `solution` (1 to 3).
 Action calmTheAngryGamer(int solution) {
     return [solution](PlayDriver& driver) {
@@ -151,8 +164,9 @@ bool followTheLesson(PlayDriver& driver) {
 
 // The team is kept at work as a player keeps it: resting when it is tired until it is fresh
 // again, else, while the first tournament asks for followers, promoting the club until its hype
-// is full, else scouting the next rival until it is known, else training. A task of the day
-// (a match, a meal) is left alone; a room that does not take the task is left for a while.
+// is full, else scouting the next rival until it is known, else training and working on the
+// initiative in turn. A task of the day (a match, a meal) is left alone; a room that does not
+// take the task is left for a while.
 bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
     club::GameMode_CEOTimer* timer = club::GameMode_CEOTimer::Get();
     club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
@@ -173,13 +187,16 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
     const bool promote =
         hypeBox && hypeBox->isActiveAndEnabled() && team->GetHypeLevel() < 5 &&
         !club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::FIRST_TOURNAMENT);
+    // Training and initiative are built up side by side, training a level ahead.
+    const bool trainNext = team->GetTrainingLevel() <= team->getIniciativeLevel() + 1;
     const CEOTimerTask wanted = energy < 35                    ? CEOTimerTask::TeamRest
                                 : promote                      ? CEOTimerTask::TeamHype
                                 : team->getScoutingLevel() < 3 ? CEOTimerTask::TeamScouting
-                                                               : CEOTimerTask::TeamTraining;
+                                : trainNext                    ? CEOTimerTask::TeamTraining
+                                                               : CEOTimerTask::TeamIniciative;
     const bool atWork = task == CEOTimerTask::None || task == CEOTimerTask::TeamRest ||
                         task == CEOTimerTask::TeamScouting || task == CEOTimerTask::TeamHype ||
-                        task == CEOTimerTask::TeamTraining;
+                        task == CEOTimerTask::TeamTraining || task == CEOTimerTask::TeamIniciative;
     if (task == wanted || !atWork) return false;
     switch (wanted) {
         case CEOTimerTask::TeamRest:
@@ -191,6 +208,9 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
         case CEOTimerTask::TeamHype:
             clickTheRoom (&club::GameMode_CEO::GetHypeArea)(driver);
             break;
+        case CEOTimerTask::TeamIniciative:
+            clickTheRoom (&club::GameMode_CEO::GetIniciativeArea)(driver);
+            break;
         default:
             clickTheRoom (&club::GameMode_CEO::GetTrainingArea)(driver);
             break;
@@ -200,11 +220,40 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
     return !driver.failed();
 }
 
+// Once the story is behind, an upset member is seen to as a player does: his mood pressed on
+// his card and the first solution his pop-up lets be paid taken. A member still upset is looked
+// at again after a while.
+bool calmAnUpsetMember(PlayDriver& driver, int& waitUntilFrame) {
+    if (driver.framesRun() < waitUntilFrame || PlayDriver::flowState() != "CEO_Idle" ||
+        !club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::FIRST_TOURNAMENT))
+        return false;
+    engine::GameObject* mood = anUpsetGamersMood();
+    if (!mood) return false;
+    waitUntilFrame = driver.framesRun() + 1200;
+    if (!driver.click(*mood)) return false;
+    driver.frames(3);
+    for (int solution = 1; solution <= 3; ++solution) {
+        const std::string row = "Solutions/Solution " + std::to_string(solution);
+        if (driver.pressable(kGamerMood, row)) {
+            driver.click(kGamerMood, row);
+            driver.frames(3);
+            break;
+        }
+    }
+    // A pop-up still open (it offered nothing) is closed.
+    if (driver.screen(kGamerMood)) {
+        driver.press(engine::KeyCode::Escape);
+        driver.frames(3);
+    }
+    return !driver.failed();
+}
+
 }  // namespace
 
 Action liveTheDays(DayLiving living) {
     return [living](PlayDriver& driver) {
         int waitUntilFrame = 0;
+        int calmAgainAtFrame = 0;
         const int last = driver.framesRun() + living.frameBudget;
         const bool tracing = std::getenv("VANTARO_PLAY_THROUGH_TRACE") != nullptr;
         int nextTrace = 0;
@@ -217,6 +266,7 @@ Action liveTheDays(DayLiving living) {
             if (living.watch && !living.watch(driver)) return false;
             if ((living.answer && living.answer(driver)) || answerWhatShows(driver) ||
                 followTheLesson(driver) || answerTheDoor(driver) ||
+                calmAnUpsetMember(driver, calmAgainAtFrame) ||
                 keepTheTeamBusy(driver, waitUntilFrame) ||
                 (living.lastResort && living.lastResort(driver)))
                 continue;
