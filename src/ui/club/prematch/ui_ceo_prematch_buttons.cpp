@@ -45,6 +45,14 @@ bool tutorialLocked() {
     return console && console->IsActiveTutorial();
 }
 
+// A press that a tutorial step turns down is answered with the reason.
+bool turnedDownByTheTutorial(engine::ui::Selectable* command) {
+    if (!tutorialLocked()) return false;
+    if (auto* reason = command ? command->gameObject().getComponent<LockedReason>() : nullptr)
+        reason->tell(UICEOPrematchButtons::kTutorialLockReason);
+    return true;
+}
+
 template <class T>
 T* screenOf(GameMode_GUIManager* manager, GUIType type) {
     CanvasLoader* loader = manager ? manager->GetGUI(type) : nullptr;
@@ -150,18 +158,16 @@ void Screen::setPrematch(match::CEOMatchDataPtr _matchData) {
         if (prematchMission) prematchMission->setActive(false);
     }
 
-    bool autoUsable = true;
-    bool playUsable = false;
+    autoUsable_ = true;
+    playUsable_ = false;
     if (completed(CEOMissions::FIRST_TOURNAMENT)) {
-        playUsable = true;
-        autoUsable = completed(CEOMissions::TASK_PRE_MATCH_PLAY);
-        if (!autoUsable)
+        playUsable_ = true;
+        autoUsable_ = completed(CEOMissions::TASK_PRE_MATCH_PLAY);
+        if (!autoUsable_)
             core::GameMode_EventManager::TriggerEvent(
                 club::CEOMissionTriggerEvent(CEOMissions::TASK_PRE_MATCH_PLAY));
     }
-    // A command the story holds back says why.
-    setUsable(autoResolveButton.get(), autoUsable, kAutoResolveLockReason);
-    setUsable(playGameButton.get(), playUsable, kPlayLockReason);
+    showUsableCommands();
 
     engine::Ref<Screen> self(this);
     if (autoResolveButton) {
@@ -178,6 +184,23 @@ void Screen::setPrematch(match::CEOMatchDataPtr _matchData) {
     }
 }
 
+void Screen::showUsableCommands() {
+    // A command the story holds back says why; a tutorial step holds both (their presses would
+    // be ignored).
+    shownUnderTutorial_ = tutorialLocked();
+    if (shownUnderTutorial_) {
+        setUsable(autoResolveButton.get(), false, kTutorialLockReason);
+        setUsable(playGameButton.get(), false, kTutorialLockReason);
+        return;
+    }
+    setUsable(autoResolveButton.get(), autoUsable_, kAutoResolveLockReason);
+    setUsable(playGameButton.get(), playUsable_, kPlayLockReason);
+}
+
+void Screen::update() {
+    if (tutorialLocked() != shownUnderTutorial_) showUsableCommands();
+}
+
 void Screen::SetMatchData(match::CEOMatchDataPtr _matchData) {
     if (_matchData) {
         matchData = std::move(_matchData);
@@ -188,7 +211,7 @@ void Screen::SetMatchData(match::CEOMatchDataPtr _matchData) {
 }
 
 void Screen::onPlayGame() {
-    if (tutorialLocked()) return;
+    if (turnedDownByTheTutorial(playGameButton.get())) return;
     club::CEOState_PlayMatch::bonusPoints = match::MatchBonusPoints{};
     // The set-up outlives this bar's close.
     match::CEOMatchDataPtr data = matchData;
@@ -234,7 +257,7 @@ FirstMatchLineUp Screen::firstMatchLineUp(const match::CEOMatchData* data) {
 }
 
 void Screen::onAutoResolve() {
-    if (tutorialLocked()) return;
+    if (turnedDownByTheTutorial(autoResolveButton.get())) return;
     base::port<PrematchAutoresolvePort>().openAutoresolve(matchData);
 }
 

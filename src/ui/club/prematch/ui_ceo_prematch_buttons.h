@@ -35,6 +35,8 @@ class UICEOPrematchButtons : public UIScreenBase {
     // auto-resolving while the match to direct is still to be played.
     static constexpr const char* kPlayLockReason = "_ui_ceo_prematch_locked_play";
     static constexpr const char* kAutoResolveLockReason = "_ui_ceo_prematch_locked_autoresolve";
+    // Why both wait while a tutorial step holds the screen.
+    static constexpr const char* kTutorialLockReason = "_ui_ceo_prematch_locked_tutorial";
 
     engine::Ref<engine::ui::Button> autoResolveButton;
     engine::Ref<engine::ui::Button> playGameButton;
@@ -62,11 +64,19 @@ class UICEOPrematchButtons : public UIScreenBase {
     void onAutoResolve();
     static FirstMatchLineUp firstMatchLineUp(const match::CEOMatchData* data);
 
+    // Follows a tutorial step starting or ending over the bar.
+    void update() override;
+
   private:
+    // Draws each command usable, or disabled with its reason.
+    void showUsableCommands();
     engine::Routine waitForFocus();
     void handToConsole();
     void stopFocusWait();
     engine::RoutineHandle focusWait_;
+    bool autoUsable_ = true;
+    bool playUsable_ = false;
+    bool shownUnderTutorial_ = false;
 };
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 // The pre-match command bar by keyboard and, with gamepad control on, by pad: both commands are
 // reached and pressed, the pad starts on the command the story allows; play goes to the draft
-// once the first match is behind, to the scripted first match before, and does nothing while a
-// pad tutorial holds the focus. The auto-resolve screen's continue is reached by keyboard.
+// once the first match is behind, to the scripted first match before, and waits, drawn disabled
+// with its reason, while a pad tutorial holds the focus. The auto-resolve screen's continue is
+// reached by keyboard.
 
 #include <memory>
 #include <string>
@@ -225,21 +226,54 @@ TEST_F(PrematchKeysTest, PlayBeforeTheFirstMatchOpensTheScriptedMatchWithThePosi
     }
 }
 
+// While a tutorial step holds the screen both commands are drawn disabled with its reason, a
+// press on them is answered and starts nothing; when the step ends the story's locks come back.
 TEST_F(PrematchKeysTest, BothCommandsWaitWhileAPadTutorialHoldsTheFocus) {
-    complete("FIRST_TOURNAMENT");
-    complete("TASK_PRE_MATCH_PLAY");
-    complete("MATCH_START");
-    auto* bar = openBar();
-    ASSERT_NE(bar, nullptr);
-    console->ActivateTutorial();
-    bar->autoResolveButton->onClick.invoke();
-    bar->playGameButton->onClick.invoke();
-    EXPECT_EQ(autoresolve->opened, 0);
-    EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_PREMATCH_INFO));
-    EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_BANS));
-    console->DeactivateTutorial();
-    bar->autoResolveButton->onClick.invoke();
-    EXPECT_EQ(autoresolve->opened, 1);
+    using Bar = ui::UICEOPrematchButtons;
+    struct Case {
+        const char* story;
+        std::vector<const char*> completed;
+        bool playAfter, autoResolveAfter;
+    };
+    const Case cases[] = {
+        {"both free", {"FIRST_TOURNAMENT", "TASK_PRE_MATCH_PLAY", "MATCH_START"}, true, true},
+        {"before the first tournament", {}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.story);
+        DB::DAO::Ceo_Missions->clear();
+        for (const char* mission : c.completed)
+            complete(mission);
+        auto* bar = openBar();
+        ASSERT_NE(bar, nullptr);
+        // A step that starts over the open bar.
+        console->ActivateTutorial();
+        frames(2);
+        for (engine::ui::Button* command :
+             {bar->playGameButton.get(), bar->autoResolveButton.get()}) {
+            auto* lock = command->gameObject().getComponent<ui::LockedReason>();
+            ASSERT_TRUE(lock);
+            EXPECT_FALSE(command->interactable()) << command->gameObject().name();
+            EXPECT_EQ(lock->reasonKey(), Bar::kTutorialLockReason);
+            engine::LogCapture log;
+            command->onClick.invoke();
+            EXPECT_TRUE(log.containsPart("Locked: " + command->gameObject().name()));
+        }
+        EXPECT_EQ(autoresolve->opened, 0);
+        EXPECT_TRUE(manager->IsScreenOpen(ui::GUIType::CEO_PREMATCH_INFO));
+        EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CEO_MATCH_BANS));
+        console->DeactivateTutorial();
+        frames(2);
+        EXPECT_EQ(bar->playGameButton->interactable(), c.playAfter);
+        EXPECT_EQ(bar->autoResolveButton->interactable(), c.autoResolveAfter);
+        auto* playLock = bar->playGameButton->gameObject().getComponent<ui::LockedReason>();
+        EXPECT_EQ(playLock->reasonKey(), c.playAfter ? "" : Bar::kPlayLockReason);
+        bar->autoResolveButton->onClick.invoke();
+        EXPECT_EQ(autoresolve->opened, 1);
+        autoresolve->opened = 0;
+        manager->DisableGUI(ui::GUIType::CEO_PREMATCH_INFO);
+        frames(2);
+    }
 }
 
 TEST_F(PrematchKeysTest, TabAndReturnReachAutoResolvesContinueWhichLeadsToTheResultOnce) {
