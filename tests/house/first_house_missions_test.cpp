@@ -274,14 +274,14 @@ TEST_F(FirstHouseMissionsTest, AtFastSpeedTheScoutingDayRunsFasterThanAtNormalSp
     ASSERT_EQ(timerTask(), club::CEOTimerTask::TeamScouting);
     auto* clock = core::ScheduleManager::Instance.get();
     const float normalStart = clock->GetTime();
-    frames(100);
+    frames(300);
     const float normal = clock->GetTime() - normalStart;
     ASSERT_GT(normal, 0);
     auto* hud = rt().findObjectOfType<ui::UICEOHUD>();
     ASSERT_TRUE(hud && hud->timeControlFastButton);
     click(centreOf(hud->timeControlFastButton->gameObject()));
     const float fastStart = clock->GetTime();
-    frames(100);
+    frames(300);
     EXPECT_GT(clock->GetTime() - fastStart, 1.5f * normal);
     for (auto* m : rt().findObjectsOfType<house::CEOTeamMember>())
         if (m->GamerDataCEO) {
