@@ -187,13 +187,17 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
     const bool promote =
         hypeBox && hypeBox->isActiveAndEnabled() && team->GetHypeLevel() < 5 &&
         !club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::FIRST_TOURNAMENT);
-    // Training and initiative are built up side by side, training a level ahead.
+    // Once the story is behind, the rival is scouted to its first fact only: the rest of the day
+    // goes to training and initiative, built up side by side, training a level ahead.
+    const bool storyBehind =
+        club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::FIRST_TOURNAMENT);
+    const int scouted = storyBehind ? 1 : 3;
     const bool trainNext = team->GetTrainingLevel() <= team->getIniciativeLevel() + 1;
-    const CEOTimerTask wanted = energy < 35                    ? CEOTimerTask::TeamRest
-                                : promote                      ? CEOTimerTask::TeamHype
-                                : team->getScoutingLevel() < 3 ? CEOTimerTask::TeamScouting
-                                : trainNext                    ? CEOTimerTask::TeamTraining
-                                                               : CEOTimerTask::TeamIniciative;
+    const CEOTimerTask wanted = energy < 35                          ? CEOTimerTask::TeamRest
+                                : promote                            ? CEOTimerTask::TeamHype
+                                : team->getScoutingLevel() < scouted ? CEOTimerTask::TeamScouting
+                                : trainNext                          ? CEOTimerTask::TeamTraining
+                                                                     : CEOTimerTask::TeamIniciative;
     const bool atWork = task == CEOTimerTask::None || task == CEOTimerTask::TeamRest ||
                         task == CEOTimerTask::TeamScouting || task == CEOTimerTask::TeamHype ||
                         task == CEOTimerTask::TeamTraining || task == CEOTimerTask::TeamIniciative;
@@ -215,6 +219,13 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
             clickTheRoom (&club::GameMode_CEO::GetTrainingArea)(driver);
             break;
     }
+    driver.frames(3);
+    // A preparation room that does not take the team now (the training waits for its coach)
+    // leaves the time to the other one.
+    if (timer->getCurrentTimerTask() != wanted && wanted == CEOTimerTask::TeamTraining)
+        clickTheRoom (&club::GameMode_CEO::GetIniciativeArea)(driver);
+    else if (timer->getCurrentTimerTask() != wanted && wanted == CEOTimerTask::TeamIniciative)
+        clickTheRoom (&club::GameMode_CEO::GetTrainingArea)(driver);
     driver.frames(3);
     if (timer->getCurrentTimerTask() != wanted) waitUntilFrame = driver.framesRun() + 600;
     return !driver.failed();

@@ -480,8 +480,12 @@ std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriv
 // read before the end's Next.
 Action readAnAlertOverTheEnd() {
     return [](PlayDriver& driver) {
-        for (int frame = 0; frame < 300 && !driver.failed(); ++frame) {
-            if (driver.pressable(kEndLeague, "Next")) return true;
+        // An alert may come a moment after the end is shown: Next is taken as free once it has
+        // stayed pressable a while.
+        int freeFrames = 0;
+        for (int frame = 0; frame < 600 && !driver.failed(); ++frame) {
+            freeFrames = driver.pressable(kEndLeague, "Next") ? freeFrames + 1 : 0;
+            if (freeFrames >= 180) return true;
             if (driver.pressable(kCeoAlert, "Accept Button")) {
                 std::cout << "an alert over the end of the league is read: "
                           << driver.textsOf(kCeoAlert) << "\n";
@@ -525,8 +529,7 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& lea
              {}},
             {"the club's record is noted", noteTheSeason(), always(), 1},
             {"the five starters are noted", noteTheStarters(), always(), 1},
-            {"the end of the league shows its place and record",
-             playedSeasons() > 1 ? readAnAlertOverTheEnd() : nothing(),
+            {"the end of the league shows its place and record", readAnAlertOverTheEnd(),
              allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}), 3000},
             {"the division change shown is noted", noteTheDivisionChange(), always(), 1},
             {"Next shows the sponsor results", clickOn(kEndLeague, "Next"),
