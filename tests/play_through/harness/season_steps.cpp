@@ -476,11 +476,14 @@ std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriv
     return [matchDay](PlayDriver& driver) { return matchDay(driver) || answerTheLeague(driver); };
 }
 
-// An alert shown over the end of the league (as a club taken over in its last days gets) is
-// read before the end's Next.
+// An alert shown over the end of the league (as a club promoted without the fame for it gets,
+// late in the end's count-ups) is read before the end's Next, watched for as long as the step
+// waits for that Next.
+constexpr int kEndOfTheLeagueFrames = 3000;
+
 Action readAnAlertOverTheEnd() {
     return [](PlayDriver& driver) {
-        for (int frame = 0; frame < 300 && !driver.failed(); ++frame) {
+        for (int frame = 0; frame < kEndOfTheLeagueFrames && !driver.failed(); ++frame) {
             if (driver.pressable(kEndLeague, "Next")) return true;
             if (driver.pressable(kCeoAlert, "Accept Button")) {
                 std::cout << "an alert over the end of the league is read: "
@@ -527,7 +530,8 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& lea
             {"the five starters are noted", noteTheStarters(), always(), 1},
             {"the end of the league shows its place and record",
              playedSeasons() > 1 ? readAnAlertOverTheEnd() : nothing(),
-             allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}), 3000},
+             allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}),
+             kEndOfTheLeagueFrames},
             {"the division change shown is noted", noteTheDivisionChange(), always(), 1},
             {"Next shows the sponsor results", clickOn(kEndLeague, "Next"),
              canPress(kSponsorResults, "Fast"), 600},
