@@ -1,7 +1,8 @@
 // The portraits of the league taken after a new club is founded, behind their loading screen, as
 // a player sits through them: every frame drawn off-screen at 1920x1080, as a window draws it.
-// The frames and the wall time from the players' screen closing to the house, and the portraits
-// written. Plays a career's founding (a minute or two), so it runs once and only when asked:
+// The frames and the wall time from the players' screen closing to the house (and how much of it
+// the drawing took), and the portraits written. Plays a career's founding (a minute or two), so it
+// runs once and only when asked:
 //   build/bench --benchmark_filter=BM_PortraitsAfterFounding
 
 #include <benchmark/benchmark.h>
@@ -48,10 +49,13 @@ void BM_PortraitsAfterFounding(benchmark::State& state) {
                      }});
     int frames = 0;
     double seconds = 0;
+    // Of which the frames' drawing.
+    double drawing = 0;
     bench::PlayedOnce played;
     for (auto _ : state) {
         frames = 0;
         seconds = 0;
+        drawing = 0;
         bench::PlayOptions how;
         how.drawing = true;
         how.width = 1920;
@@ -62,11 +66,13 @@ void BM_PortraitsAfterFounding(benchmark::State& state) {
             const bool timed = driver.step() == kPortraitsStep;
             const auto start = std::chrono::steady_clock::now();
             step();
+            const auto stepped = std::chrono::steady_clock::now();
             draw();
             if (!timed) return;
             ++frames;
-            seconds +=
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const auto drawn = std::chrono::steady_clock::now();
+            seconds += std::chrono::duration<double>(drawn - start).count();
+            drawing += std::chrono::duration<double>(drawn - stepped).count();
         };
         played = bench::playOnce(steps, kSeed,
                                  "vantaro_portraits_bench_" + std::to_string(getpid()), how);
@@ -76,6 +82,7 @@ void BM_PortraitsAfterFounding(benchmark::State& state) {
     if (!played.outcome.failure.empty()) state.SkipWithError(played.outcome.failure.c_str());
     state.counters["frames"] = frames;
     state.counters["wall_s"] = seconds;
+    state.counters["drawing_s"] = drawing;
     state.counters["portraits"] = portraits;
 }
 BENCHMARK(BM_PortraitsAfterFounding)->Unit(benchmark::kSecond)->Iterations(1)->UseManualTime();
