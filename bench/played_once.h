@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct PlayOptions {
         eachFrame;
     // Error lines the play goes on past (reported in the outcome); none: every one stops it.
     std::function<bool(const std::string&)> tolerated;
+    // The frame's size in pixels; none for the default.
+    std::optional<int> width, height;
 };
 
 inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_t seed,
@@ -61,6 +64,8 @@ inline PlayedOnce playOnce(const std::vector<play_through::Step>& steps, uint32_
         options.headless = !how.window;
         options.seed = seed;
         options.dataRoot = root.string();
+        options.width = how.width;
+        options.height = how.height;
         vantaro::GameSession session;
         played.started = session.start(options) && session.headless() == !how.window;
         if (played.started) {

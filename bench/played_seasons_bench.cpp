@@ -80,13 +80,21 @@ std::map<std::string, size_t> objectsByName() {
     return objects;
 }
 
-// The sound sources playing a loop.
-int loopingSounds() {
-    int loops = 0;
+// The sound sources playing a loop, by clip.
+std::map<std::string, size_t> loopingSounds() {
+    std::map<std::string, size_t> loops;
     for (engine::GameObject* object : engine::Runtime::get().objectsInOrder())
         if (auto* source = object->getComponent<engine::AudioSource>())
-            if (source->loop && source->isPlaying()) ++loops;
+            if (source->loop && source->isPlaying())
+                ++loops[source->clip ? source->clip->path() : "(no clip)"];
     return loops;
+}
+
+size_t countOf(const std::map<std::string, size_t>& counts) {
+    size_t sum = 0;
+    for (const auto& [name, count] : counts)
+        sum += count;
+    return sum;
 }
 
 // Counts by name from one season to the next: prints those that grew by more than `least`.
@@ -159,7 +167,7 @@ void reportPlay(benchmark::State& state, const bench::PlayedOnce& played, int se
 void BM_SeasonsMemory(benchmark::State& state) {
     const int seasons = static_cast<int>(state.range(0));
     std::map<int, SeasonFigures> figures;
-    Grown rows, objects;
+    Grown rows, objects, loops;
     bench::PlayedOnce played;
     for (auto _ : state) {
         played = playSeasons(seasons, [&](int season) {
@@ -174,10 +182,11 @@ void BM_SeasonsMemory(benchmark::State& state) {
             std::cout << "season " << season << ": resident " << f.residentMb << " MB, heap in use "
                       << f.heapInUseMb << " MB, heap free " << f.heapFreeMb << " MB, saved text "
                       << static_cast<double>(f.savedBytes) / kMegabyte << " MB, "
-                      << engine::Runtime::get().objectCount() << " objects, " << loopingSounds()
-                      << " looping sounds\n";
+                      << engine::Runtime::get().objectCount() << " objects, "
+                      << countOf(loopingSounds()) << " looping sounds\n";
             rows.print(tableRows(), "rows of", 20);
             objects.print(objectsByName(), "objects named", 5);
+            loops.print(loopingSounds(), "looping sounds of", 0);
             std::cout.flush();
         });
         state.SetIterationTime(played.seconds);

@@ -351,7 +351,9 @@ void GameMode_CEOTimer::SetActiveToWorkingGOList(CEOTimerTask task, bool active)
     }
     core::SoundManager* sounds = core::SoundManager::Instance();
     if (active) {
-        sounds->PlaySound2D(sound, kWorldFxLayer, true);
+        // A task asked for again while it starts (from a listener of the change) keeps its one
+        // loop: a second would outlive the single stop that the task's end gives.
+        if (!sounds->isLooping(sound)) sounds->PlaySound2D(sound, kWorldFxLayer, true);
     } else {
         sounds->StopSound2D(sound);
     }

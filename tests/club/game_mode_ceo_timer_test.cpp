@@ -333,6 +333,35 @@ TEST_F(DayTimerTest, TheLoopOfTheTaskAMatchCutShortStopsWithTheNextTask) {
     }
 }
 
+TEST_F(DayTimerTest, ATaskAskedForAgainWhileItStartsKeepsOneLoop) {
+    const std::string chill = "Players/marvek_audio_fx_players_chill";
+    // Hears the change to rest and asks for rest again before the first change has ended.
+    struct AsksAgain {
+        GameMode_CEOTimer* timer = nullptr;
+        int asked = 0;
+        void on(club::CEOTimerChangedTaskEvent& e) {
+            if (e.newTask == CEOTimerTask::TeamRest && asked++ == 0)
+                timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
+        }
+    };
+    loadTables();
+    startAt(at(kDay, 12));
+    addArea<house::CEOTaskGroup_Rest>();
+    AsksAgain listener{timer};
+    core::GameMode_EventManager::AddListener<club::CEOTimerChangedTaskEvent>(&listener,
+                                                                             &AsksAgain::on);
+    timer->ChangeCurrentTask(CEOTimerTask::TeamRest);
+    core::GameMode_EventManager::RemoveListener<club::CEOTimerChangedTaskEvent>(&listener,
+                                                                                &AsksAgain::on);
+    ASSERT_EQ(listener.asked, 2);
+    int loops = 0;
+    for (const auto& source : core::SoundManager::Instance()->loopSoundPool)
+        if (source && source->clip && chill.ends_with(source->clip->name())) ++loops;
+    EXPECT_EQ(loops, 1);
+    timer->ChangeCurrentTask(CEOTimerTask::TeamTraining);
+    EXPECT_FALSE(core::SoundManager::Instance()->isLooping(chill));
+}
+
 TEST_F(DayTimerTest, LeavingTheHouseStopsItsTaskLoops) {
     struct Case {
         const char* name;

@@ -3,8 +3,15 @@
 // the wall clock so that two careers never share a save file.
 
 #include <gtest/gtest.h>
+#include <sys/personality.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +24,11 @@
 #include "play_through/harness/saved_world.h"
 
 namespace {
+
+constexpr uint32_t kSeed = 2;
+// Where the month played in another process writes its world.
+constexpr const char* kWorldFileVariable = "VANTARO_SAME_SEED_WORLD_FILE";
+constexpr const char* kOtherLayoutTest = "SameSeedPlayThroughInAnotherProcess.WritesTheFirstMonth";
 
 // The world's saved text at the end of the career's first month, played from a first start.
 std::string playTheFirstMonth(uint32_t seed) {
@@ -43,11 +55,67 @@ std::string playTheFirstMonth(uint32_t seed) {
     return world;
 }
 
+// The same month played by this test program started again with its memory laid out otherwise:
+// addresses not randomised and freed blocks reused in another order. Whatever follows addresses
+// (pointer keys, pointer sorts, pointer hashes) then plays another game. Empty when it fails.
+std::string playTheFirstMonthInAnotherLayout(const std::filesystem::path& worldFile) {
+    std::vector<std::string> arguments = {"/proc/self/exe",
+                                          std::string("--gtest_filter=") + kOtherLayoutTest};
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable; ++variable)
+        if (!std::string(*variable).starts_with("GLIBC_TUNABLES="))
+            environment.push_back(*variable);
+    environment.push_back("GLIBC_TUNABLES=glibc.malloc.tcache_count=0:glibc.malloc.mxfast=0");
+    environment.push_back(std::string(kWorldFileVariable) + "=" + worldFile.string());
+    std::vector<char*> argv, envp;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        personality(ADDR_NO_RANDOMIZE);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (child < 0) return {};
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    std::ifstream in(worldFile, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 TEST(SameSeedPlayThroughTest, TwoCareersOfOneSeedLeaveTheSameWorld) {
-    const std::string first = playTheFirstMonth(2);
+    const std::string first = playTheFirstMonth(kSeed);
     ASSERT_FALSE(first.empty()) << "the first career did not reach its end";
-    const std::string second = playTheFirstMonth(2);
+    const std::string second = playTheFirstMonth(kSeed);
     EXPECT_TRUE(first == second) << play_through::describeDifference(first, second);
+}
+
+TEST(SameSeedPlayThroughTest, AnotherLayoutOfMemoryLeavesTheSameWorld) {
+    const std::string here = playTheFirstMonth(kSeed);
+    ASSERT_FALSE(here.empty()) << "the career did not reach its end";
+    const auto worldFile = std::filesystem::temp_directory_path() /
+                           ("vantaro-same-seed-" + std::to_string(::getpid()) + ".txt");
+    const std::string there = playTheFirstMonthInAnotherLayout(worldFile);
+    std::error_code ec;
+    std::filesystem::remove(worldFile, ec);
+    ASSERT_FALSE(there.empty()) << "the career in another process did not reach its end";
+    EXPECT_TRUE(here == there) << play_through::describeDifference(here, there);
+}
+
+// Run only by the test above, in a process of its own.
+TEST(SameSeedPlayThroughInAnotherProcess, WritesTheFirstMonth) {
+    const char* worldFile = std::getenv(kWorldFileVariable);
+    if (!worldFile) GTEST_SKIP() << "started by AnotherLayoutOfMemoryLeavesTheSameWorld only";
+    const std::string world = playTheFirstMonth(kSeed);
+    ASSERT_FALSE(world.empty()) << "the career did not reach its end";
+    std::ofstream(worldFile, std::ios::binary) << world;
 }
 
 }  // namespace

@@ -476,14 +476,17 @@ std::function<bool(PlayDriver&)> answerTheLeagueWith(std::function<bool(PlayDriv
     return [matchDay](PlayDriver& driver) { return matchDay(driver) || answerTheLeague(driver); };
 }
 
-// An alert shown over the end of the league (as a club taken over in its last days gets) is
-// read before the end's Next.
+// An alert shown over the end of the league (as a club promoted without the fame for it gets,
+// late in the end's count-ups) is read before the end's Next, watched for as long as the step
+// waits for that Next.
+constexpr int kEndOfTheLeagueFrames = 3000;
+
 Action readAnAlertOverTheEnd() {
     return [](PlayDriver& driver) {
         // An alert may come a moment after the end is shown: Next is taken as free once it has
         // stayed pressable a while.
         int freeFrames = 0;
-        for (int frame = 0; frame < 600 && !driver.failed(); ++frame) {
+        for (int frame = 0; frame < kEndOfTheLeagueFrames && !driver.failed(); ++frame) {
             freeFrames = driver.pressable(kEndLeague, "Next") ? freeFrames + 1 : 0;
             if (freeFrames >= 180) return true;
             if (driver.pressable(kCeoAlert, "Accept Button")) {
@@ -530,7 +533,8 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& lea
             {"the club's record is noted", noteTheSeason(), always(), 1},
             {"the five starters are noted", noteTheStarters(), always(), 1},
             {"the end of the league shows its place and record", readAnAlertOverTheEnd(),
-             allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}), 3000},
+             allOf({canPress(kEndLeague, "Next"), theEndOfTheLeagueShowsTheRecord()}),
+             kEndOfTheLeagueFrames},
             {"the division change shown is noted", noteTheDivisionChange(), always(), 1},
             {"Next shows the sponsor results", clickOn(kEndLeague, "Next"),
              canPress(kSponsorResults, "Fast"), 600},
