@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/headless_gl.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/render/canvas_occlusion.h"
 #include "engine/render/font_library.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/image_codec.h"
@@ -96,6 +97,7 @@ void SdlBackendBase::drawCameras(int width, int height) {
             if (!toTargets) {
                 worldFrame_.width = width;
                 worldFrame_.height = height;
+                worldFrame_.covered = covered_;
                 if (!windowCleared &&
                     !(worldFrame_.clearColor && worldFrame_.clearDepth && width > 0 && height > 0))
                     renderer_->drawWorld(width, height, clearColor_);
@@ -111,6 +113,7 @@ void SdlBackendBase::releaseWorldFrame() {
     // The frame's buffers are kept for the next camera; what it refers to is let go.
     worldFrame_.target.reset();
     worldFrame_.draws.clear();
+    worldFrame_.covered.clear();
 }
 
 bool SdlBackendBase::renderCamera(Camera& camera) {
@@ -135,16 +138,25 @@ bool SdlBackendBase::readTarget(const RenderTexture* target, Texture& out) {
 
 void SdlBackendBase::drawFrame(int width, int height) {
     if (!renderer_) return;
+    // The interface first, so the world leaves alone what it covers.
+    collectCanvases(width, height);
     drawCameras(width, height);
-    drawCanvases(width, height);
+    covered_.clear();
+    renderer_->drawCanvas(frameList_, width, height);
 }
 
 void SdlBackendBase::drawCanvases(int width, int height) {
     if (!renderer_) return;
+    collectCanvases(width, height);
+    covered_.clear();
+    renderer_->drawCanvas(frameList_, width, height);
+}
+
+void SdlBackendBase::collectCanvases(int width, int height) {
     frameList_.clear();
     collectCanvasPasses(frameList_, width, height);
     ImmediateGui::appendDrawCommands(frameList_);
-    renderer_->drawCanvas(frameList_, width, height);
+    covered_ = render::dropHiddenCommands(frameList_, fonts_.get());
 }
 
 bool SdlBackendBase::writeScreenshot(const Texture& frame, const std::string& path) {

@@ -107,11 +107,15 @@ class SdlBackendBase : public Backend, public GpuService {
 
   private:
     void collectCanvasPasses(render::DrawList& list, int width, int height) const;
+    // The canvas pass's commands into `frameList_`, less what its opaque parts hide, and what
+    // they cover into `covered_`.
+    void collectCanvases(int width, int height);
     void releaseWorldFrame();
     std::vector<std::pair<int, CanvasPass>> passes_;
     int nextPass_ = 1;
     Color clearColor_{24 / 255.0f, 26 / 255.0f, 33 / 255.0f, 1};
     render::DrawList frameList_;
+    std::vector<render::Rect> covered_;
     render::WorldFrame worldFrame_;
 };
 

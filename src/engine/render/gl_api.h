@@ -31,6 +31,8 @@
 #define glClear VANTARO_GL_CALL(Clear)
 #undef glClearColor
 #define glClearColor VANTARO_GL_CALL(ClearColor)
+#undef glClearDepth
+#define glClearDepth VANTARO_GL_CALL(ClearDepth)
 #undef glColorMask
 #define glColorMask VANTARO_GL_CALL(ColorMask)
 #undef glCompileShader

@@ -16,6 +16,7 @@
     X(CheckFramebufferStatus)   \
     X(Clear)                    \
     X(ClearColor)               \
+    X(ClearDepth)               \
     X(ColorMask)                \
     X(CompileShader)            \
     X(CreateProgram)            \

@@ -62,6 +62,8 @@ class Renderer {
     void dropReleasedTextures();
 
   private:
+    // Sets the window's depth nearest under `covered` (window pixels, top row first).
+    void coverDepth(const std::vector<Rect>& covered, int width, int height);
     struct Resident {
         unsigned id = 0;
         std::uint64_t revision = 0;

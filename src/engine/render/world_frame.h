@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/final_grade.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
@@ -54,6 +55,9 @@ struct WorldFrame {
     std::vector<WorldVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<WorldDraw> draws;
+    // Window pixels that the interface covers with opaque colour: the view's clear leaves them
+    // nearer than anything, so nothing of the world is shaded there.
+    std::vector<Rect> covered;
 
     void clearGeometry() {
         vertices.clear();

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/builtin_shaders.h"
+#include "engine/render/canvas_occlusion.h"
 #include "engine/render/gl_api.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader_program.h"
@@ -249,6 +250,7 @@ void Renderer::drawWorld(const WorldFrame& frame) {
     }
     if (frame.clearDepth) clear |= GL_DEPTH_BUFFER_BIT;
     if (clear) glClear(clear);
+    if (frame.clearDepth && !frame.target) coverDepth(frame.covered, width, height);
 
     if (!frame.draws.empty() && !frame.vertices.empty() && worldReady()) {
         glUseProgram(worldProgram_);
@@ -382,6 +384,20 @@ void Renderer::drawWorld(const WorldFrame& frame) {
     glDisable(GL_DEPTH_TEST);
     if (frame.grade.vignette && worldReady()) drawVignette(frame.grade, width, height);
     glBindFramebuffer(GL_FRAMEBUFFER, windowFramebuffer_);
+}
+
+void Renderer::coverDepth(const std::vector<Rect>& covered, int width, int height) {
+    if (covered.empty()) return;
+    glEnable(GL_SCISSOR_TEST);
+    glClearDepth(0);
+    for (const Rect& rect : covered) {
+        const PixelRect pixels = wholePixelsInside(rect, width, height);
+        if (pixels.width <= 0) continue;
+        glScissor(pixels.x, height - pixels.y - pixels.height, pixels.width, pixels.height);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glClearDepth(1);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 bool Renderer::prepareWorld() {

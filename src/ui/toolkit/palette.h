@@ -7,7 +7,7 @@
 namespace toolkit::palette {
 
 constexpr engine::Color backdrop{0, 0, 0, 0.55f};
-constexpr engine::Color panel{0.09f, 0.1f, 0.14f, 0.96f};
+constexpr engine::Color panel{0.09f, 0.1f, 0.14f, 1};
 constexpr engine::Color bar{0.13f, 0.15f, 0.2f, 1};
 constexpr engine::Color accent{0.77f, 0.23f, 0.19f, 1};
 constexpr engine::Color button{0.2f, 0.23f, 0.3f, 1};
