@@ -1,4 +1,4 @@
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 
 #include <exception>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "input/input_event_manager.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace ui {
 

@@ -10,8 +10,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "input/input_events.h"
-#include "pad_fixture.h"
-#include "ui/console/console_pad.h"
+#include "ui/console/pad_fixture.h"
+#include "ui/framework/console_pad.h"
 
 using core::GameMode_EventManager;
 

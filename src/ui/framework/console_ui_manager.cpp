@@ -1,4 +1,4 @@
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +9,7 @@
 #include "engine/core/runtime.h"
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {
