@@ -1,4 +1,4 @@
-#include "debug/wardrobe/ceo_state_wardrobe_npc.h"
+#include "club/flow/ceo_state_wardrobe_npc.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 
-namespace debug {
+namespace club {
 
 CEOState_WardrobeNPC::~CEOState_WardrobeNPC() {
     listenAnimator(false);
@@ -51,4 +51,4 @@ void CEOState_WardrobeNPC::listenAnimator(bool on) {
     listeningAnimator_ = on;
 }
 
-}  // namespace debug
+}  // namespace club

@@ -12,9 +12,9 @@ namespace characters {
 class AnimatorEvent;
 }  // namespace characters
 
-namespace debug {
+namespace club {
 
-class CEOState_WardrobeNPC : public club::CEOState_Customizer {
+class CEOState_WardrobeNPC : public CEOState_Customizer {
   public:
     static inline const std::string Name = "CEO_WardrobeNPC";
 
@@ -33,4 +33,4 @@ class CEOState_WardrobeNPC : public club::CEOState_Customizer {
     bool listeningAnimator_ = false;
 };
 
-}  // namespace debug
+}  // namespace club
