@@ -1,4 +1,4 @@
-#include "ui/story/story_preview.h"
+#include "preview/story/story_preview.h"
 
 #include <memory>
 

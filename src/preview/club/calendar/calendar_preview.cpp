@@ -1,4 +1,4 @@
-#include "ui/club/calendar/calendar_preview.h"
+#include "preview/club/calendar/calendar_preview.h"
 
 #include "preview/preview_league.h"
 

@@ -1,4 +1,4 @@
-#include "ui/club/competition/competition_preview.h"
+#include "preview/club/competition/competition_preview.h"
 
 #include "preview/preview_league.h"
 

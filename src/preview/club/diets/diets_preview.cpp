@@ -1,4 +1,4 @@
-#include "ui/club/diets/diets_preview.h"
+#include "preview/club/diets/diets_preview.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/club/hud/hud_match_preview.h"
+#include "preview/club/hud/hud_match_preview.h"
 
 #include "preview/preview_league.h"
 

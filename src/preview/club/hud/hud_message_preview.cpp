@@ -1,4 +1,4 @@
-#include "ui/club/hud/hud_message_preview.h"
+#include "preview/club/hud/hud_message_preview.h"
 
 #include <memory>
 #include <vector>

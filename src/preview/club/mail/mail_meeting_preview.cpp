@@ -1,4 +1,4 @@
-#include "ui/club/mail/mail_meeting_preview.h"
+#include "preview/club/mail/mail_meeting_preview.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "ui/club/market/market_preview.h"
+#include "preview/club/market/market_preview.h"
 
 #include <memory>
 #include <string>

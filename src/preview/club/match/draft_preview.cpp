@@ -1,4 +1,4 @@
-#include "ui/club/match/draft_preview.h"
+#include "preview/club/match/draft_preview.h"
 
 #include "engine/core/runtime.h"
 #include "preview/preview_match.h"

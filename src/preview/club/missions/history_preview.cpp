@@ -1,4 +1,4 @@
-#include "ui/club/missions/history_preview.h"
+#include "preview/club/missions/history_preview.h"
 
 #include <memory>
 

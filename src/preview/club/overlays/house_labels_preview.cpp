@@ -1,4 +1,4 @@
-#include "ui/club/overlays/house_labels_preview.h"
+#include "preview/club/overlays/house_labels_preview.h"
 
 #include <memory>
 #include <string>

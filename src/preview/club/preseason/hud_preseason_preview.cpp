@@ -1,4 +1,4 @@
-#include "ui/club/preseason/hud_preseason_preview.h"
+#include "preview/club/preseason/hud_preseason_preview.h"
 
 #include <cmath>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "ui/club/profile/profile_preview.h"
+#include "preview/club/profile/profile_preview.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/club/rival/rival_team_preview.h"
+#include "preview/club/rival/rival_team_preview.h"
 
 #include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"

@@ -1,4 +1,4 @@
-#include "ui/club/season_end/end_league_preview.h"
+#include "preview/club/season_end/end_league_preview.h"
 
 #include "preview/preview_league.h"
 

@@ -1,4 +1,4 @@
-#include "ui/club/web/web_preview.h"
+#include "preview/club/web/web_preview.h"
 
 #include "preview/preview_league.h"
 

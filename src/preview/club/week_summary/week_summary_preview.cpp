@@ -1,4 +1,4 @@
-#include "ui/club/week_summary/week_summary_preview.h"
+#include "preview/club/week_summary/week_summary_preview.h"
 
 #include "preview/preview_league.h"
 
