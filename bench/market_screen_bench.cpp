@@ -17,10 +17,10 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_rect.h"
+#include "preview/club/market/market_preview.h"
 #include "ui/club/market/market_layouts.h"
 #include "ui/club/market/market_player_row.h"
 #include "ui/club/market/market_players_panel.h"
-#include "ui/club/market/market_preview.h"
 #include "ui/club/market/ui_ceo_market.h"
 #include "ui/toolkit/layout_interpreter.h"
 

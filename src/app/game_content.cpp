@@ -157,7 +157,7 @@
 #include "ui/club/match_result/result_screen_port.h"
 #include "ui/club/prematch/prematch_autoresolve_port.h"
 #include "ui/console/console_pad_box.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/glyph_source_port.h"
 #include "ui/framework/gui_manager_screens.h"

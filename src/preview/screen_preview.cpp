@@ -3,13 +3,13 @@
 #include "preview/preview_club.h"
 #include "preview/screen_previews.h"
 
-#include "ui/club/hud/hud_match_preview.h"
-#include "ui/club/hud/hud_message_preview.h"
-#include "ui/club/mail/mail_meeting_preview.h"
-#include "ui/club/match/draft_preview.h"
-#include "ui/club/overlays/house_labels_preview.h"
-#include "ui/club/season_end/end_league_preview.h"
-#include "ui/story/story_preview.h"
+#include "preview/club/hud/hud_match_preview.h"
+#include "preview/club/hud/hud_message_preview.h"
+#include "preview/club/mail/mail_meeting_preview.h"
+#include "preview/club/match/draft_preview.h"
+#include "preview/club/overlays/house_labels_preview.h"
+#include "preview/club/season_end/end_league_preview.h"
+#include "preview/story/story_preview.h"
 
 #include <memory>
 #include <set>

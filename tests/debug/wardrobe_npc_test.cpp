@@ -15,6 +15,7 @@
 #include "characters/change_cloth_start_point.h"
 #include "characters/wardrobe_events.h"
 #include "club/flow/ceo_state_idle.h"
+#include "club/flow/ceo_state_wardrobe_npc.h"
 #include "club/flow/create_team_extras.h"
 #include "club/flow/new_game_pawn_port.h"
 #include "club/flow/new_game_ports.h"
@@ -22,14 +23,13 @@
 #include "club/flow/screens_under_test.h"
 #include "club/game_mode_ceo.h"
 #include "data/club/club_state_fixture.h"
-#include "debug/wardrobe/ceo_state_wardrobe_npc.h"
 #include "debug/wardrobe/npc_generator_set.h"
 #include "engine/core/log.h"
 #include "support/stand_in.h"
 
 namespace {
 
-using debug::CEOState_WardrobeNPC;
+using club::CEOState_WardrobeNPC;
 
 class Screens : public QuietFlowPort, public ScreensUnderTest {
   public:

@@ -3,6 +3,10 @@
 // Screen types by number; the names are also the screens' text names (canvas names, stack ids,
 // analytics). 233, 237 and 239 are not used.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "base/util/enum_util.h"
 
 namespace ui {
@@ -76,4 +80,26 @@ VANTARO_ENUM(
     CEO_MATCH_PRESENTATION = 238, CEO_GAMER_PROGRESSION_INFO = 240, CEO_SELECT_SPONSORS = 241,
     CEO_CREDITS = 242, COMMON_RADIAL_MENU = 243, CHEATS_CEO_MOBILE = 244);
 
+// A screen added after these declares its type in its own header, numbered above the last value
+// here, and names it beside its screen's entry, so that adding it rebuilds only what uses it:
+//     inline constexpr GUIType CEO_TROPHIES{245};
+//     const ScreenTypeName kTrophiesName{CEO_TROPHIES, "CEO_TROPHIES"};
+// Its name then reads and parses as a declared one does. A number or a name already taken, or
+// an empty name, is refused with an error in the log.
+struct ScreenTypeName {
+    ScreenTypeName(GUIType type, std::string_view name);
+};
+
+// The names of the declared and the named screen types alike (chosen over the general ones,
+// which stay seen here for the other enumerations).
+using ::enumIsDefined;
+using ::enumName;
+using ::enumNameView;
+std::string_view enumNameView(GUIType type);
+std::string enumName(GUIType type);
+bool enumIsDefined(GUIType type);
+
 }  // namespace ui
+
+template <>
+std::optional<ui::GUIType> parseEnum<ui::GUIType>(std::string_view text, bool ignoreCase);

@@ -5,6 +5,7 @@
 #include "base/events/event_manager.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/ceo_screen_states.h"
+#include "club/flow/ceo_state_wardrobe_npc.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
@@ -19,7 +20,6 @@
 #include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
-#include "debug/wardrobe/ceo_state_wardrobe_npc.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "house/ceo_staff_member.h"
@@ -119,7 +119,7 @@ void PlayerControllerCEO::InitPlayer(int playerID) {
     registerState<CEOState_PeopleWaitingOutside>(machine, *this);
     registerState<CEOState_SpecialCharacterVisit>(machine, *this);
     registerState<CEOState_GenerateGamers>(machine, *this);
-    registerState<debug::CEOState_WardrobeNPC>(machine, *this);
+    registerState<CEOState_WardrobeNPC>(machine, *this);
     if (!listening_) {
         core::GameMode_EventManager::AddListener<core::TimeTickEvent>(
             this, &PlayerControllerCEO::OnTimetick);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/console/pad_support.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace box_group {
 

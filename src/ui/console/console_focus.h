@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/object.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 
 namespace input {
 class InputDeviceChangedEvent;

@@ -8,8 +8,8 @@
 #include "input/input_events.h"
 #include "ui/console/box_group_rules.h"
 #include "ui/console/console_pad_shortcuts.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/console/pad_support.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

@@ -9,7 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 
 namespace input {
 class InputDeviceChangedEvent;

@@ -4,7 +4,7 @@
 // six times a second.
 
 #include "engine/core/object.h"
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 
 namespace engine::ui {
 class Button;

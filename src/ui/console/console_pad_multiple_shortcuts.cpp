@@ -5,8 +5,8 @@
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/console/pad_support.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

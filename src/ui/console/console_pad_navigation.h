@@ -8,7 +8,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/selectable.h"
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 
 namespace input {
 class InputDeviceChangedEvent;

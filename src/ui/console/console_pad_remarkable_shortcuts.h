@@ -7,7 +7,7 @@
 #include "engine/core/routine.h"
 #include "input/input_callback.h"
 #include "input/pad_buttons.h"
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 
 namespace engine::ui {
 class Button;

@@ -9,7 +9,7 @@
 #include "engine/ui/slider.h"
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace ui {
 

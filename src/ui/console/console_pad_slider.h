@@ -4,7 +4,7 @@
 // the axis is held.
 
 #include "engine/core/object.h"
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 
 namespace engine::ui {
 class Slider;

@@ -10,7 +10,7 @@
 #include "engine/core/object.h"
 #include "input/input_callback.h"
 #include "input/pad_buttons.h"
-#include "ui/console/console_pad.h"
+#include "ui/framework/console_pad.h"
 
 namespace engine::ui {
 class CanvasGroup;

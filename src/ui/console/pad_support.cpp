@@ -3,7 +3,7 @@
 #include "base/util/utils.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace console_pad {

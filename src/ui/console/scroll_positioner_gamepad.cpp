@@ -8,7 +8,7 @@
 #include "engine/ui/recycled_list.h"
 #include "engine/ui/scroll_rect.h"
 #include "input/input_event_manager.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #include "ui/console/ui_console_pad_auto_focusable.h"
 
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace ui {
 

@@ -11,6 +11,8 @@ class DialogueScreen : public UIScreenBase {
   public:
     virtual void EnableNextButton() = 0;
     virtual void DisableNextButton() = 0;
+    // Shown as TALK_NPC, the screen becomes the manager's held conversation.
+    void OnShown(GameMode_GUIManager& manager) override;
 };
 
 }  // namespace ui

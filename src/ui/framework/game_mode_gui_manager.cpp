@@ -145,9 +145,8 @@ void GameMode_GUIManager::ShowGUI(GUIType guiType) {
         if (DialogueScreen* dialogue = m_DialogueNPC.get()) dialogue->EnableNextButton();
         return;
     }
+    if (UIScreenBase* screen = screenOf(gui)) screen->OnShown(*this);
     if (guiType == GUIType::TALK_NPC) {
-        if (auto* dialogue = dynamic_cast<DialogueScreen*>(screenOf(gui)))
-            m_DialogueNPC = engine::Ref<DialogueScreen>(dialogue);
         GameMode_EventManager::TriggerEvent(TalkGUISpawnedEvent());
         m_DialogueRightList.clear();
         m_DialogueLeftList.clear();

@@ -5,7 +5,7 @@
 #include "core/localization/locale_manager.h"
 #include "input/input_events.h"
 #include "input/input_manager.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

@@ -19,6 +19,8 @@ class InputDeviceChangedEvent;
 
 namespace ui {
 
+class GameMode_GUIManager;
+
 // The base of every screen: what the screen manager needs to place it on its own canvas, and
 // the open and close sequences all screens share.
 class UIScreenBase : public engine::Component, public engine::ui::AnimationEventReceiver {
@@ -55,6 +57,8 @@ class UIScreenBase : public engine::Component, public engine::ui::AnimationEvent
     virtual void FillData() = 0;
     virtual void ShowData() = 0;
     virtual void AfterOpen() {}
+    // Runs each time the screen manager shows the screen's type, after the open sequence.
+    virtual void OnShown(GameMode_GUIManager&) {}
     // The screen's own object is active.
     virtual bool IsOpen() const;
     void onDestroy() override;

@@ -39,7 +39,7 @@
 #include "input/input_manager.h"
 #include "input/input_ports.h"
 #include "ui/club/overlays/room_task_widgets.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "view/camera/camera_intro_house_controller.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "input/input_event_manager.h"
 #include "support/ui_input.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 // A running game mode with a screen manager, its bus and an event system, plus the gamepad focus
 // stack; the gamepad can be switched on as the device in use.

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "pad_widget_fixture.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/console/ui_console_pad_auto_focusable.h"
 #include "ui/console/ui_console_pad_icon.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "core/save/save_game.h"
 #include "engine/ui/utf8_case.h"
 #include "screen_fixture.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 

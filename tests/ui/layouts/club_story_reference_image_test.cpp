@@ -5,8 +5,8 @@
 #include "../framework/screen_fixture.h"
 #include "data/catalogs/missions.h"
 #include "data/hub/dao.h"
-#include "ui/club/missions/history_preview.h"
-#include "ui/club/profile/profile_preview.h"
+#include "preview/club/missions/history_preview.h"
+#include "preview/club/profile/profile_preview.h"
 
 // The missions screen and the manager's profile drawn headless with fixture data, against the
 // PNGs under tests/ui/reference/:

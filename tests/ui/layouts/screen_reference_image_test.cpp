@@ -7,8 +7,8 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
-#include "ui/club/hud/hud_message_preview.h"
-#include "ui/club/preseason/hud_preseason_preview.h"
+#include "preview/club/hud/hud_message_preview.h"
+#include "preview/club/preseason/hud_preseason_preview.h"
 #include "ui/layouts/frames.h"
 #include "ui/toolkit/layout_interpreter.h"
 

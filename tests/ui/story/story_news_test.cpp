@@ -12,8 +12,8 @@
 #include "data/league/news.h"
 #include "data/league/news_templates.h"
 #include "engine/ui/rich_text.h"
+#include "preview/story/story_preview.h"
 #include "story_screen_fixture.h"
-#include "ui/story/story_preview.h"
 #include "ui/story/ui_kyn_news.h"
 
 namespace {

@@ -29,7 +29,7 @@
 #include "league/friendlies/ceo_friendly_match_manager.h"
 #include "league/kyn_tournament_generator.h"
 #include "league/kyn_tournament_info.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"

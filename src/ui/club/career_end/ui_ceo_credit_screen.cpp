@@ -4,7 +4,7 @@
 #include "base/events/event_manager.h"
 #include "engine/ui/selectable.h"
 #include "ui/console/console_focus.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 

@@ -25,9 +25,9 @@
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
 #include "ui/console/console_focus.h"
-#include "ui/console/console_pad.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/framework/camera_pixels.h"
+#include "ui/framework/console_pad.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

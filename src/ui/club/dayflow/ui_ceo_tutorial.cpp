@@ -27,7 +27,7 @@
 #include "input/input_events.h"
 #include "ui/club/dayflow/hud_pads_port.h"
 #include "ui/console/console_focus.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

@@ -18,7 +18,7 @@
 #include "engine/ui/text.h"
 #include "house/ceo_team_member.h"
 #include "input/input_event_manager.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"

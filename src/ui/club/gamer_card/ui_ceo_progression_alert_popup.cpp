@@ -7,7 +7,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "league/careers/ceo_gamer_progression.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"
 

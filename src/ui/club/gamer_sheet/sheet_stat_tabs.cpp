@@ -16,7 +16,7 @@
 #include "match/ceo_game_info.h"
 #include "ui/club/gamer_sheet/sheet_pads.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"
 

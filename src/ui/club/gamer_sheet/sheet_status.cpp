@@ -24,7 +24,7 @@
 #include "house/tm_state_relax.h"
 #include "house/tm_state_staff_speech.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"

@@ -36,7 +36,7 @@
 #include "input/input_events.h"
 #include "ui/club/house/house_screen_helpers.h"
 #include "ui/console/console_pad_nav_top.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"

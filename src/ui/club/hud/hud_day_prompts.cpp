@@ -42,7 +42,7 @@
 #include "engine/world/animator.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/hud/hud_match_screen_ports.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/league_sprites.h"
 

@@ -23,7 +23,7 @@
 #include "ui/console/console_pad_directional.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_pad_shortcuts.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

@@ -14,8 +14,8 @@
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/hud/ui_common_radial_menu.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

@@ -42,7 +42,7 @@
 #include "ui/club/hud/hud_team_group.h"
 #include "ui/club/hud/hud_team_info.h"
 #include "ui/club/hud/hud_value_boxes.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/locked_reason.h"
 #include "ui/framework/widgets/widget_icons.h"

@@ -16,7 +16,7 @@
 #include "ui/console/console_focus.h"
 #include "ui/console/console_pad_box_shortcuts.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

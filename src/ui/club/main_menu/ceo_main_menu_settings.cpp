@@ -12,7 +12,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/selection_widgets.h"
 #include "ui/framework/widgets/league_sprites.h"

@@ -24,7 +24,7 @@
 #include "league/careers/ceo_gamer_progression.h"
 #include "ui/club/market/market_player_row.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/ui_ceo_dropdown.h"
 #include "ui/framework/widgets/filter_box.h"

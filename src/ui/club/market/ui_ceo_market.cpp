@@ -6,7 +6,7 @@
 #include "engine/ui/toggle.h"
 #include "input/input_event_manager.h"
 #include "ui/club/market/market_players_panel.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 

@@ -28,7 +28,7 @@
 #include "ui/club/match/match_tactics.h"
 #include "ui/club/match/match_team_panel.h"
 #include "ui/club/match/match_view_time.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"

@@ -21,7 +21,7 @@
 #include "engine/ui/text.h"
 #include "league/kyn_tournament_info.h"
 #include "match/match_ports.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/league_sprites.h"
 

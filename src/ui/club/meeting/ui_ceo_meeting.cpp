@@ -19,7 +19,7 @@
 #include "house/ceo_team_member.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 

@@ -26,7 +26,7 @@
 #include "input/input_event_manager.h"
 #include "ui/club/negotiation/ui_hold_button.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"

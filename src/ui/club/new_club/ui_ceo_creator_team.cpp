@@ -35,7 +35,7 @@
 #include "ui/club/new_club/ui_ceo_creator_team_editor.h"
 #include "ui/club/new_club/ui_ceo_creator_team_gamers.h"
 #include "ui/club/new_club/ui_ceo_creator_team_sponsor.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/league_sprites.h"

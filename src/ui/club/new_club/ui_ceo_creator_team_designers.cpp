@@ -12,7 +12,7 @@
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/new_club/ui_ceo_creator_team_editor.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/selection_widgets.h"
 

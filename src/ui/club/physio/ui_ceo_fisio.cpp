@@ -15,7 +15,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "house/ceo_team_member.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"

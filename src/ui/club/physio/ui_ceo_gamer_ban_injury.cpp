@@ -19,7 +19,7 @@
 #include "house/ceo_team_member.h"
 #include "ui/club/hud/hud_ports.h"
 #include "ui/club/hud/ui_ceo_hud.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/widget_icons.h"
 

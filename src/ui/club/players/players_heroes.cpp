@@ -20,7 +20,7 @@
 #include "match/ceo_game_info.h"
 #include "match/kyn_match_simulator.h"
 #include "ui/club/players/players_rows.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"

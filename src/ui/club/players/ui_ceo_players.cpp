@@ -17,7 +17,7 @@
 #include "ui/club/players/players_draggable.h"
 #include "ui/club/players/players_heroes.h"
 #include "ui/club/players/players_line_up.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"

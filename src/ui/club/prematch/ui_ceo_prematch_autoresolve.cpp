@@ -23,7 +23,7 @@
 #include "match/match_records.h"
 #include "ui/club/match/match_result_screen_port.h"
 #include "ui/club/prematch/prematch_scouting_info.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"

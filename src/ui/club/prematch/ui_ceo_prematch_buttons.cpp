@@ -23,8 +23,8 @@
 #include "ui/club/match/ban_heroes.h"
 #include "ui/club/prematch/prematch_autoresolve_port.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/locked_reason.h"
 

@@ -20,7 +20,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/utf8_case.h"
 #include "league/kyn_tournament_info.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/league_sprites.h"
 

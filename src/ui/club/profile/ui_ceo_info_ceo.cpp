@@ -24,7 +24,7 @@
 #include "engine/ui/text.h"
 #include "input/input_event_manager.h"
 #include "league/kyn_tournament_info.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/league_sprites.h"

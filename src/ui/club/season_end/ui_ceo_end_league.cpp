@@ -19,7 +19,7 @@
 #include "engine/core/log.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/season_end/season_end_common.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 

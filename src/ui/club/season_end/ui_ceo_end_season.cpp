@@ -16,7 +16,7 @@
 #include "data/league/competitions.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/season_end/season_end_common.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/animator.h"
 #include "engine/ui/canvas.h"
 #include "ui/club/season_end/season_end_common.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/sponsor_card.h"
 

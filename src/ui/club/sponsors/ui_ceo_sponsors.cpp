@@ -22,7 +22,7 @@
 #include "input/input_event_manager.h"
 #include "ui/console/console_focus.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/sponsor_card.h"

@@ -18,7 +18,7 @@
 #include "house/ceo_staff_member.h"
 #include "ui/console/console_focus.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widgets/staff_card.h"
 

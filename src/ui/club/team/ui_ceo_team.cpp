@@ -39,7 +39,7 @@
 #include "ui/console/console_pad_nav_top.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_pad_shortcuts.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/sponsor_card.h"

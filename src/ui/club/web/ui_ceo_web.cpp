@@ -18,7 +18,7 @@
 #include "ui/club/web/web_rankings.h"
 #include "ui/console/console_focus.h"
 #include "ui/console/console_pad_nav_top.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 

@@ -8,7 +8,7 @@
 #include "input/input_event_manager.h"
 #include "league/kyn_news_generator.h"
 #include "ui/club/web/web_competitions.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widgets/news_box.h"
 

@@ -33,7 +33,7 @@
 #include "engine/ui/slider.h"
 #include "house/ceo_team_member.h"
 #include "league/kyn_tournament_info.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"

@@ -1,6 +1,6 @@
 #include "ui/framework/widgets/popup_info.h"
 
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace ui {
 

@@ -19,8 +19,8 @@
 #include "input/input_event_manager.h"
 #include "input/input_events.h"
 #include "input/input_manager.h"
-#include "ui/console/console_pad.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_pad.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

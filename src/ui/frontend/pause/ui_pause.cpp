@@ -10,7 +10,7 @@
 #include "core/scene/scene_loader.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

@@ -15,7 +15,7 @@
 #include "engine/world/camera.h"
 #include "input/input_event_manager.h"
 #include "input/pad_buttons.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/league_sprites.h"

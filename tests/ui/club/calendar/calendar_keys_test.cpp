@@ -9,7 +9,7 @@
 #include "input/input_event_manager.h"
 #include "support/ui_input.h"
 #include "ui/club/rival/ui_ceo_rival_team.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace {
 

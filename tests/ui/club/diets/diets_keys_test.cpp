@@ -11,7 +11,7 @@
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/selectable.h"
 #include "support/ui_input.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/console/console_pad_shortcuts.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "engine/ui/text.h"
 #include "league/careers/ceo_gamer_progression.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/toolkit/bind_check.h"
 
 namespace {

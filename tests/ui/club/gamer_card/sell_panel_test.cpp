@@ -19,8 +19,8 @@
 #include "engine/ui/text.h"
 #include "ui/club/gamer_card/gamer_card_layouts.h"
 #include "ui/club/gamer_card/ui_ceo_player_info_panel_sell.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/ui_ceo_alert_text.h"
 #include "ui/toolkit/bind_check.h"
 

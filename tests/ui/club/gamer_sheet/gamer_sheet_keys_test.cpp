@@ -11,7 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "gamer_sheet_fixture.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace {
 

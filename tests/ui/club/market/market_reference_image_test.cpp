@@ -7,7 +7,7 @@
 #include "../../../support/canvas_reference.h"
 #include "core/localization/locale_manager.h"
 #include "market_fixture.h"
-#include "ui/club/market/market_preview.h"
+#include "preview/club/market/market_preview.h"
 
 namespace {
 

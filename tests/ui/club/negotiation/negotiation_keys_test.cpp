@@ -8,7 +8,7 @@
 #include "negotiation_fixture.h"
 #include "support/ui_input.h"
 #include "ui/console/console_pad_navigation.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include "input/input_event_manager.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/screen_club_mode.h"
-#include "ui/console/console_ui_manager.h"
 #include "ui/framework/canvas_loader.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/layouts/screen_layouts.h"
 

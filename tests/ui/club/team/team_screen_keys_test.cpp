@@ -9,7 +9,7 @@
 #include "team_screen_fixture.h"
 #include "ui/club/players/players_member.h"
 #include "ui/console/console_pad_box.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/ui_ceo_dropdown.h"
 #include "ui/framework/widgets/gamer_info_boxes.h"
 

@@ -18,7 +18,7 @@
 #include "engine/ui/input_field.h"
 #include "input/input_event_manager.h"
 #include "support/stand_in.h"
-#include "ui/console/console_ui_manager.h"
+#include "ui/framework/console_ui_manager.h"
 #include "ui/framework/ui_alert_text.h"
 #include "ui/frontend/pause/ui_match_pause.h"
 #include "ui/frontend/pause/ui_pause.h"

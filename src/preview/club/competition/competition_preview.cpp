@@ -1,0 +1,93 @@
+#include "preview/club/competition/competition_preview.h"
+
+#include "preview/preview_league.h"
+
+#include <memory>
+
+#include "base/ui/gui_type.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "core/screens/match_requests.h"
+#include "core/screens/screen_service.h"
+#include "data/club/team_data.h"
+#include "data/hub/dao.h"
+#include "data/league/competitions.h"
+#include "data/league/fixtures.h"
+#include "data/league/league_context.h"
+#include "data/league/teams.h"
+#include "preview/screen_previews.h"
+#include "ui/layouts/screen_types.h"
+
+namespace vantaro {
+
+namespace {
+
+constexpr int kLeague = 991501;
+constexpr int kRival = 991601;
+constexpr int kStanding = 991701;
+constexpr int kMatch = 991801;
+
+void saveMatch(int id, int clubId, int round, float date, int winner) {
+    auto match = std::make_shared<DB::Ckyn_league_match_data>();
+    match->id = id;
+    match->idLeague = kLeague;
+    match->idTeam1 = clubId;
+    match->idTeam2 = kRival;
+    match->round = round;
+    match->date = date;
+    match->idTeamWinner = winner;
+    match->scoreTeam1 = winner == clubId ? 2 : 0;
+    match->scoreTeam2 = winner == clubId ? 1 : 0;
+    DB::DAO::kyn_league_match_data->save(match, false);
+}
+
+}  // namespace
+
+void openCompetitionPreview() {
+    int clubId = DB::league_context::firstClubRowId();
+    if (clubId == 0) {
+        auto club = std::make_shared<DB::CCeo_Team_Data>();
+        club->id = clubId = 1;
+        club->name = DB::DbString("Vantaro Academy");
+        DB::DAO::Ceo_Team_Data->save(club, false);
+    }
+    if (!DB::DAO::kyn_team_data->getByid(clubId)) {
+        auto team = std::make_shared<DB::Ckyn_team_data>();
+        team->id = clubId;
+        team->name = DB::DbString("Vantaro Academy");
+        team->current_division = DB::DbString("LeagueGold");
+        DB::DAO::kyn_team_data->save(team, false);
+    }
+    auto rival = std::make_shared<DB::Ckyn_team_data>();
+    rival->id = kRival;
+    rival->name = DB::DbString("North Wolves");
+    rival->current_division = DB::DbString("LeagueGold");
+    DB::DAO::kyn_team_data->save(rival, false);
+    savePreviewSeasonLeague(kLeague, "LeagueGold");
+    const int teams[] = {clubId, kRival};
+    for (int i = 0; i < 2; ++i) {
+        auto standing = std::make_shared<DB::Ckyn_league_team>();
+        standing->id = kStanding + i;
+        standing->idLeague = kLeague;
+        standing->idTeam = teams[i];
+        standing->games_played = 1;
+        standing->wins = i == 0 ? 1 : 0;
+        standing->defeats = i == 0 ? 0 : 1;
+        standing->ranking_score = i == 0 ? 3 : 0;
+        DB::DAO::kyn_league_team->save(standing, false);
+    }
+    saveMatch(kMatch, clubId, 1, 0.5f, clubId);
+    saveMatch(kMatch + 1, clubId, 2, 3.75f, 0);
+    core::screens().open(core::CompetitionVenueRequest{0});
+}
+
+namespace {
+
+// The tournament venue of the fixture league.
+const ScreenPreview kCeoCompetitionHudPreview{
+    ui::GUIType::CEO_COMPETITION_HUD,
+    [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openCompetitionPreview(); }};
+
+}  // namespace
+
+}  // namespace vantaro

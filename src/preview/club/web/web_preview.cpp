@@ -1,0 +1,54 @@
+#include "preview/club/web/web_preview.h"
+
+#include "preview/preview_league.h"
+
+#include <memory>
+#include <string>
+
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
+#include "data/hub/dao.h"
+#include "data/league/competitions.h"
+#include "data/league/teams.h"
+#include "engine/core/runtime.h"
+#include "preview/screen_previews.h"
+#include "ui/club/web/ui_ceo_web.h"
+#include "ui/framework/game_mode_gui_manager.h"
+#include "ui/layouts/screen_types.h"
+
+namespace vantaro {
+namespace {
+
+constexpr int kFirstTeam = 990601;
+constexpr int kLeague = 990701;
+constexpr int kFirstStanding = 990801;
+constexpr int kTeams = kPreviewLeagueTeams;
+constexpr int kPlayed = 11;
+
+const char* const kNames[kTeams] = {"Vantaro Academy", "North Wolves", "Iron Herons",
+                                    "Lumen Five",      "Coral Spark",  "Ashen Foxes",
+                                    "Delta Owls",      "Red Quarry",   "Silver Lynx",
+                                    "Tidal Crows",     "Nimbus Club",  "Granite Bears"};
+
+// The club stands fourth.
+constexpr int kWins[kTeams] = {8, 11, 10, 9, 7, 6, 5, 5, 4, 3, 2, 1};
+
+}  // namespace
+
+void fillWebPreview(engine::Runtime& runtime) {
+    savePreviewLeague({kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames});
+    if (auto* web = runtime.findObjectOfType<ui::UICEOWeb>(true)) web->openLeague(kLeague);
+}
+
+namespace {
+
+// The web with the fixture league's pages.
+const ScreenPreview kCeoWebPreview{
+    ui::GUIType::CEO_WEB, [](ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+        manager.ShowGUI(type.type);
+        fillWebPreview(engine::Runtime::get());
+    }};
+
+}  // namespace
+
+}  // namespace vantaro
