@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/game_content.h"
 #include "app/game_scenes.h"
@@ -128,6 +129,30 @@ TEST_F(ScreenPreviewTest, AClubScreenOpensOverAFoundedClubWithASeasonUnderWay) {
     EXPECT_GT(played, 0) << "the club's table of this season has rounds played";
     EXPECT_NE(DB::Ckyn_league_dataDAO::getMyLastPlayedMatch(), nullptr);
     EXPECT_NE(DB::Ckyn_league_dataDAO::getMyNextMatch(), nullptr);
+}
+
+// The fixtures that name the player's club give it the name a new career founds it with.
+TEST_F(ScreenPreviewTest, TheClubGoesByTheFoundedClubsNameOnEveryFixture) {
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_TEAM"));
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    ASSERT_NE(team, nullptr);
+    auto founded = DB::DAO::kyn_team_data->getByid(team->TeamId());
+    ASSERT_NE(founded, nullptr);
+    const std::string name = founded->name.str();
+    for (const char* screen :
+         {"HUD_CEO", "CEO_WEB", "CEO_INFO_CEO", "CEO_START_SEASON_COMPETITIONS"}) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), screen));
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+        std::vector<std::string> shown;
+        for (const engine::ui::Text* text : rt().findObjectsOfType<engine::ui::Text>())
+            if (text->gameObject().activeInHierarchy()) shown.push_back(text->shownText());
+        const bool named = std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
+            return text.find(name) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << "no text names " << name;
+    }
 }
 
 // The screens that reveal their parts in a timed sequence show them all when previewed.
