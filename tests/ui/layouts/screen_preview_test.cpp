@@ -155,6 +155,24 @@ TEST_F(ScreenPreviewTest, TheClubGoesByTheFoundedClubsNameOnEveryFixture) {
     }
 }
 
+// The screens that show the club's money read the one club's bank, not a club of their own.
+TEST_F(ScreenPreviewTest, TheClubsMoneyReadsTheSameOnItsScreens) {
+    // The move first: the bank outlives a screen, so a later screen would read the earlier one's.
+    for (const char* screen : {"CEO_MOVEHOUSE", "CEO_TEAM"}) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), screen));
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+        const float bank = core::DM::Get()->GetMoney();
+        ASSERT_GT(bank, 0.0f) << "the founded club has its sponsor's first payment";
+        const std::string shown = core::LocaleManager::formatMoney(bank, 0);
+        bool found = false;
+        for (const engine::ui::Text* text : rt().findObjectsOfType<engine::ui::Text>())
+            found = found || (text->gameObject().activeInHierarchy() && text->shownText() == shown);
+        EXPECT_TRUE(found) << "no text shows " << shown;
+    }
+}
+
 // The screens that reveal their parts in a timed sequence show them all when previewed.
 TEST_F(ScreenPreviewTest, TimedRevealsArePlayedToTheirEnd) {
     auto screenOf = [](ui::GUIType type) {
