@@ -254,6 +254,8 @@ class GameMode_CEOTeam : public engine::Component, public DB::ClubTeam {
     // The club's place in its division this season; 0 off the table.
     int GetCurrentPositionInLeague();
     bool IsSponsorObjectiveRelationshipMet();
+    // Whether the club has a game on its league table this season.
+    bool HasPlayedALeagueGame();
     int calculeBonusWinMatch();
     void SponsorPayWinPartido();
     int calculeMoneyHypeMatch();

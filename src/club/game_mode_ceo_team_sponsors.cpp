@@ -206,7 +206,21 @@ int GameMode_CEOTeam::GetCurrentPositionInLeague() {
 bool GameMode_CEOTeam::IsSponsorObjectiveRelationshipMet() {
     auto objective = GetSponsorObjective();
     int position = GetCurrentPositionInLeague();
-    return objective && position != 0 && position <= objective->min_pos;
+    // Before the club's first league game every team is level: no place meets a goal yet.
+    return objective && position != 0 && position <= objective->min_pos && HasPlayedALeagueGame();
+}
+
+bool GameMode_CEOTeam::HasPlayedALeagueGame() {
+    auto kynTeam = KynTeam();
+    if (!kynTeam) return false;
+    std::optional<DB::KYNLeagueType> division =
+        parseEnum<DB::KYNLeagueType>(kynTeam->current_division.str());
+    if (!division) return false;
+    const int club = TeamId();
+    for (const auto& row : DB::Ckyn_team_dataDAO::getTeamsRankingInLeague(
+             currentSeason(), DB::KYNConferences::Global, *division, 1))
+        if (row && row->idTeam == club) return row->games_played > 0;
+    return false;
 }
 
 int GameMode_CEOTeam::calculeBonusWinMatch() {

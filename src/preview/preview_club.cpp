@@ -24,6 +24,7 @@
 #include "data/league/competitions.h"
 #include "data/league/contracts.h"
 #include "data/league/fixtures.h"
+#include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -44,6 +45,8 @@ constexpr int kEventsAttended = 2;
 constexpr float kSponsorRelation = 60.0f;
 // The frame's length when the runtime steps by the clock.
 constexpr float kDefaultStep = 1.0f / 60.0f;
+// The club's name when the world has no team to found.
+constexpr const char* kFallbackClubName = "Vantaro Gaming";
 
 bool reach(engine::Runtime& runtime, const std::string& sceneName) {
     for (int i = 0; i < kMaxSceneFrames; ++i) {
@@ -187,6 +190,11 @@ bool playUntil(const std::function<bool()>& done, float seconds) {
         runtime.frame();
     }
     return done();
+}
+
+std::string previewClubName() {
+    auto team = DB::DAO::kyn_team_data->getByid(club_flow::ClubFounding::foundingTeamId());
+    return team ? team->name.str() : std::string(kFallbackClubName);
 }
 
 }  // namespace vantaro

@@ -3,6 +3,7 @@
 // A founded club in a club scene, for the screens that read the club through the club mode.
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Runtime;
@@ -18,5 +19,8 @@ bool enterPreviewClub(engine::Runtime& runtime);
 // Steps frames until `done` holds, for a screen that shows its parts in a timed sequence; at most
 // `seconds` of game time. Whether it came.
 bool playUntil(const std::function<bool()>& done, float seconds);
+
+// The name of the club a new career founds, for the fixtures that name the player's club.
+std::string previewClubName();
 
 }  // namespace vantaro

@@ -1,12 +1,14 @@
 #include "preview/preview_league.h"
 
 #include <memory>
+#include <string>
 
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/teams.h"
+#include "preview/preview_club.h"
 
 namespace vantaro {
 
@@ -26,7 +28,8 @@ void savePreviewLeague(const PreviewLeague& preview) {
     for (int i = 0; i < kPreviewLeagueTeams; ++i) {
         auto team = std::make_shared<DB::Ckyn_team_data>();
         team->id = preview.firstTeamId + i;
-        team->name = DB::DbString(preview.names[i]);
+        team->name =
+            DB::DbString(preview.names[i] ? std::string(preview.names[i]) : previewClubName());
         team->conference = DB::DbString("west_europe");
         team->current_division = DB::DbString(preview.division);
         team->id_country = 1 + i % 4;

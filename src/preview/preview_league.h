@@ -11,7 +11,7 @@ struct PreviewLeague {
     const char* division = "";
     int played = 0;
     const int* wins = nullptr;           // twelve win counts; a win gives 3 points
-    const char* const* names = nullptr;  // twelve team names
+    const char* const* names = nullptr;  // twelve team names; a null one is the club's
 };
 
 inline constexpr int kPreviewLeagueTeams = 12;

@@ -359,7 +359,9 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_SELECT_SPONSORS,
                                   T::CEO_SPONSOR_CHALLENGE,
                                   T::CEO_STRUCTURES,
+                                  T::CEO_TEAMTASK,
                                   T::CEO_TEAMTASK_RESULT,
+                                  T::CEO_MOVEHOUSE,
                                   T::CEO_TEAM_TRAINING,
                                   T::CEO_WINPOWER,
                                   T::CHEATS_CEO_STATUS};

@@ -50,16 +50,19 @@ class SponsorIncomeTest : public ClubLedgerTest {
         return out;
     }
     // The club's standings in this season's Gold league: `place` of four, or absent (0).
-    static void rankClub(int place) {
+    // The club at that place of a four-team table after `played` games each.
+    static void rankClub(int place, int played = 1) {
         std::vector<std::vector<std::string>> rows;
         int team = 2;
         for (int at = 1; at <= 4; ++at) {
             int id = at == place ? 1 : team++;
-            rows.push_back({std::to_string(at), "1", std::to_string(id), std::to_string(100 - at)});
+            rows.push_back({std::to_string(at), "1", std::to_string(id), std::to_string(100 - at),
+                            std::to_string(played)});
         }
         load(tableSection("kyn_league_data", {"id", "type", "edition", "conference", "groupp"},
                           {{"1", "LeagueGold", "2", "Global", "1"}}) +
-             tableSection("kyn_league_team", {"id", "idLeague", "idTeam", "ranking_score"}, rows));
+             tableSection("kyn_league_team",
+                          {"id", "idLeague", "idTeam", "ranking_score", "games_played"}, rows));
     }
     float booked(club::FinancesType type) {
         return finances->GetResume(-1, 1000, type, club::FinancesEntrySign::None);
@@ -141,10 +144,13 @@ TEST_F(SponsorIncomeTest, TheObjectiveIsMetAtOrAboveItsPlaceAndNeverOffTheTable)
     struct Case {
         int place;
         bool met;
+        int played;
     };
-    for (const Case& c : {Case{3, true}, Case{1, true}, Case{4, false}, Case{0, false}}) {
-        SCOPED_TRACE(c.place);
-        rankClub(c.place);
+    // Before the first game the level table's first place meets nothing.
+    for (const Case& c : {Case{3, true, 1}, Case{1, true, 1}, Case{4, false, 1}, Case{0, false, 1},
+                          Case{1, false, 0}}) {
+        SCOPED_TRACE(std::to_string(c.place) + " after " + std::to_string(c.played));
+        rankClub(c.place, c.played);
         EXPECT_EQ(team->GetCurrentPositionInLeague(), c.place);
         EXPECT_EQ(team->IsSponsorObjectiveRelationshipMet(), c.met);
     }

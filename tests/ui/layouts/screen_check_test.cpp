@@ -319,7 +319,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_SPONSORS", Rule::ValueNotFilled,
      "Current Objective/Current Objective Text, Relation/Week Change"},
     {"CEO_CONTEXTUAL_INFO", Rule::ValueNotFilled, "Relation/Relation Value"},
-    {"CEO_TEAMTASK", Rule::ValueNotFilled, "Times/Start"},
     {"CEO_TEAMTASK_RESULT", Rule::PictureMissing,
      "Member 2/Avatar, Member 3/Avatar, Member 4/Avatar and more"},
     {"CEO_TEAM", Rule::PictureMissing, "Available/Portrait, Portrait/Avatar, Portrait/Captain"},

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/game_content.h"
 #include "app/game_scenes.h"
@@ -128,6 +129,48 @@ TEST_F(ScreenPreviewTest, AClubScreenOpensOverAFoundedClubWithASeasonUnderWay) {
     EXPECT_GT(played, 0) << "the club's table of this season has rounds played";
     EXPECT_NE(DB::Ckyn_league_dataDAO::getMyLastPlayedMatch(), nullptr);
     EXPECT_NE(DB::Ckyn_league_dataDAO::getMyNextMatch(), nullptr);
+}
+
+// The fixtures that name the player's club give it the name a new career founds it with.
+TEST_F(ScreenPreviewTest, TheClubGoesByTheFoundedClubsNameOnEveryFixture) {
+    ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_TEAM"));
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    ASSERT_NE(team, nullptr);
+    auto founded = DB::DAO::kyn_team_data->getByid(team->TeamId());
+    ASSERT_NE(founded, nullptr);
+    const std::string name = founded->name.str();
+    for (const char* screen :
+         {"HUD_CEO", "CEO_WEB", "CEO_INFO_CEO", "CEO_START_SEASON_COMPETITIONS"}) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), screen));
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+        std::vector<std::string> shown;
+        for (const engine::ui::Text* text : rt().findObjectsOfType<engine::ui::Text>())
+            if (text->gameObject().activeInHierarchy()) shown.push_back(text->shownText());
+        const bool named = std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
+            return text.find(name) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << "no text names " << name;
+    }
+}
+
+// The screens that show the club's money read the one club's bank, not a club of their own.
+TEST_F(ScreenPreviewTest, TheClubsMoneyReadsTheSameOnItsScreens) {
+    // The move first: the bank outlives a screen, so a later screen would read the earlier one's.
+    for (const char* screen : {"CEO_MOVEHOUSE", "CEO_TEAM"}) {
+        SCOPED_TRACE(screen);
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), screen));
+        for (int i = 0; i < 3; ++i)
+            rt().frame();
+        const float bank = core::DM::Get()->GetMoney();
+        ASSERT_GT(bank, 0.0f) << "the founded club has its sponsor's first payment";
+        const std::string shown = core::LocaleManager::formatMoney(bank, 0);
+        bool found = false;
+        for (const engine::ui::Text* text : rt().findObjectsOfType<engine::ui::Text>())
+            found = found || (text->gameObject().activeInHierarchy() && text->shownText() == shown);
+        EXPECT_TRUE(found) << "no text shows " << shown;
+    }
 }
 
 // The screens that reveal their parts in a timed sequence show them all when previewed.

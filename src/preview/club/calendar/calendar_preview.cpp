@@ -1,8 +1,10 @@
 #include "preview/club/calendar/calendar_preview.h"
 
+#include "preview/preview_club.h"
 #include "preview/preview_league.h"
 
 #include <memory>
+#include <string>
 
 #include "base/ui/gui_type.h"
 #include "core/time/schedule_manager.h"
@@ -27,7 +29,7 @@ constexpr int kRivalTeam = 990602;
 constexpr int kFriendTeam = 990603;
 constexpr int kLeague = 990611;
 
-void fixtureTeam(int id, const char* name) {
+void fixtureTeam(int id, const std::string& name) {
     if (DB::DAO::kyn_team_data->getByid(id)) return;
     auto team = std::make_shared<DB::Ckyn_team_data>();
     team->id = id;
@@ -47,7 +49,7 @@ int clubToShow() {
     club->id = kClubTeam;
     DB::DAO::Ceo_Team_Data->save(club, false);
     if (sheet) sheet->Value = kClubTeam;
-    fixtureTeam(kClubTeam, "Vantaro Academy");
+    fixtureTeam(kClubTeam, previewClubName());
     return kClubTeam;
 }
 

@@ -1,5 +1,6 @@
 #include "preview/club/competition/competition_preview.h"
 
+#include "preview/preview_club.h"
 #include "preview/preview_league.h"
 
 #include <memory>
@@ -48,13 +49,13 @@ void openCompetitionPreview() {
     if (clubId == 0) {
         auto club = std::make_shared<DB::CCeo_Team_Data>();
         club->id = clubId = 1;
-        club->name = DB::DbString("Vantaro Academy");
+        club->name = DB::DbString(previewClubName());
         DB::DAO::Ceo_Team_Data->save(club, false);
     }
     if (!DB::DAO::kyn_team_data->getByid(clubId)) {
         auto team = std::make_shared<DB::Ckyn_team_data>();
         team->id = clubId;
-        team->name = DB::DbString("Vantaro Academy");
+        team->name = DB::DbString(previewClubName());
         team->current_division = DB::DbString("LeagueGold");
         DB::DAO::kyn_team_data->save(team, false);
     }

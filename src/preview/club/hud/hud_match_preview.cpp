@@ -1,5 +1,6 @@
 #include "preview/club/hud/hud_match_preview.h"
 
+#include "preview/preview_club.h"
 #include "preview/preview_league.h"
 
 #include <cctype>
@@ -32,7 +33,7 @@ constexpr int kRivalTeam = 990102;
 constexpr int kLeague = 990201;
 constexpr int kCup = 990202;
 
-DB::Ckyn_team_dataPtr fixtureTeam(int id, const char* name) {
+DB::Ckyn_team_dataPtr fixtureTeam(int id, const std::string& name) {
     auto team = std::make_shared<DB::Ckyn_team_data>();
     team->id = id;
     team->name = DB::DbString(name);
@@ -58,7 +59,7 @@ std::string upper(std::string text) {
 }  // namespace
 
 void fillHudMatch(engine::Runtime& runtime) {
-    auto club = fixtureTeam(kClubTeam, "Vantaro Academy");
+    auto club = fixtureTeam(kClubTeam, previewClubName());
     club->current_division = DB::DbString("LeagueSilver");
     auto rival = fixtureTeam(kRivalTeam, "North Wolves");
     savePreviewSeasonLeague(kLeague, "LeagueSilver");

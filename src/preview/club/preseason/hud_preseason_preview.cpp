@@ -16,6 +16,7 @@
 #include "data/league/seasons.h"
 #include "data/league/teams.h"
 #include "engine/core/runtime.h"
+#include "preview/preview_club.h"
 #include "preview/screen_previews.h"
 #include "ui/club/preseason/preseason_calendar.h"
 #include "ui/club/preseason/ui_ceo_hud_preseason.h"
@@ -60,7 +61,7 @@ void setBar(const engine::Ref<engine::ui::Slider>& bar, float maximum, float val
 void fillPreseasonHud(engine::Runtime& runtime) {
     auto club = std::make_shared<DB::Ckyn_team_data>();
     club->id = kClubTeam;
-    club->name = DB::DbString("Vantaro Academy");
+    club->name = DB::DbString(previewClubName());
     club->current_division = DB::DbString("LeagueSilver");
     DB::DAO::kyn_team_data->save(club, false);
 

@@ -6,6 +6,7 @@
 #include "data/club/season_history.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "preview/preview_club.h"
 #include "preview/screen_previews.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/layouts/screen_types.h"
@@ -34,7 +35,7 @@ void openProfilePreview() {
     if (!DB::DAO::kyn_team_data->getByid(kClubTeam)) {
         auto team = std::make_shared<DB::Ckyn_team_data>();
         team->id = kClubTeam;
-        team->name = DB::DbString("Vantaro Academy");
+        team->name = DB::DbString(previewClubName());
         DB::DAO::kyn_team_data->save(team, false);
     }
     if (DB::DAO::Ceo_Season_History_Ceo->fill()->empty()) {

@@ -1,5 +1,6 @@
 #include "preview/club/season_end/end_league_preview.h"
 
+#include "preview/preview_club.h"
 #include "preview/preview_league.h"
 
 #include <memory>
@@ -28,11 +29,10 @@ constexpr int kTeams = kPreviewLeagueTeams;
 constexpr int kPlayed = 22;
 constexpr int kClubFollowers = 250000;
 
-const char* const kNames[kTeams] = {"North Wolves", "Vantaro Academy", "Iron Herons",
-                                    "Lumen Five",   "Coral Spark",     "Ashen Foxes",
-                                    "Delta Owls",   "Red Quarry",      "Silver Lynx",
-                                    "Tidal Crows",  "Nimbus Club",     "Granite Bears"};
-// Ranked by points: the club (second name) stands second.
+const char* const kNames[kTeams] = {"North Wolves", nullptr,       "Iron Herons", "Lumen Five",
+                                    "Coral Spark",  "Ashen Foxes", "Delta Owls",  "Red Quarry",
+                                    "Silver Lynx",  "Tidal Crows", "Nimbus Club", "Granite Bears"};
+// Ranked by points: the club (second, unnamed here) stands second.
 constexpr int kWins[kTeams] = {19, 17, 15, 14, 12, 11, 10, 9, 7, 6, 4, 2};
 
 struct Prize {
@@ -57,7 +57,7 @@ void fillEndLeaguePreview() {
     }
     auto club = std::make_shared<DB::CCeo_Team_Data>();
     club->id = kFirstTeam + 1;
-    club->name = DB::DbString(kNames[1]);
+    club->name = DB::DbString(previewClubName());
     club->followers = kClubFollowers;
     DB::DAO::Ceo_Team_Data->save(club, false);
     DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id")->Value =

@@ -25,10 +25,9 @@ constexpr int kFirstStanding = 990801;
 constexpr int kTeams = kPreviewLeagueTeams;
 constexpr int kPlayed = 11;
 
-const char* const kNames[kTeams] = {"Vantaro Academy", "North Wolves", "Iron Herons",
-                                    "Lumen Five",      "Coral Spark",  "Ashen Foxes",
-                                    "Delta Owls",      "Red Quarry",   "Silver Lynx",
-                                    "Tidal Crows",     "Nimbus Club",  "Granite Bears"};
+const char* const kNames[kTeams] = {nullptr,       "North Wolves", "Iron Herons", "Lumen Five",
+                                    "Coral Spark", "Ashen Foxes",  "Delta Owls",  "Red Quarry",
+                                    "Silver Lynx", "Tidal Crows",  "Nimbus Club", "Granite Bears"};
 
 // The club stands fourth.
 constexpr int kWins[kTeams] = {8, 11, 10, 9, 7, 6, 5, 5, 4, 3, 2, 1};

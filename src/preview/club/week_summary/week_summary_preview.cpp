@@ -1,5 +1,6 @@
 #include "preview/club/week_summary/week_summary_preview.h"
 
+#include "preview/preview_club.h"
 #include "preview/preview_league.h"
 
 #include <memory>
@@ -54,7 +55,7 @@ void standInGold(int teamId) {
     if (!team) {
         team = std::make_shared<DB::Ckyn_team_data>();
         team->id = teamId;
-        team->name = DB::DbString("Vantaro Academy");
+        team->name = DB::DbString(previewClubName());
         DB::DAO::kyn_team_data->save(team, false);
     }
     team->current_division = DB::DbString("LeagueGold");
@@ -151,7 +152,7 @@ void openWeekSummaryPreview() {
     if (teamId == 0) {
         auto club = std::make_shared<DB::CCeo_Team_Data>();
         club->id = teamId = 1;
-        club->name = DB::DbString("Vantaro Academy");
+        club->name = DB::DbString(previewClubName());
         DB::DAO::Ceo_Team_Data->save(club, false);
     }
     // The main scene keeps no clock: the preview stands one on the 15th.

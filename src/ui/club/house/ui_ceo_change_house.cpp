@@ -47,8 +47,8 @@ void UICEOChangeHouseBox::Init(int level,
     setText(internetText, LocaleManager::getLiteral("ceo_house_internet_level_" + id));
     setText(levelComponentsText, LocaleManager::formatNumber(house.Max_PC_Level));
     setText(initiativeIncreaseText, LocaleManager::formatNumber(house.Initiative_Increase, 0));
-    auto fame = DB::DAO::Ceo_List_Fame_Levels->getByid(house.Max_Followers.str());
-    setText(maxfollowersText, fame ? LocaleManager::formatNumber(fame->Followers_Max) : "-");
+    const int followerCap = house_screens::followerCap(house);
+    setText(maxfollowersText, followerCap > 0 ? LocaleManager::formatNumber(followerCap) : "-");
     house_screens::setPicture(casaPhoto, DB::CCeo_List_HousesTeamsDAO::GetHouseSprite(house).path);
 
     const bool below = house.id < currentHouse->id;

@@ -377,8 +377,8 @@ void UICEOTeam_House::Init() {
     setText(internetText, LocaleManager::getLiteral("ceo_house_internet_level_" + id));
     setText(levelComponentsText, std::to_string(house.Max_PC_Level));
     setText(initiativeIncreaseText, LocaleManager::formatNumber(house.Initiative_Increase, 0));
-    auto fame = DB::DAO::Ceo_List_Fame_Levels->getByid(house.Max_Followers.str());
-    setText(maxfollowersText, fame ? LocaleManager::formatNumber(fame->Followers_Max) : "-");
+    const int followerCap = house_screens::followerCap(house);
+    setText(maxfollowersText, followerCap > 0 ? LocaleManager::formatNumber(followerCap) : "-");
     setText(costeMudanzaText, money(static_cast<float>(house.Relocation_money)));
     house_screens::setPicture(casaPhoto, DB::CCeo_List_HousesTeamsDAO::GetHouseSprite(house).path);
     const int limits[] = {house.coach_max_level, house.marketing_max_level, house.shrink_max_level};

@@ -139,8 +139,10 @@ UICEOTeam_Finances::WeekSpans UICEOTeam_Finances::WeekSpansOf(const GameDate& da
     const GameDate sixDaysOn = spans.thisStart.date().addDays(6);
     spans.thisEnd = GameDate(sixDaysOn.year(), sixDaysOn.month(), sixDaysOn.day(), 22, 0, 0);
     if (startDay == 1) {
-        spans.lastStart = spans.thisStart;
-        spans.lastEnd = spans.thisEnd;
+        // The previous month's last week, up to the month's end.
+        const GameDate monthBefore = spans.thisStart.addMonths(-1);
+        spans.lastStart = GameDate(monthBefore.year(), monthBefore.month(), 22, 10, 12, 0);
+        spans.lastEnd = spans.thisStart.addSeconds(-1);
     } else {
         spans.lastStart = spans.thisStart.addDays(-7);
         spans.lastEnd = GameDate(date.year(), date.month(), startDay, 10, 11, 0);

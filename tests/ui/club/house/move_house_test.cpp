@@ -196,7 +196,7 @@ TEST_F(ChangeHouseTest, EachBoxShowsItsStatusOrTheMoveButton) {
         // The moving cost shows the rent.
         EXPECT_EQ(text(screen->housesBox[2]->costeMudanzaText), "$1,500");
         EXPECT_EQ(text(screen->housesBox[2]->houseName), "Gaming villa");
-        EXPECT_EQ(text(screen->housesBox[2]->maxfollowersText), "19,999");
+        EXPECT_EQ(text(screen->housesBox[2]->maxfollowersText), "20,000");
     }
 }
 

@@ -72,6 +72,7 @@ class EndLeagueTest : public CreatorTeamTest {
             standing->idTeam = team;
             standing->wins = 22 - at - (team == kClub ? defeats - 3 : 0);
             standing->defeats = team == kClub ? defeats : at;
+            standing->games_played = standing->wins + standing->defeats;
             standing->ranking_score = 100 - at;
             DB::DAO::kyn_league_team->save(standing, true);
         }

@@ -45,9 +45,11 @@ TEST_F(FinancesScreenTest, WeeksStartOnTheSettlingDaysAtTenTwelveAndEndAtTenOnTh
         GameDate thisStart, thisEnd, lastStart, lastEnd;
     };
     const Case cases[] = {
-        // The first week of the month is also "last week".
+        // In the first week of a month, last week is the previous month's last one.
         {GameDate(2018, 3, 5, 9), GameDate(2018, 3, 1), GameDate(2018, 3, 7, 22),
-         GameDate(2018, 3, 1), GameDate(2018, 3, 7, 22)},
+         GameDate(2018, 2, 22, 10, 12), GameDate(2018, 2, 28, 23, 59, 59)},
+        {GameDate(2019, 1, 1), GameDate(2019, 1, 1), GameDate(2019, 1, 7, 22),
+         GameDate(2018, 12, 22, 10, 12), GameDate(2018, 12, 31, 23, 59, 59)},
         {GameDate(2018, 3, 8, 1), GameDate(2018, 3, 8, 10, 12), GameDate(2018, 3, 14, 22),
          GameDate(2018, 3, 1, 10, 12), GameDate(2018, 3, 8, 10, 11)},
         {GameDate(2018, 3, 21, 23), GameDate(2018, 3, 15, 10, 12), GameDate(2018, 3, 21, 22),
@@ -81,6 +83,19 @@ TEST_F(FinancesScreenTest, TenElevenIsLastWeekTenTwelveThisWeekAndAfterTenAtNigh
     // The month's figures still hold the late movements.
     EXPECT_EQ(text(screen->monthIncomeResume), money(3120));
     EXPECT_EQ(text(screen->monthExpensesResume), money(407));
+}
+
+TEST_F(FinancesScreenTest, EarlyInAMonthLastWeekShowsThePreviousMonthsLastWeek) {
+    at(2, 3, 9);
+    book(FinancesType::SalarioJugadores, -900, 1, 22, 10, 11);  // the week before last
+    book(FinancesType::SalarioJugadores, -600, 1, 22, 10, 12);
+    book(FinancesType::Sponsor, 250, 1, 31, 23);
+    book(FinancesType::Partido, 40, 2, 2);
+    UICEOTeam_Finances* screen = open();
+    EXPECT_EQ(text(screen->lastWeekIncomeResume), money(250));
+    EXPECT_EQ(text(screen->lastWeekExpensesResume), money(600));
+    EXPECT_EQ(text(screen->thisWeekIncomeResume), money(40));
+    EXPECT_EQ(text(screen->thisWeekExpensesResume), money(0));
 }
 
 TEST_F(FinancesScreenTest, TheBreakdownSumsEachKindFromTheMonthsFirstDayAndOthersGroupTheRest) {

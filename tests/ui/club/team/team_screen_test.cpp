@@ -267,7 +267,8 @@ TEST_F(TeamStaffTest, TheHousePanelShowsTheHouseAndLeadsToTheStructures) {
     EXPECT_EQ(text(house->internetText), LocaleManager::getLiteral("ceo_house_internet_level_1"));
     EXPECT_EQ(text(house->levelComponentsText), "2");
     EXPECT_EQ(text(house->initiativeIncreaseText), "5");
-    EXPECT_EQ(text(house->maxfollowersText), LocaleManager::formatNumber(999));
+    // The cap the club's followers stop at, as the move-house screen gives it.
+    EXPECT_EQ(text(house->maxfollowersText), LocaleManager::formatNumber(1000));
     // The price of moving into the house.
     EXPECT_EQ(text(house->costeMudanzaText), LocaleManager::formatMoney(1000, 0));
     // The first house takes a coach only.

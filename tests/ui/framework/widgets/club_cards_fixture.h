@@ -101,6 +101,7 @@ class ClubCardsTest : public ClubStateTest {
             row->idLeague = league;
             row->idTeam = teamId;
             row->ranking_score = score--;
+            row->games_played = 1;
             DB::DAO::kyn_league_team->save(row, true);
         };
         for (int i = 1; i < place; ++i)
