@@ -5,12 +5,15 @@
 #include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
+#include "core/screens/alert_requests.h"
+#include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/structures.h"
 #include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "data/hub/dao.h"
+#include "data/league/competitions.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
@@ -35,6 +38,15 @@ core::SoundManager& sounds() {
 void resumeStoryTime() {
     if (core::ScheduleManager* clock = core::ScheduleManager::Instance.get())
         clock->CEOHistoryCountTime();
+}
+
+// A preparation room waits for scouting to show that part of the next rival: the player is told
+// so, or that there is no next rival to prepare for.
+void tellTheRivalIsNotScouted(const char* notScoutedText) {
+    const bool rivalAhead = DB::Ckyn_league_dataDAO::getMyNextMatch() != nullptr;
+    core::screens().open(
+        core::AlertRequest{rivalAhead ? "_ui_task_not_scouted_title" : "_ui_task_no_rival_title",
+                           rivalAhead ? notScoutedText : "_ui_task_no_rival", false, nullptr});
 }
 
 bool missionInProgress(DB::CEOMissions mission) {
@@ -286,7 +298,10 @@ bool CEOTaskGroup_Training::IsInteractable() {
 }
 
 void CEOTaskGroup_Training::Click() {
-    if (IsInteractable()) selectPresset();
+    if (IsInteractable())
+        selectPresset();
+    else if (canInteract)
+        tellTheRivalIsNotScouted("_ui_task_training_not_scouted");
 }
 
 void CEOTaskGroup_Training::storyHooks() {
@@ -307,6 +322,8 @@ void CEOTaskGroup_Iniciative::Click() {
     if ((team && team->canSeeRivalIniciative()) ||
         missionInProgress(DB::CEOMissions::TASK_TRAIN_INICIATIVE))
         selectPresset();
+    else if (team)
+        tellTheRivalIsNotScouted("_ui_task_initiative_not_scouted");
 }
 
 void CEOTaskGroup_Iniciative::storyHooks() {

@@ -1,9 +1,13 @@
+#include <map>
+#include <optional>
 #include <string>
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_timer.h"
 #include "club/match_club_port.h"
 #include "core/camera/game_mode_camera_manager.h"
+#include "core/localization/locale_manager.h"
+#include "core/screens/screen_service.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +20,7 @@
 #include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/framework/ui_ceo_alert_text.h"
 
 namespace {
 
@@ -28,12 +33,29 @@ class RoomPressesTest : public FirstHouseTest {
   protected:
     class RivalScouted : public club::MatchClub {
       public:
-        int scoutingLevel() override { return 4; }
+        explicit RivalScouted(int level) : level_(level) {}
+        int scoutingLevel() override { return level_; }
+
+      private:
+        int level_;
     };
     void SetUp() override {
         FirstHouseTest::SetUp();
         playsItsDays = true;
-        standIn<match::MatchClubPort>(std::make_shared<RivalScouted>());
+        scoutTheRivalTo(4);
+    }
+    void scoutTheRivalTo(int level) {
+        standIn<match::MatchClubPort>(std::make_shared<RivalScouted>(level));
+    }
+    // The text of the club alert on screen, or none.
+    static std::optional<std::string> alertText() {
+        if (!core::screens().isOpen(ui::GUIType::CEO_ALERT)) return std::nullopt;
+        auto& loaded = core::GM::Get()->GUIManager()->LoadedScreens();
+        auto found = loaded.find(ui::GUIType::CEO_ALERT);
+        if (found == loaded.end()) return std::nullopt;
+        auto* alert = dynamic_cast<ui::UICEOAlertText*>(found->second->screen.get());
+        if (!alert || !alert->messageText) return std::nullopt;
+        return alert->messageText->text();
     }
     // The first house at 1280x720, its holding screens answered, in the house's free time.
     void enterTheIdleHouse() {
@@ -126,6 +148,36 @@ TEST_F(RoomPressesTest, APressOnEachRoomAndOnItsLabelSendsTheTeamToItsTask) {
         press(row, false);
     for (const RoomCase& row : cases)
         press(row, true);
+}
+
+// A preparation room waits for scouting to show that part of the next rival; a press on it then
+// says so instead of doing nothing.
+TEST_F(RoomPressesTest, APressOnAPreparationRoomNotYetScoutedSaysToScoutTheRival) {
+    const RoomCase cases[] = {
+        {"training", []() -> house::GamePropBase* { return core::GMCEO::Get()->GetTrainingArea(); },
+         nullptr, CEOTimerTask::TeamTraining},
+        {"initiative",
+         []() -> house::GamePropBase* { return core::GMCEO::Get()->GetIniciativeArea(); }, nullptr,
+         CEOTimerTask::TeamIniciative},
+    };
+    const std::map<std::string, std::string> expectedText = {
+        {"training", "_ui_task_training_not_scouted"},
+        {"initiative", "_ui_task_initiative_not_scouted"}};
+    ASSERT_NO_FATAL_FAILURE(enterTheIdleHouse());
+    ASSERT_TRUE(houseCamera());
+    for (int i = 0; i < 30; ++i)
+        rt().frame();
+    scoutTheRivalTo(0);
+    for (const RoomCase& row : cases) {
+        SCOPED_TRACE(row.room);
+        const CEOTimerTask before = timerTask();
+        ASSERT_FALSE(alertText().has_value());
+        click(roomPixel(row.area()));
+        EXPECT_EQ(timerTask(), before);
+        EXPECT_EQ(alertText(), core::LocaleManager::getLiteral(expectedText.at(row.room)));
+        core::screens().close(ui::GUIType::CEO_ALERT);
+        rt().frame();
+    }
 }
 
 // A room the missions keep closed takes no press; a press on its label says why for a while

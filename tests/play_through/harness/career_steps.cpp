@@ -25,6 +25,8 @@
 #include "play_through/harness/saved_world.h"
 #include "play_through/harness/screen_names.h"
 #include "ui/club/hud/hud_team_group.h"
+#include "ui/club/overlays/room_task_widgets.h"
+#include "ui/club/overlays/ui_ceo_3d_tasks.h"
 #include "ui/frontend/loading.h"
 
 namespace play_through {
@@ -162,6 +164,26 @@ bool followTheLesson(PlayDriver& driver) {
     return !driver.failed();
 }
 
+// Whether the training room's label, or the initiative room's, shows its "Not scouted" sign.
+bool labelSaysNotScouted(PlayDriver& driver, bool training) {
+    engine::GameObject* root = driver.screen("CEO_3DTASKS");
+    auto* labels = root ? root->getComponentInChildren<ui::UICEO3DTasks>() : nullptr;
+    ui::UIContextualTaskBase* widget = nullptr;
+    if (labels && training)
+        widget = labels->trainingUI.get();
+    else if (labels)
+        widget = labels->iniciativaUI.get();
+    return widget && widget->notScoutedGO && widget->notScoutedGO->activeInHierarchy();
+}
+
+// A room that refuses the team says why in an alert: it is read and accepted.
+void readTheRoomsAnswer(PlayDriver& driver) {
+    if (!driver.pressable(kCeoAlert, "Accept Button")) return;
+    std::cout << "a room refuses the team: " << driver.textsOf(kCeoAlert) << "\n";
+    driver.click(kCeoAlert, "Accept Button");
+    driver.frames(3);
+}
+
 // The team is kept at work as a player keeps it: resting when it is tired until it is fresh
 // again, else, while the first tournament asks for followers, promoting the club until its hype
 // is full, else scouting the next rival until it is known, else training and working on the
@@ -193,11 +215,16 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
         club::GameMode_CEOHistory::isMissionCompleted(DB::CEOMissions::FIRST_TOURNAMENT);
     const int scouted = storyBehind ? 1 : 3;
     const bool trainNext = team->GetTrainingLevel() <= team->getIniciativeLevel() + 1;
+    // A preparation room whose label says the rival is not scouted takes the team only once
+    // scouting shows that part of the rival: the team scouts further first.
+    const bool roomNotScouted = labelSaysNotScouted(driver, trainNext);
     const CEOTimerTask wanted = energy < 35                          ? CEOTimerTask::TeamRest
                                 : promote                            ? CEOTimerTask::TeamHype
                                 : team->getScoutingLevel() < scouted ? CEOTimerTask::TeamScouting
-                                : trainNext                          ? CEOTimerTask::TeamTraining
-                                                                     : CEOTimerTask::TeamIniciative;
+                                : roomNotScouted && team->getScoutingLevel() < 4
+                                    ? CEOTimerTask::TeamScouting
+                                : trainNext ? CEOTimerTask::TeamTraining
+                                            : CEOTimerTask::TeamIniciative;
     const bool atWork = task == CEOTimerTask::None || task == CEOTimerTask::TeamRest ||
                         task == CEOTimerTask::TeamScouting || task == CEOTimerTask::TeamHype ||
                         task == CEOTimerTask::TeamTraining || task == CEOTimerTask::TeamIniciative;
@@ -220,6 +247,7 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
             break;
     }
     driver.frames(3);
+    readTheRoomsAnswer(driver);
     // A preparation room that does not take the team now (the training waits for its coach)
     // leaves the time to the other one.
     if (timer->getCurrentTimerTask() != wanted && wanted == CEOTimerTask::TeamTraining)
@@ -227,6 +255,7 @@ bool keepTheTeamBusy(PlayDriver& driver, int& waitUntilFrame) {
     else if (timer->getCurrentTimerTask() != wanted && wanted == CEOTimerTask::TeamIniciative)
         clickTheRoom (&club::GameMode_CEO::GetTrainingArea)(driver);
     driver.frames(3);
+    readTheRoomsAnswer(driver);
     if (timer->getCurrentTimerTask() != wanted) waitUntilFrame = driver.framesRun() + 600;
     return !driver.failed();
 }
