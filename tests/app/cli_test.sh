@@ -66,6 +66,19 @@ check "a crash still ends the game by its signal" "[ $rc -eq 139 ]"
 check "a crash leaves its line in the log" "tail -n 1 '$log' | grep -q 'The game stopped: fatal signal SIGSEGV'"
 check "the previous run's log is kept" "grep -q 'Loading 100' '$log.old'"
 
+# A headless run is stopped by SIGTERM as a window is by its close, also once its sound has
+# started SDL, which catches the signal: it ends by itself, 0, with its screenshot saved.
+"$bin" --headless --frames 1000000 --open-screen CEO_FISIO --screenshot "$work/term.png" --data-root "$work/rootterm" >/dev/null 2>&1 &
+pid=$!
+for _ in $(seq 600); do grep -q 'audio driver' "$work/rootterm/state/vantaro.log" 2>/dev/null && break; sleep 0.1; done
+kill -TERM "$pid"
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid"; fi
+wait "$pid"
+rc=$?
+check "SIGTERM ends a headless run with 0" "[ $rc -eq 0 ]"
+check "SIGTERM still saves the screenshot" "[ -s '$work/term.png' ]"
+
 # A screen opened alone over the main scene for the screenshot.
 "$bin" --headless --frames 2 --open-screen HUD_CEO --screenshot "$work/hud.png" --data-root "$work/rootscreen" >"$work/screen.log" 2>&1
 rc=$?

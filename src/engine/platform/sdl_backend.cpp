@@ -196,6 +196,15 @@ HeadlessBackend::~HeadlessBackend() {
     gl_.reset();
 }
 
+void HeadlessBackend::pollEvents() {
+    // Once any SDL subsystem runs (the sound's does here), SDL catches SIGINT and SIGTERM and
+    // queues a quit in their place; with no window nothing else reads that queue.
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
+    SDL_PumpEvents();
+    if (SDL_HasEvent(SDL_QUIT)) Runtime::get().requestQuit();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 bool HeadlessBackend::startDrawing() {
     if (renderer_) return true;
     if (contextTried_) return false;

@@ -127,7 +127,8 @@ class HeadlessBackend : public SdlBackendBase {
     // None only for a size of zero or less; without a GL context it runs on without drawing.
     static std::unique_ptr<HeadlessBackend> create(int width, int height);
     ~HeadlessBackend() override;
-    void pollEvents() override {}
+    // Reads only the quit that SDL makes of SIGINT and SIGTERM, so a headless run can be stopped.
+    void pollEvents() override;
     void present() override {}
     bool saveScreenshot(const std::string& path) override;
     // Off: no frame of this run will be saved, so cameras and targets are not drawn and no
