@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <typeinfo>
@@ -17,6 +18,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/focus_frame.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
@@ -391,7 +393,12 @@ const std::vector<Canvas*>& sortedCanvases() {
 }
 
 void collectCanvases(render::DrawList& list, int width, int height) {
-    for (const PlacedGraphic& placed : layoutCanvases(width, height)) {
+    const std::vector<PlacedGraphic>& layout = layoutCanvases(width, height);
+    std::optional<FocusFramePlace> frame;
+    if (const Selectable* focused = shownFocus()) frame = focusFramePlace(*focused, layout);
+    for (size_t i = 0; i < layout.size(); ++i) {
+        const PlacedGraphic& placed = layout[i];
+        if (frame && i == frame->after + 1) addFocusFrame(list, *frame);
         if (placed.alpha <= 0) continue;
         if (placed.clip.enabled) {
             Rect visible = intersect(placed.clip.rect, placed.rect);
@@ -400,6 +407,7 @@ void collectCanvases(render::DrawList& list, int width, int height) {
         DrawContext context{list, placed.rect, placed.scale, placed.alpha, placed.clip};
         placed.graphic->populate(context);
     }
+    if (frame && frame->after + 1 >= layout.size()) addFocusFrame(list, *frame);
 }
 
 GameObject* raycastAt(Vec2 pixel) {

@@ -97,6 +97,7 @@ void EventSystem::pointerMove(Vec2 position) {
 }
 
 void EventSystem::pointerDown(Vec2 position, PointerButton button) {
+    focusShown_ = false;
     if (position != data_.position) pointerMove(position);
     GameObject* hit = raycastAt(position);
     updateHover(hit);
@@ -251,6 +252,7 @@ std::vector<Placed> readingOrder(GameObject* selected) {
 
 void EventSystem::navigateInReadingOrder(bool backwards) {
     if (!sendNavigationEvents) return;
+    focusShown_ = true;
     forgetHiddenSelection();
     std::vector<Placed> order = readingOrder(selected_.get());
     if (order.empty()) return;
@@ -282,6 +284,7 @@ void EventSystem::revealSelected() {
 
 void EventSystem::navigate(MoveDirection direction) {
     if (!sendNavigationEvents) return;
+    focusShown_ = true;
     forgetHiddenSelection();
     if (!selected_) {
         // Nothing to move from: the first object, else the first in reading order.

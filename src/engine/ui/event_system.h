@@ -27,6 +27,10 @@ class EventSystem : public Component {
     void setSelectedGameObject(GameObject* object);
     void resetSelection() { setSelectedGameObject(firstSelectedGameObject.get()); }
     bool alreadySelecting() const { return selecting_; }
+    // The focus is drawn (a frame round the selected control) once the keys or a pad move it,
+    // until the pointer presses again.
+    bool focusShown() const { return focusShown_; }
+    void setFocusShown(bool shown) { focusShown_ = shown; }
 
     void pointerMove(Vec2 position);
     void pointerDown(Vec2 position, PointerButton button = PointerButton::Left);
@@ -73,6 +77,7 @@ class EventSystem : public Component {
     PointerEventData data_;
     Ref<GameObject> press_, click_, drag_;
     bool pressed_ = false;
+    bool focusShown_ = false;
 };
 
 }  // namespace engine::ui

@@ -40,6 +40,9 @@ class Selectable : public Component,
     // pointer) while it is not interactable, so that the player can learn the reason; it is
     // drawn disabled all the same, and a press on it is told to `onPressedWhileDisabled`.
     bool explainsWhenDisabled = false;
+    // The keys' and the pad's focus is drawn as a frame round the control; off for a control
+    // that shows its focus itself.
+    bool showsFocusFrame = true;
     // Called whenever the pointer comes over it or leaves it, or it gains or loses the focus.
     UIEvent<> onAttentionChanged;
 

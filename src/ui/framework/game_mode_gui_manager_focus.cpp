@@ -39,7 +39,10 @@ void GameMode_GUIManager::SetFocus(engine::GameObject* go) {
 engine::Routine GameMode_GUIManager::UpdatingSelected(engine::Ref<engine::GameObject> go) {
     if (engine::ui::EventSystem* system = events()) system->firstSelectedGameObject = go;
     co_await engine::nextFrame();
-    if (engine::ui::EventSystem* system = events()) system->setSelectedGameObject(go.get());
+    if (engine::ui::EventSystem* system = events()) {
+        system->setSelectedGameObject(go.get());
+        system->setFocusShown(true);  // only the pad sets the focus here
+    }
     engine::Log::info("<color=green> Focus changed to: " + nameOf(go.get()) + "</color>");
 }
 

@@ -248,6 +248,8 @@ const char* describe(Rule rule) {
             return "a value left empty or at its template text";
         case Rule::PictureMissing:
             return "an image part with no picture";
+        case Rule::FocusTooFaint:
+            return "a focus drawn too faint";
     }
     return "";
 }
@@ -409,7 +411,8 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
         }
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
-    for (Rule rule : {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing})
+    for (Rule rule :
+         {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing, Rule::FocusTooFaint})
         if (const StillFound* line = stillFound(GetParam(), rule); line && !known.count(rule))
             ADD_FAILURE() << GetParam() << " no longer shows " << describe(rule) << " ("
                           << line->parts << "): remove its line from kStillFound";

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
+#include "focus_contrast.h"
 #include "ui/toolkit/layout_marks.h"
 
 namespace screen_faults {
@@ -172,6 +173,9 @@ std::vector<Fault> faultsOfParts(int width, int height) {
                               std::pair{Rule::PictureMissing, &picturesMissing}})
         for (std::string& text : find(placed, window))
             faults.push_back({rule, std::move(text)});
+    // Last: it lays the canvases out again, with each control focused in turn.
+    for (std::string& text : focusesTooFaint(width, height))
+        faults.push_back({Rule::FocusTooFaint, std::move(text)});
     return faults;
 }
 

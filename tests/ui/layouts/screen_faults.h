@@ -1,7 +1,7 @@
 #pragma once
 
 // Rules a screen's laid-out parts must keep where a player sees them: every part inside its
-// panel and the window, every value filled, every picture there.
+// panel and the window, every value filled, every picture there, every focus plainly drawn.
 
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ enum class Rule {
     OutOfPlace,      // outside its panel or the window
     ValueNotFilled,  // a value label empty or at its template text
     PictureMissing,  // an image part with no picture
+    FocusTooFaint,   // a focused look less than 3:1 from the plain look
 };
 
 struct Fault {
@@ -29,7 +30,7 @@ struct Fault {
     std::string text;
 };
 
-// All three, for a target of that size laid out afresh.
+// All of them, for a target of that size laid out afresh.
 std::vector<Fault> faultsOfParts(int width, int height);
 
 // The object's whole path from its root.

@@ -14,6 +14,8 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/layout_tree.h"
 #include "ui/toolkit/palette.h"
@@ -29,6 +31,7 @@ class ScoreCard : public engine::Component {
     engine::Ref<engine::ui::Text> score, clock;
     engine::Ref<engine::ui::Image> crest;
     engine::Ref<engine::ui::RawImage> portrait;
+    engine::Ref<engine::ui::Button> accept;
 };
 
 constexpr int kWidth = 640, kHeight = 360;
@@ -117,6 +120,13 @@ const RuleCase kCases[] = {
     {"APortraitWithoutItsTexture",
      [] { return card({RawImage("Portrait").size(48, 48).bind(&ScoreCard::portrait)}); },
      [](ScoreCard&) {}, Rule::PictureMissing, "Canvas/Card/Portrait shows no picture"},
+    {"AButtonWhoseFocusOnlyLightensIt",
+     [] { return card({Button("_ui_accept").name("Accept").bind(&ScoreCard::accept)}); },
+     [](ScoreCard& c) { c.accept->showsFocusFrame = false; }, Rule::FocusTooFaint,
+     "Canvas/Card/Accept shows the focus at 1."},
+    {"AButtonFramedWhenFocused",
+     [] { return card({Button("_ui_accept").name("Accept").bind(&ScoreCard::accept)}); },
+     [](ScoreCard&) {}, Rule::FocusTooFaint, ""},
 };
 
 void PrintTo(const RuleCase& c, std::ostream* out) {
@@ -134,6 +144,8 @@ class ScreenFaultsTest : public GameCoreTest, public ::testing::WithParamInterfa
 TEST_P(ScreenFaultsTest, TheRuleFindsWhatThePanelShows) {
     const RuleCase& c = GetParam();
     engine::ui::Screen::setSize(kWidth, kHeight);
+    auto* events = engine::GameObject::create("Events");
+    events->addComponent<engine::ui::EventSystem>();
     auto* canvas = engine::GameObject::create("Canvas");
     canvas->addComponent<engine::ui::Canvas>();
     auto* scaler = canvas->addComponent<engine::ui::CanvasScaler>();
@@ -150,6 +162,7 @@ TEST_P(ScreenFaultsTest, TheRuleFindsWhatThePanelShows) {
         EXPECT_EQ(found.front().rfind(c.found, 0), 0u) << found.front();
     }
     engine::destroyImmediate(canvas);
+    engine::destroyImmediate(events);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, ScreenFaultsTest, ::testing::ValuesIn(kCases),
