@@ -265,6 +265,7 @@ void Photocall::StopProcesses() {
     if (!rig) return;
     rig->stopAllRoutines();
     rig->routine_ = 0;
+    ++rig->stops_;
     if (engine::GameObject* holder = rig->avatarParent.get()) {
         const std::vector<engine::Transform*> characters = holder->transform().children();
         for (engine::Transform* child : characters)

@@ -124,14 +124,17 @@ class Photocall : public engine::Component {
     static void resetStatics();
 
   private:
-    // Serves the request, then every queued one.
+    // Serves the request, then every queued one, a few pictures per frame.
     engine::Routine serve(PhotoGenerationQueue request);
-    engine::Routine render(PhotoGenerationQueue request);
+    // Renders one request; with `waitForNextFrame` the picture is taken a frame after the pose.
+    engine::Routine render(PhotoGenerationQueue request, bool waitForNextFrame);
     void startServing(PhotoGenerationQueue request);
 
     std::deque<PhotoGenerationQueue> generationQueue;
     bool _isWorking = false;
     engine::RoutineHandle routine_ = 0;
+    // Counts the stops: a serving routine stopped from inside a callback takes no more requests.
+    int stops_ = 0;
 };
 
 }  // namespace characters

@@ -1,6 +1,9 @@
-// The portrait rig's render routine: one request over several frames, from the character's
-// placing and posing to the capture, the file, the memory cache and the callbacks.
+// The portrait rig's render routine: from the character's placing and posing to the capture, the
+// file, the memory cache and the callbacks. A request's first step runs at once; its picture is
+// taken in the next frame, together with those of the requests waiting behind it, a few per
+// frame, each posed and drawn alone into the rig's target without drawing the window.
 
+#include <cstdint>
 #include <utility>
 
 #include "base/view/outline_object.h"
@@ -15,6 +18,7 @@
 #include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/world/animator.h"
 #include "engine/world/animator_controller.h"
@@ -25,6 +29,10 @@
 
 namespace characters {
 namespace {
+
+// Pictures taken in one frame: enough that the window is drawn rarely while a league is
+// photographed, few enough that the loading screen keeps moving.
+constexpr int kPortraitsPerFrame = 8;
 
 void switchNavigationOff(engine::GameObject& character) {
     for (auto* agent : character.getComponentsInChildren<engine::NavMeshAgent>(true))
@@ -46,6 +54,23 @@ int playerClubId() {
     return club && !club->empty() ? club->front()->id.get() : 0;
 }
 
+// The characters of earlier portraits: every one still under the holder goes (those of this
+// frame's earlier portraits are only gone once the frame ends).
+void clearHolder(engine::GameObject* holder) {
+    if (!holder) return;
+    for (engine::Transform* child : holder->transform().children())
+        if (!child->gameObject().destroyRequested()) engine::destroy(&child->gameObject());
+}
+
+// Takes the pose's transitions now: the first step enters the controller's default state and
+// follows the pose's trigger, the second the pose chosen by its index.
+void settlePose(engine::GameObject& posed) {
+    if (auto* animator = posed.getComponentInChildren<engine::Animator>(true)) {
+        animator->advance(engine::Time::deltaTime());
+        animator->advance(engine::Time::deltaTime());
+    }
+}
+
 }  // namespace
 
 engine::GameObject* newPhotoBody(int idNPC) {
@@ -61,18 +86,36 @@ engine::GameObject* newPhotoBody(int idNPC) {
 }
 
 engine::Routine Photocall::serve(PhotoGenerationQueue request) {
+    _isWorking = true;
+    const int stops = stops_;
+    bool first = true;
+    int taken = 0;
+    int64_t frame = engine::Time::frameCount();
     for (;;) {
-        co_await render(std::move(request));
-        _isWorking = false;
+        co_await render(std::move(request), first);
+        // A callback stopped the rig: the queue and the busy flag are no longer this routine's.
+        if (stops_ != stops) co_return;
+        first = false;
+        if (generationQueue.empty()) break;
+        // A team shirt may have taken frames of its own.
+        if (engine::Time::frameCount() != frame) {
+            frame = engine::Time::frameCount();
+            taken = 0;
+        }
+        if (++taken >= kPortraitsPerFrame) {
+            co_await engine::nextFrame();
+            frame = engine::Time::frameCount();
+            taken = 0;
+        }
         if (generationQueue.empty()) break;
         request = std::move(generationQueue.front());
         generationQueue.pop_front();
     }
+    _isWorking = false;
     routine_ = 0;
 }
 
-engine::Routine Photocall::render(PhotoGenerationQueue request) {
-    _isWorking = true;
+engine::Routine Photocall::render(PhotoGenerationQueue request, bool waitForNextFrame) {
     const int id = request.idNPC;
     const PhotocallParameters& parameters = request.parameters;
     PhotoCache& cache = GetPhotoDictionary(parameters);
@@ -84,8 +127,7 @@ engine::Routine Photocall::render(PhotoGenerationQueue request) {
         sprite = cached->second;
     } else {
         engine::GameObject* holder = avatarParent.get();
-        if (holder && holder->transform().childCount() > 0)
-            engine::destroy(&holder->transform().child(0)->gameObject());
+        clearHolder(holder);
         DB::CCharacter_BioPtr bio = DB::DAO::Character_Bio->getByid(id);
         // Without a game mode nothing can be photographed: the request ends uncalled.
         if (!core::GM::Get()) co_return;
@@ -148,15 +190,17 @@ engine::Routine Photocall::render(PhotoGenerationQueue request) {
             posed->transform().localRotation = engine::Quat::identity();
             posed->setActive(true);
         }
-        if (engine::Camera* camera = photoCamera.get()) camera->setEnabled(true);
-        co_await engine::nextFrame();
+        if (waitForNextFrame) co_await engine::nextFrame();
+        if (engine::GameObject* posed = character.get()) settlePose(*posed);
 
         // The target: the player's club has its own.
         const bool myTeam = team && team->id.get() == playerClubId();
         if (myTeam) engine::Log::info("MYTEAM-----" + std::to_string(id));
-        if (engine::Camera* camera = photoCamera.get())
+        engine::Camera* camera = photoCamera.get();
+        if (camera) {
             camera->targetTexture = myTeam ? myteamRenderTexture : baseRenderTexture;
-        co_await engine::nextFrame();
+            camera->setEnabled(true);
+        }
 
         // The capture: every render is stored, the live characters' too; only ids cache.
         auto picture = captureCamera(photoCamera.get(), baseImageMesureX, baseImageMesureY);
@@ -167,14 +211,12 @@ engine::Routine Photocall::render(PhotoGenerationQueue request) {
         if (id > 0) cache[id] = sprite;
         if (engine::GameObject* posed = character.get()) setProbes(*posed, true);
         if (Customizer* own = looks.get()) own->RestoreDefaultTorso();
+        if (camera) camera->setEnabled(false);
+        if (engine::GameObject* posed = character.get()) posed->setActive(false);
     }
 
     for (const OnPhotoCallback& callback : parameters.callbackList)
         if (callback) callback(sprite);
-    co_await engine::nextFrame();
-
-    if (engine::Camera* camera = photoCamera.get()) camera->setEnabled(false);
-    if (engine::GameObject* posed = character.get()) posed->setActive(false);
 }
 
 }  // namespace characters

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,50 @@ TEST_F(PhotocallTest, EqualRequestsWhileBusyShareOneEntryAndOneSprite) {
     ASSERT_EQ(cached.size(), 1u);
     EXPECT_EQ(cached[0], second[0]);
     EXPECT_FALSE(rig().isWorking());
+}
+
+TEST_F(PhotocallTest, WaitingRequestsAreTakenTogetherEachWithItsOwnCharacterAndPicture) {
+    startGame();
+    const std::vector<int> ids = {11, 12, 21, 31};
+    std::map<int, PortraitSprite> got;
+    // Which character stood under the rig when each picture arrived.
+    std::map<int, int> photographed;
+    engine::GameObject* holder = rig().avatarParent.get();
+    for (int id : ids)
+        Photocall::GetPhoto(id, [&, id](PortraitSprite sprite) {
+            got[id] = sprite;
+            for (engine::Transform* child : holder->transform().children())
+                if (!child->gameObject().destroyRequested())
+                    if (auto* npc = child->gameObject().getComponent<house::SocialNPCController>())
+                        photographed[id] = npc->idNPC;
+        });
+    EXPECT_TRUE(got.empty());
+
+    engine::Runtime::get().frame();
+    ASSERT_EQ(got.size(), ids.size());
+    std::set<const engine::Texture*> pictures;
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(got[id]);
+        pictures.insert(got[id]->texture.get());
+        EXPECT_EQ(rig().photoIdleCache.at(id), got[id]);
+        EXPECT_EQ(photographed[id], id);
+    }
+    EXPECT_EQ(pictures.size(), ids.size());
+    EXPECT_FALSE(rig().isWorking());
+    // Only the last character is kept, switched off.
+    ASSERT_EQ(holder->transform().childCount(), 1u);
+    EXPECT_FALSE(holder->transform().child(0)->gameObject().activeSelf());
+
+    // A long queue still lets frames be drawn before it is done.
+    int delivered = 0;
+    for (int id = 100; id < 140; ++id)
+        Photocall::GetPhoto(id, [&delivered](PortraitSprite) { ++delivered; });
+    engine::Runtime::get().frame();
+    EXPECT_GT(delivered, 0);
+    EXPECT_LT(delivered, 40);
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(delivered, 40);
 }
 
 TEST_F(PhotocallTest, AFileGivesEachCallbackItsOwnSpriteAndFillsNoCache) {
@@ -309,6 +355,23 @@ TEST_F(PhotocallTest, StoppingDropsTheWaitingCallbacksAndResetForgetsTheCaches) 
     // The file is still there: the next request reads it.
     Photocall::GetPhoto(11, keep(got));
     EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(PhotocallTest, ARigStoppedByACallbackServesOnlyWhatIsAskedAfter) {
+    startGame();
+    std::vector<PortraitSprite> dropped, later;
+    Photocall::GetPhoto(11, [&](PortraitSprite) {
+        // As a stage's last portrait does when its scene is left for the house.
+        Photocall::StopProcesses();
+        Photocall::GetPhoto(12, keep(later));
+    });
+    Photocall::GetPhoto(21, keep(dropped));
+    engine::Runtime::get().frame();
+    EXPECT_TRUE(rig().isWorking());
+    EXPECT_TRUE(later.empty());
+    ASSERT_TRUE(drain());
+    EXPECT_EQ(later.size(), 1u);
+    EXPECT_TRUE(dropped.empty());
 }
 
 TEST_F(PhotocallTest, LeavingForAnotherSceneStopsTheRig) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "character_creator_fixture.h"
+#include "characters/photocall.h"
 #include "core/scene/scene_loader.h"
 #include "core/screens/creator_requests.h"
 #include "core/screens/screen_service.h"
@@ -42,9 +43,16 @@ TEST_F(CreatorTest, EditingAGamerHidesBackAndLoadsNothingBeforeThePortraits) {
     ASSERT_TRUE(creator);
     EXPECT_FALSE(creator->backButton->gameObject().activeSelf());
     press(creator->completedButton);
+    // The portraits are taken in a later frame: the team's scene waits for all four.
+    EXPECT_NE(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CREATE_TEAM);
     frames(2);
     EXPECT_FALSE(manager->IsScreenOpen(ui::GUIType::CHARACTER_CREATOR_TALENTS));
-    EXPECT_NE(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CREATE_TEAM);
+    characters::Photocall* rig = characters::Photocall::Instance();
+    ASSERT_TRUE(rig);
+    for (const auto* cache : {&rig->photoIdleCache, &rig->photoTShirtIdleCache,
+                              &rig->photoPoseCache, &rig->photoTShirtPoseCache})
+        EXPECT_EQ(cache->count(kBio), 1u);
+    EXPECT_EQ(core::SceneLoader::LoadingScene(), core::SceneType::CEO_CREATE_TEAM);
     EXPECT_TRUE(owned().count("torso_m_tshirt_shark"));
 }
 
