@@ -12,6 +12,7 @@
 #include "engine/platform/headless_gl.h"
 #include "engine/render/builtin_shaders.h"
 #include "engine/render/canvas_geometry.h"
+#include "engine/render/canvas_occlusion.h"
 #include "engine/render/final_grade.h"
 #include "engine/render/font_library.h"
 #include "engine/render/gl_api.h"
@@ -76,6 +77,17 @@ void main() {
 }
 )";
 
+// The interface's runs without a texture: their tint alone, sampling nothing.
+constexpr const char* kSolidCanvasFragment = R"(#version 330 core
+in vec2 fragmentUv;
+in vec4 fragmentTint;
+flat in int fragmentSlot;
+out vec4 colour;
+void main() {
+    colour = fragmentTint;
+}
+)";
+
 // Textures per canvas draw: the shader samples one, so a run changes with the texture.
 constexpr int kSlots = 1;
 
@@ -121,7 +133,10 @@ struct View {
     glm::vec3 towardsLight{0, 1, 0}, lightColor{0}, ambient{0}, grade{1};
     FinalGrade finalGrade;
     GLuint array = 0, vertices = 0;
-    std::vector<Run> meshes, shells, seeThrough, occluders;
+    // The meshes by what they sample; all of them at once, for depth alone.
+    std::vector<Run> meshes, allMeshes, shells, seeThrough, occluders;
+    // The window's pixels under opaque panels, as scissors.
+    std::vector<Scissor> covered;
 };
 
 }  // namespace
@@ -131,8 +146,8 @@ struct BareFrame::Impl {
     int width = 0, height = 0;
     GLuint window = 0;
     WorldProgram plain, textured;
-    GLuint canvasProgram = 0, vignetteProgram = 0, vignetteArray = 0;
-    GLint targetSize = -1;
+    GLuint canvasProgram = 0, solidCanvasProgram = 0, vignetteProgram = 0, vignetteArray = 0;
+    GLint targetSize = -1, solidTargetSize = -1;
     // Whether a view clears the window's colour and depth before anything is drawn on it.
     bool windowCleared = false;
     GLint vignetteSize = -1, vignetteColor = -1, vignetteCenter = -1, vignetteIntensity = -1,
@@ -160,6 +175,7 @@ struct BareFrame::Impl {
         glDeleteProgram(plain.id);
         glDeleteProgram(textured.id);
         glDeleteProgram(canvasProgram);
+        glDeleteProgram(solidCanvasProgram);
         glDeleteProgram(vignetteProgram);
     }
 
@@ -207,7 +223,10 @@ struct BareFrame::Impl {
             buildShaderProgram(kCanvasVertexShader, kCanvasFragmentShader, "bare canvas");
         vignetteProgram =
             buildShaderProgram(kVignetteVertexShader, kVignetteFragmentShader, "bare vignette");
-        if (!plain.id || !textured.id || !canvasProgram || !vignetteProgram) return false;
+        solidCanvasProgram =
+            buildShaderProgram(kCanvasVertexShader, kSolidCanvasFragment, "bare solid canvas");
+        if (!plain.id || !textured.id || !canvasProgram || !solidCanvasProgram || !vignetteProgram)
+            return false;
         for (WorldProgram* program : {&plain, &textured}) {
             program->viewProjection = glGetUniformLocation(program->id, "viewProjection");
             program->towardsLight = glGetUniformLocation(program->id, "towardsLight");
@@ -219,6 +238,7 @@ struct BareFrame::Impl {
         glUseProgram(textured.id);
         glUniform1i(glGetUniformLocation(textured.id, "image"), 0);
         targetSize = glGetUniformLocation(canvasProgram, "targetSize");
+        solidTargetSize = glGetUniformLocation(solidCanvasProgram, "targetSize");
         glUseProgram(canvasProgram);
         glUniform1i(glGetUniformLocation(canvasProgram, "image"), 0);
         // Its textures are uploaded at their own size.
@@ -267,35 +287,78 @@ struct BareFrame::Impl {
         view.finalGrade = frame.grade;
 
         // Every draw's triangles with its material's colour and shading in the vertices.
-        std::vector<Vertex> vertices;
-        for (const WorldDraw& draw : frame.draws) {
-            Run run;
-            run.first = static_cast<GLint>(vertices.size());
+        auto append = [&](std::vector<Vertex>& into, const WorldDraw& draw) {
             for (std::uint32_t i = 0; i < draw.indexCount; ++i) {
                 const WorldVertex& w = frame.vertices[frame.indices[draw.firstIndex + i]];
-                vertices.push_back({w.x, w.y, w.z, w.nx, w.ny, w.nz, w.r * draw.color.r,
-                                    w.g * draw.color.g, w.b * draw.color.b, w.a * draw.color.a, w.u,
-                                    w.v, draw.lit ? 1.0f : 0.0f});
+                into.push_back({w.x, w.y, w.z, w.nx, w.ny, w.nz, w.r * draw.color.r,
+                                w.g * draw.color.g, w.b * draw.color.b, w.a * draw.color.a, w.u,
+                                w.v, draw.lit ? 1.0f : 0.0f});
             }
-            run.count = static_cast<GLsizei>(draw.indexCount);
+        };
+        auto sampledBy = [&](const WorldDraw& draw) {
+            Run run;
             if (draw.renderTexture && draw.renderTexture.get() != frame.target.get()) {
                 run.texture = renderTexture(draw.renderTexture);
                 run.flip = false;
             } else if (draw.texture) {
                 run.texture = texture(draw.texture);
             }
+            return run;
+        };
+        // The meshes are depth-tested and opaque, so their order is free: they are grouped by
+        // what they sample, the plain ones first, each group one draw with its occluders at its
+        // front.
+        struct Group {
+            Run sampled;
+            std::vector<Vertex> occluding, rest;
+        };
+        std::vector<Group> groups(1);
+        for (const WorldDraw& draw : frame.draws) {
             counts.triangles += draw.indexCount / 3;
-            auto& runs = !draw.outline     ? view.meshes
-                         : draw.seeThrough ? view.seeThrough
-                                           : view.shells;
-            // Runs that follow each other with the same texture are one draw.
+            if (draw.outline) continue;
+            const Run sampled = sampledBy(draw);
+            auto group = std::find_if(groups.begin(), groups.end(), [&](const Group& g) {
+                return g.sampled.texture == sampled.texture && g.sampled.flip == sampled.flip;
+            });
+            if (group == groups.end()) group = groups.insert(groups.end(), Group{sampled, {}, {}});
+            append(draw.occluder ? group->occluding : group->rest, draw);
+        }
+        std::vector<Vertex> vertices;
+        for (const Group& group : groups) {
+            Run run = group.sampled;
+            run.first = static_cast<GLint>(vertices.size());
+            run.count = static_cast<GLsizei>(group.occluding.size() + group.rest.size());
+            if (!group.occluding.empty())
+                view.occluders.push_back(
+                    {run.first, static_cast<GLsizei>(group.occluding.size()), 0, true});
+            vertices.insert(vertices.end(), group.occluding.begin(), group.occluding.end());
+            vertices.insert(vertices.end(), group.rest.begin(), group.rest.end());
+            if (run.count > 0) view.meshes.push_back(run);
+        }
+        if (!vertices.empty()) view.allMeshes.push_back({0, static_cast<GLsizei>(vertices.size())});
+        // The shells blend, so they keep the game's order; those that follow each other with
+        // the same texture are one draw.
+        for (const WorldDraw& draw : frame.draws) {
+            if (!draw.outline) continue;
+            Run run = sampledBy(draw);
+            run.first = static_cast<GLint>(vertices.size());
+            run.count = static_cast<GLsizei>(draw.indexCount);
+            append(vertices, draw);
+            auto& runs = draw.seeThrough ? view.seeThrough : view.shells;
             if (!runs.empty() && runs.back().first + runs.back().count == run.first &&
                 runs.back().texture == run.texture && runs.back().flip == run.flip)
                 runs.back().count += run.count;
             else
                 runs.push_back(run);
-            if (!draw.outline && draw.occluder) view.occluders.push_back(run);
         }
+        // What opaque panels of the interface cover is left unshaded, as the game leaves it.
+        if (!frame.target && frame.clearDepth)
+            for (const Rect& rect : frame.covered) {
+                const PixelRect pixels = wholePixelsInside(rect, view.width, view.height);
+                if (pixels.width > 0 && pixels.height > 0)
+                    view.covered.push_back({true, pixels.x, view.height - pixels.y - pixels.height,
+                                            pixels.width, pixels.height});
+            }
         counts.worldDraws += view.meshes.size() + view.shells.size() + view.seeThrough.size();
         glGenVertexArrays(1, &view.array);
         glGenBuffers(1, &view.vertices);
@@ -484,6 +547,16 @@ struct BareFrame::Impl {
         glDepthMask(GL_TRUE);
         glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
         if (view.clear) glClear(view.clear);
+        if (!view.covered.empty()) {
+            glEnable(GL_SCISSOR_TEST);
+            glClearDepth(0);
+            for (const Scissor& cut : view.covered) {
+                glScissor(cut.x, cut.y, cut.width, cut.height);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            glClearDepth(1);
+            glDisable(GL_SCISSOR_TEST);
+        }
         glBindVertexArray(view.array);
         // Each program is given the view's uniforms when the view first uses it; a texture and
         // the flip are set only when they change.
@@ -549,7 +622,7 @@ struct BareFrame::Impl {
             depthOnly(view.occluders);
             shellState();
             drawRuns(view.seeThrough);
-            depthOnly(view.meshes);
+            depthOnly(view.allMeshes);
         }
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
@@ -580,10 +653,14 @@ struct BareFrame::Impl {
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glUseProgram(solidCanvasProgram);
+        glUniform2f(solidTargetSize, static_cast<float>(width), static_cast<float>(height));
         glUseProgram(canvasProgram);
         glUniform2f(targetSize, static_cast<float>(width), static_cast<float>(height));
+        GLuint program = canvasProgram;
         glBindVertexArray(canvasArray);
         Scissor current;
+        GLuint bound = 0;
         glDisable(GL_SCISSOR_TEST);
         for (const CanvasRun& run : canvasRuns) {
             if (!(run.scissor == current)) {
@@ -595,9 +672,13 @@ struct BareFrame::Impl {
                     glDisable(GL_SCISSOR_TEST);
                 }
             }
-            for (int i = 0; i < run.textureCount; ++i) {
-                glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
-                glBindTexture(GL_TEXTURE_2D, run.textures[i]);
+            // A run with a texture samples it, bound when it changes; a solid one samples
+            // nothing.
+            const GLuint wanted = run.textureCount > 0 ? canvasProgram : solidCanvasProgram;
+            if (wanted != program) glUseProgram(program = wanted);
+            if (run.textureCount > 0 && run.textures[0] != bound) {
+                if (!bound) glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, bound = run.textures[0]);
             }
             if (run.count > 0) glDrawArrays(GL_TRIANGLES, run.first, run.count);
         }

@@ -19,11 +19,14 @@ class FontLibrary;
 namespace bench_support {
 
 // The triangles, quads and glyphs of one captured frame, drawn by a bare OpenGL program in a
-// context of its own: every view's triangles in one static buffer, lit as the game lights them
-// by a shader with a sampler for textured runs and one without for the rest, the interface's
-// quads and glyphs in one static buffer drawn one texture at a time, and every texture
-// uploaded once. Nothing is bound that a draw does not use. What the game's frame is measured
-// against.
+// context of its own, with the least the picture needs. Every view's triangles lie in one
+// static buffer, its opaque meshes grouped by what they sample: the plain ones are lit in one
+// draw by a shader without a sampler, each texture's in one more; the outline shells follow in
+// the game's order. Under the interface's opaque panels the window's depth is cleared to the
+// nearest, so no world pixel is shaded there, and the interface's quads and glyphs, less what
+// those panels hide, lie in one static buffer drawn a texture and a scissor at a time, a run
+// without a texture by a shader that samples nothing. Every texture is uploaded once and bound
+// only when it changes. What the game's frame is measured against.
 class BareFrame {
   public:
     struct Counts {

@@ -70,7 +70,8 @@ BENCHMARK(BM_HeadlessFirstFrameAgainstBareStart)
     ->Iterations(15);
 
 // A headless game to its first frame, saved as PNG, beside a process that makes the same
-// off-screen context and saves one cleared frame of the same size.
+// off-screen context, draws one frame of the same size, reads it back and saves it as PNG.
+// Goal: a ratio of 1.2 at most.
 void BM_ScreenshotStartAgainstBareScreenshot(benchmark::State& state) {
     const auto temp = std::filesystem::temp_directory_path();
     const std::string root = (temp / "vantaro_screenshot_start_bench").string();

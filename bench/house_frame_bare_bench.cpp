@@ -16,6 +16,7 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/sdl_backend.h"
+#include "engine/render/canvas_occlusion.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
@@ -63,8 +64,14 @@ struct HouseAndBare {
             first_house::answerHoldingScreens();
             rt.frame();
         }
-        // One frame drawn, so every glyph and texture is on the GPU, then what it draws.
+        // One frame drawn, so every glyph and texture is on the GPU, then what it draws: the
+        // interface without what its opaque panels hide, and the world unshaded under them.
         backend->renderFrame();
+        engine::render::DrawList interface;
+        backend->collectCanvasPasses(interface);
+        engine::ImmediateGui::appendDrawCommands(interface);
+        const std::vector<engine::render::Rect> covered =
+            engine::render::dropHiddenCommands(interface, backend->fonts());
         std::vector<engine::render::WorldFrame> views;
         for (bool toTargets : {true, false})
             for (engine::Camera* camera : engine::Camera::allCameras()) {
@@ -74,6 +81,7 @@ struct HouseAndBare {
                 if (!toTargets) {
                     views.back().width = width;
                     views.back().height = height;
+                    views.back().covered = covered;
                 }
             }
         // The world pass's own work on the CPU: every camera's view gathered.
@@ -85,9 +93,6 @@ struct HouseAndBare {
                 engine::gatherWorld(*camera, scratch);
         gatherMs =
             std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kGathers;
-        engine::render::DrawList interface;
-        backend->collectCanvasPasses(interface);
-        engine::ImmediateGui::appendDrawCommands(interface);
         bare = bench_support::BareFrame::create(width, height, views, interface, backend->fonts(),
                                                 error);
         if (!bare) return;
@@ -159,7 +164,7 @@ void whileTheHouseLives(benchmark::State& state, Game game, Reference reference)
 
 // The house's whole frame with its HUD (world and interface, drawn and waited for) against a
 // bare program drawing the same triangles, quads and glyphs from static buffers. Goal: a ratio
-// of 1.5 at most.
+// of 1.25 at most at both sizes, and 66 ms at most for the game's frame at 1920x1080.
 void BM_HouseFrameAgainstBareDraw(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
     HouseAndBare house("vantaro_house_frame_bare_bench", width, height);

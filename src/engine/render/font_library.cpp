@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/font_files.h"
@@ -257,11 +260,18 @@ void FontLibrary::trimAtlas(std::size_t maxPages) {
 bool FontLibrary::place(int width, int height, int& page, int& x, int& y) {
     if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
     auto newPage = [this] {
-        auto atlas = std::make_shared<Texture>(kPageSize, kPageSize);
-        // White everywhere: a glyph is its coverage in alpha over white.
-        for (std::size_t i = 0; i < atlas->pixels().size(); i += 4)
-            atlas->data()[i] = atlas->data()[i + 1] = atlas->data()[i + 2] = 255;
-        atlas->markChanged();
+        // White everywhere: a glyph is its coverage in alpha over white. The page is filled
+        // once, four bytes at a time.
+        constexpr std::uint8_t kClearWhite[4] = {255, 255, 255, 0};
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, kClearWhite, sizeof pixel);
+        constexpr std::size_t kPixels = static_cast<std::size_t>(kPageSize) * kPageSize;
+        std::vector<std::uint8_t> white(kPixels * 4);
+        std::uint8_t* to = white.data();
+        for (std::size_t i = 0; i < kPixels; ++i, to += 4)
+            std::memcpy(to, &pixel, sizeof pixel);
+        auto atlas = std::make_shared<Texture>();
+        atlas->assign(kPageSize, kPageSize, std::move(white));
         pages_.push_back(std::move(atlas));
         shelfX_ = shelfY_ = shelfHeight_ = 0;
     };

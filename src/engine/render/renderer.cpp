@@ -99,7 +99,8 @@ Renderer::~Renderer() {
     if (worldIndices_) glDeleteBuffers(1, &worldIndices_);
     if (worldVertices_) glDeleteBuffers(1, &worldVertices_);
     if (worldArray_) glDeleteVertexArrays(1, &worldArray_);
-    if (worldProgram_) glDeleteProgram(worldProgram_);
+    if (plainWorld_.id) glDeleteProgram(plainWorld_.id);
+    if (texturedWorld_.id) glDeleteProgram(texturedWorld_.id);
     if (vignetteArray_) glDeleteVertexArrays(1, &vignetteArray_);
     if (vignetteProgram_) glDeleteProgram(vignetteProgram_);
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);

@@ -47,10 +47,11 @@ class Renderer {
     // first draw with it, so a start that calls this leaves that work out of the first frame.
     // What it draws stays in the bound target until it is cleared.
     void prepareCanvas(int width, int height);
-    // Draws nothing (a triangle of no area), with no texture, in each state of the world pass
-    // into the bound target: the meshes', the outline shells' and depth alone. The software
-    // rasteriser builds a shader for each state the first time it is drawn with, which would
-    // otherwise fall in the frame of the first highlight. False without the world's shaders.
+    // Draws nothing (a triangle of no area), with the plain and the textured world shader (the
+    // blank texture), in each state of the world pass into the bound target: the meshes', the
+    // outline shells' and depth alone. The software rasteriser builds a shader for each state
+    // the first time it is drawn with, which would otherwise fall in the frame of the first
+    // highlight. False without the world's shaders.
     bool prepareWorld();
 
     // How often texture pixels went to the GPU, and how many textures it holds now.
@@ -137,11 +138,16 @@ class Renderer {
     std::unordered_map<const Texture*, Resident> textures_;
     std::unordered_map<const RenderTexture*, Target> targets_;
     unsigned windowFramebuffer_ = 0;
-    unsigned worldProgram_ = 0, worldArray_ = 0, worldVertices_ = 0, worldIndices_ = 0;
-    int viewProjectionLocation_ = -1, materialColorLocation_ = -1, litLocation_ = -1;
-    int towardsLightLocation_ = -1, lightColorLocation_ = -1, ambientLocation_ = -1;
-    int texturedLocation_ = -1, flipLocation_ = -1, gradeLocation_ = -1;
-    int worldUvScaleLocation_ = -1;
+    // A world shader and where its uniforms are. The plain one has no sampler: a software
+    // rasteriser would sample for every pixel of a draw that has no texture.
+    struct WorldProgram {
+        unsigned id = 0;
+        int viewProjection = -1, materialColor = -1, lit = -1, towardsLight = -1, lightColor = -1,
+            ambient = -1, grade = -1, flip = -1, uvScale = -1;
+    };
+    bool buildWorldProgram(WorldProgram& program, bool textured);
+    WorldProgram plainWorld_, texturedWorld_;
+    unsigned worldArray_ = 0, worldVertices_ = 0, worldIndices_ = 0;
     unsigned vignetteProgram_ = 0, vignetteArray_ = 0;
     enum class WorldSetUp { NotTried, Ready, Failed };
     WorldSetUp worldSetUp_ = WorldSetUp::NotTried;

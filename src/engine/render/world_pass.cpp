@@ -34,7 +34,8 @@ void main() {
 }
 )";
 
-constexpr const char* kWorldFragmentShader = R"(#version 330 core
+// The fragments of a world draw; with TEXTURED defined, its texture too.
+constexpr const char* kWorldFragmentShader = R"(
 in vec3 fragmentNormal;
 in vec4 fragmentColour;
 in vec2 fragmentUv;
@@ -44,20 +45,21 @@ uniform vec3 towardsLight;
 uniform vec3 lightColor;
 uniform vec3 ambient;
 uniform vec3 grade;
-uniform int textured;
+#ifdef TEXTURED
 uniform int flipV;
 uniform sampler2D mainTexture;
 // The part of the texture's allocation its image fills.
 uniform vec2 uvScale;
+#endif
 out vec4 colour;
 void main() {
     vec4 base = fragmentColour * materialColor;
-    if (textured != 0) {
-        vec2 at = flipV != 0 ? vec2(fragmentUv.x, 1.0 - fragmentUv.y) : fragmentUv;
-        // A padded texture is clamped to its image by hand; a whole one wraps as it is set to.
-        if (uvScale != vec2(1.0)) at = clamp(at, 0.0, 1.0) * uvScale;
-        base *= texture(mainTexture, at);
-    }
+#ifdef TEXTURED
+    vec2 at = flipV != 0 ? vec2(fragmentUv.x, 1.0 - fragmentUv.y) : fragmentUv;
+    // A padded texture is clamped to its image by hand; a whole one wraps as it is set to.
+    if (uvScale != vec2(1.0)) at = clamp(at, 0.0, 1.0) * uvScale;
+    base *= texture(mainTexture, at);
+#endif
     vec3 shade = base.rgb;
     if (lit != 0) {
         float facing = max(dot(normalize(fragmentNormal), towardsLight), 0.0);
@@ -120,21 +122,31 @@ bool Renderer::worldReady() {
     return worldSetUp_ == WorldSetUp::Ready;
 }
 
+bool Renderer::buildWorldProgram(WorldProgram& program, bool textured) {
+    const std::string fragment = std::string("#version 330 core\n") +
+                                 (textured ? "#define TEXTURED\n" : "") + kWorldFragmentShader;
+    program.id = buildShaderProgram(kWorldVertexShader, fragment.c_str(),
+                                    textured ? "textured world" : "plain world");
+    if (!program.id) return false;
+    program.viewProjection = glGetUniformLocation(program.id, "viewProjection");
+    program.materialColor = glGetUniformLocation(program.id, "materialColor");
+    program.lit = glGetUniformLocation(program.id, "lit");
+    program.towardsLight = glGetUniformLocation(program.id, "towardsLight");
+    program.lightColor = glGetUniformLocation(program.id, "lightColor");
+    program.ambient = glGetUniformLocation(program.id, "ambient");
+    program.grade = glGetUniformLocation(program.id, "grade");
+    program.flip = glGetUniformLocation(program.id, "flipV");
+    program.uvScale = glGetUniformLocation(program.id, "uvScale");
+    if (textured) {
+        glUseProgram(program.id);
+        glUniform1i(glGetUniformLocation(program.id, "mainTexture"), 0);
+    }
+    return true;
+}
+
 bool Renderer::setUpWorld() {
-    worldProgram_ = buildShaderProgram(kWorldVertexShader, kWorldFragmentShader, "world");
-    if (!worldProgram_) return false;
-    viewProjectionLocation_ = glGetUniformLocation(worldProgram_, "viewProjection");
-    materialColorLocation_ = glGetUniformLocation(worldProgram_, "materialColor");
-    litLocation_ = glGetUniformLocation(worldProgram_, "lit");
-    towardsLightLocation_ = glGetUniformLocation(worldProgram_, "towardsLight");
-    lightColorLocation_ = glGetUniformLocation(worldProgram_, "lightColor");
-    ambientLocation_ = glGetUniformLocation(worldProgram_, "ambient");
-    texturedLocation_ = glGetUniformLocation(worldProgram_, "textured");
-    flipLocation_ = glGetUniformLocation(worldProgram_, "flipV");
-    gradeLocation_ = glGetUniformLocation(worldProgram_, "grade");
-    worldUvScaleLocation_ = glGetUniformLocation(worldProgram_, "uvScale");
-    glUseProgram(worldProgram_);
-    glUniform1i(glGetUniformLocation(worldProgram_, "mainTexture"), 0);
+    if (!buildWorldProgram(plainWorld_, false) || !buildWorldProgram(texturedWorld_, true))
+        return false;
 
     vignetteProgram_ =
         buildShaderProgram(kVignetteVertexShader, kVignetteFragmentShader, "vignette");
@@ -253,7 +265,6 @@ void Renderer::drawWorld(const WorldFrame& frame) {
     if (frame.clearDepth && !frame.target) coverDepth(frame.covered, width, height);
 
     if (!frame.draws.empty() && !frame.vertices.empty() && worldReady()) {
-        glUseProgram(worldProgram_);
         glBindVertexArray(worldArray_);
         glBindBuffer(GL_ARRAY_BUFFER, worldVertices_);
         glBufferData(GL_ARRAY_BUFFER,
@@ -263,29 +274,41 @@ void Renderer::drawWorld(const WorldFrame& frame) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(frame.indices.size() * sizeof(std::uint32_t)),
                      frame.indices.data(), GL_STREAM_DRAW);
-        glUniformMatrix4fv(viewProjectionLocation_, 1, GL_FALSE,
-                           glm::value_ptr(frame.viewProjection));
-        glm::vec3 towards =
+        const glm::vec3 towards =
             frame.hasLight ? glm::normalize(frame.towardsLight) : glm::vec3(0, 1, 0);
-        glUniform3f(towardsLightLocation_, towards.x, towards.y, towards.z);
-        if (frame.hasLight)
-            glUniform3f(lightColorLocation_, frame.lightColor.r, frame.lightColor.g,
-                        frame.lightColor.b);
-        else
-            glUniform3f(lightColorLocation_, 0, 0, 0);
-        glUniform3f(ambientLocation_, frame.ambient.r, frame.ambient.g, frame.ambient.b);
-        glUniform3f(gradeLocation_, frame.grade.scale.r, frame.grade.scale.g, frame.grade.scale.b);
-        // The shader's per-draw values and the texture on unit 0 as last set in this view; -1
-        // and none: not yet. Uploads and new targets use a unit of their own and leave the
-        // program and vertex array as they are, so those are bound once for the view.
-        int setTextured = -1, setFlip = -1, setLit = -1;
+        const Color light = frame.hasLight ? frame.lightColor : Color{0, 0, 0, 1};
+        // Each program's per-draw values as last set in this view; -1: not yet. The view's own
+        // values are given to a program when the view first uses it.
+        struct Set {
+            bool view = false;
+            int flip = -1, lit = -1;
+            float scale[2] = {-1, -1};
+            Color color{-1, -1, -1, -1};
+        };
+        Set plainSet, texturedSet;
+        const WorldProgram* current = nullptr;
+        auto use = [&](const WorldProgram& program) -> Set& {
+            Set& set = &program == &plainWorld_ ? plainSet : texturedSet;
+            if (current == &program) return set;
+            current = &program;
+            glUseProgram(program.id);
+            if (set.view) return set;
+            set.view = true;
+            glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE,
+                               glm::value_ptr(frame.viewProjection));
+            glUniform3f(program.towardsLight, towards.x, towards.y, towards.z);
+            glUniform3f(program.lightColor, light.r, light.g, light.b);
+            glUniform3f(program.ambient, frame.ambient.r, frame.ambient.g, frame.ambient.b);
+            glUniform3f(program.grade, frame.grade.scale.r, frame.grade.scale.g,
+                        frame.grade.scale.b);
+            return set;
+        };
+        // The texture on unit 0 as last bound in this view; none: not yet. Uploads and new
+        // targets use a unit of their own and leave the program and vertex array as they are.
         unsigned setTexture = 0;
         bool textureSet = false;
-        float setScale[2] = {-1, -1};
-        Color setColor{-1, -1, -1, -1};
         // `count` indices from the first of `draw`, with its material (its colour alone for
-        // depth). What has no texture samples the blank one, so that each state is drawn with
-        // one sampler's kind whatever was drawn before it.
+        // depth). What has no texture is drawn by the plain program, which samples nothing.
         auto drawRange = [&](const WorldDraw& draw, std::uint32_t count, bool depthAlone) {
             Bound bound;
             bool flip = true;
@@ -308,24 +331,26 @@ void Renderer::drawWorld(const WorldFrame& frame) {
                 bound = bind(draw.texture);
             }
             const unsigned texture = bound.id;
-            const unsigned sampled = texture ? texture : blankTexture_;
-            if (!textureSet || sampled != setTexture) {
-                textureSet = true;
-                glActiveTexture(GL_TEXTURE0);
-                glBindTexture(GL_TEXTURE_2D, setTexture = sampled);
+            Set& set = use(texture ? texturedWorld_ : plainWorld_);
+            if (texture) {
+                if (!textureSet || texture != setTexture) {
+                    textureSet = true;
+                    glActiveTexture(GL_TEXTURE0);
+                    glBindTexture(GL_TEXTURE_2D, setTexture = texture);
+                }
+                if (bound.uScale != set.scale[0] || bound.vScale != set.scale[1]) {
+                    set.scale[0] = bound.uScale;
+                    set.scale[1] = bound.vScale;
+                    glUniform2f(texturedWorld_.uvScale, bound.uScale, bound.vScale);
+                }
+                const int flipped = flip ? 1 : 0;
+                if (flipped != set.flip) glUniform1i(texturedWorld_.flip, set.flip = flipped);
             }
-            const int textured = texture ? 1 : 0, flipped = flip ? 1 : 0, lit = draw.lit ? 1 : 0;
-            if (textured != setTextured) glUniform1i(texturedLocation_, setTextured = textured);
-            if (texture && (bound.uScale != setScale[0] || bound.vScale != setScale[1])) {
-                setScale[0] = bound.uScale;
-                setScale[1] = bound.vScale;
-                glUniform2f(worldUvScaleLocation_, bound.uScale, bound.vScale);
-            }
-            if (flipped != setFlip) glUniform1i(flipLocation_, setFlip = flipped);
-            if (lit != setLit) glUniform1i(litLocation_, setLit = lit);
-            if (!(draw.color == setColor)) {
-                setColor = draw.color;
-                glUniform4f(materialColorLocation_, draw.color.r, draw.color.g, draw.color.b,
+            const int lit = draw.lit ? 1 : 0;
+            if (lit != set.lit) glUniform1i(current->lit, set.lit = lit);
+            if (!(draw.color == set.color)) {
+                set.color = draw.color;
+                glUniform4f(current->materialColor, draw.color.r, draw.color.g, draw.color.b,
                             draw.color.a);
             }
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
@@ -405,20 +430,21 @@ bool Renderer::prepareWorld() {
     const WorldVertex corner{};
     const WorldVertex vertices[] = {corner, corner, corner};
     const std::uint32_t indices[] = {0, 1, 2};
-    glUseProgram(worldProgram_);
     glBindVertexArray(worldArray_);
     glBindBuffer(GL_ARRAY_BUFFER, worldVertices_);
     glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, worldIndices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof indices, indices, GL_STREAM_DRAW);
-    glUniform1i(texturedLocation_, 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, blankTexture_);
     glDisable(GL_SCISSOR_TEST);
-    for (void (*state)() : {meshState, shellState, depthState}) {
-        meshState();
-        state();
-        glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+    for (const WorldProgram* program : {&plainWorld_, &texturedWorld_}) {
+        glUseProgram(program->id);
+        for (void (*state)() : {meshState, shellState, depthState}) {
+            meshState();
+            state();
+            glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+        }
     }
     meshState();
     glDisable(GL_DEPTH_TEST);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -190,6 +192,32 @@ TEST_F(WorldDrawingTest, ARendererNotifiesWhenItComesIntoAndLeavesTheView) {
     renderer->setEnabled(false);
     EXPECT_EQ(watcher->visible, 4);
     EXPECT_EQ(watcher->invisible, 4) << "a disabled renderer is seen by none";
+}
+
+// A white texture changes nothing of what it covers, whichever shader draws the mesh and
+// whatever the view drew before it: the textured and the plain draws of one view are lit and
+// placed alike.
+TEST_F(WorldDrawingTest, AWhiteTextureLeavesAMeshAsItsPlainColour) {
+    start(160, 120);
+    engine::SampleRoom room = engine::buildSampleRoom();
+    rt().frame();
+    const Texture plain = frame();
+    auto white = std::make_shared<Texture>(4, 4);
+    std::fill(white->data(), white->data() + white->pixels().size(), std::uint8_t{255});
+    auto* table = room.table->getComponent<engine::MeshRenderer>();
+    for (auto& material : table->materials) {
+        material = material->copy();
+        material->mainTexture = white;
+    }
+    rt().frame();
+    const Texture textured = frame();
+    ASSERT_EQ(textured.width(), plain.width());
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            differing += !near(textured.pixel(x, y), plain.pixel(x, y), 1);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(pixelsOtherThan(plain, plain.pixel(0, 0)), 0) << "the view shows something";
 }
 
 // The three screenshots: the lit room, the room with a posed figure, and a render texture of
