@@ -250,6 +250,8 @@ const char* describe(Rule rule) {
             return "an image part with no picture";
         case Rule::FocusTooFaint:
             return "a focus drawn too faint";
+        case Rule::NoKeyReach:
+            return "a part that takes presses no key reaches";
     }
     return "";
 }
@@ -265,6 +267,8 @@ struct StillFound {
 
 constexpr StillFound kStillFound[] = {
     {"CEO_3DTASKS", Rule::PictureMissing, "Arrows/Arrow 1, Arrows/Arrow 2, Arrows/Arrow 3"},
+    {"CEO_3DTASKS", Rule::NoKeyReach,
+     "Hype Holder/Hype, Initiative Holder/Initiative, Rest Holder/Rest and more"},
     {"CEO_MATCH_BANS", Rule::ValueNotFilled, "Turn/Turn Text"},
     {"CEO_MATCH_BANS", Rule::PictureMissing, "Initiative/Icon"},
     {"CEO_CALENDAR", Rule::PictureMissing, "Rival/Rival Logo"},
@@ -403,8 +407,8 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
         }
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
-    for (Rule rule :
-         {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing, Rule::FocusTooFaint})
+    for (Rule rule : {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing,
+                      Rule::FocusTooFaint, Rule::NoKeyReach})
         if (const StillFound* line = stillFound(GetParam(), rule); line && !known.count(rule))
             ADD_FAILURE() << GetParam() << " no longer shows " << describe(rule) << " ("
                           << line->parts << "): remove its line from kStillFound";

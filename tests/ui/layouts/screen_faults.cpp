@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/core/object.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "focus_contrast.h"
 #include "ui/toolkit/layout_marks.h"
@@ -164,13 +167,33 @@ std::vector<std::string> picturesMissing(const std::vector<PlacedGraphic>& place
     return faults;
 }
 
+std::vector<std::string> pressesNoKeyReaches(const std::vector<PlacedGraphic>& placed,
+                                             const Rect& window) {
+    std::vector<std::string> faults;
+    std::set<const GameObject*> named;
+    for (const PlacedGraphic& p : placed) {
+        if (!p.graphic->raycastTarget || !p.blocksRaycasts || !inSight(p, window)) continue;
+        GameObject* hit = &p.graphic->gameObject();
+        GameObject* pressed = engine::ui::handlerObject<engine::ui::PointerClickHandler>(hit);
+        if (!pressed || pressed->getComponent<engine::ui::Selectable>()) continue;
+        // Only what the pointer reaches takes presses: not a part under another.
+        const Rect seen = engine::ui::intersect(seenOf(p), window);
+        const engine::Vec2 centre{seen.x + seen.width / 2, seen.y + seen.height / 2};
+        if (engine::ui::raycastAt(centre, placed) != hit) continue;
+        if (named.insert(pressed).second)
+            faults.push_back(pathOf(*pressed) + " takes presses, but no key or pad reaches it");
+    }
+    return faults;
+}
+
 std::vector<Fault> faultsOfParts(int width, int height) {
     const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
     const auto& placed = engine::ui::layoutCanvases(width, height);
     std::vector<Fault> faults;
     for (auto [rule, find] : {std::pair{Rule::OutOfPlace, &partsOutOfPlace},
                               std::pair{Rule::ValueNotFilled, &valuesNotFilled},
-                              std::pair{Rule::PictureMissing, &picturesMissing}})
+                              std::pair{Rule::PictureMissing, &picturesMissing},
+                              std::pair{Rule::NoKeyReach, &pressesNoKeyReaches}})
         for (std::string& text : find(placed, window))
             faults.push_back({rule, std::move(text)});
     // Last: it lays the canvases out again, with each control focused in turn.

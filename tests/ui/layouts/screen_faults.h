@@ -1,7 +1,8 @@
 #pragma once
 
 // Rules a screen's laid-out parts must keep where a player sees them: every part inside its
-// panel and the window, every value filled, every picture there, every focus plainly drawn.
+// panel and the window, every value filled, every picture there, every focus plainly drawn,
+// every part that takes a press reached by the keys.
 
 #include <string>
 #include <vector>
@@ -17,12 +18,15 @@ std::vector<std::string> valuesNotFilled(const std::vector<engine::ui::PlacedGra
                                          const engine::ui::Rect& window);
 std::vector<std::string> picturesMissing(const std::vector<engine::ui::PlacedGraphic>& placed,
                                          const engine::ui::Rect& window);
+std::vector<std::string> pressesNoKeyReaches(const std::vector<engine::ui::PlacedGraphic>& placed,
+                                             const engine::ui::Rect& window);
 
 enum class Rule {
     OutOfPlace,      // outside its panel or the window
     ValueNotFilled,  // a value label empty or at its template text
     PictureMissing,  // an image part with no picture
     FocusTooFaint,   // a focused look less than 3:1 from the plain look
+    NoKeyReach,      // a part that takes presses but is not a control the keys reach
 };
 
 struct Fault {

@@ -34,6 +34,12 @@ class ScoreCard : public engine::Component {
     engine::Ref<engine::ui::Button> accept;
 };
 
+// A tile that answers the pointer without being a control.
+class Tappable : public engine::Component, public engine::ui::PointerClickHandler {
+  public:
+    void onPointerClick(engine::ui::PointerEventData&) override {}
+};
+
 constexpr int kWidth = 640, kHeight = 360;
 
 // A 300 x 160 card in the middle of the window, holding `parts`.
@@ -124,6 +130,12 @@ const RuleCase kCases[] = {
      [] { return card({Button("_ui_accept").name("Accept").bind(&ScoreCard::accept)}); },
      [](ScoreCard& c) { c.accept->showsFocusFrame = false; }, Rule::FocusTooFaint,
      "Canvas/Card/Accept shows the focus at 1."},
+    {"ATileThatOnlyThePointerPresses",
+     [] { return card({Image("Tile").size(40, 40).color(palette::accent).with<Tappable>()}); },
+     [](ScoreCard&) {}, Rule::NoKeyReach,
+     "Canvas/Card/Tile takes presses, but no key or pad reaches it"},
+    {"AButtonTheKeysReach", [] { return card({Button("_ui_accept").name("Accept")}); },
+     [](ScoreCard&) {}, Rule::NoKeyReach, ""},
     {"AButtonFramedWhenFocused",
      [] { return card({Button("_ui_accept").name("Accept").bind(&ScoreCard::accept)}); },
      [](ScoreCard&) {}, Rule::FocusTooFaint, ""},
