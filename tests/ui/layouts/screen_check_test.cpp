@@ -252,6 +252,8 @@ const char* describe(Rule rule) {
             return "a focus drawn too faint";
         case Rule::NoKeyReach:
             return "a part that takes presses no key reaches";
+        case Rule::PanelsOverlap:
+            return "two panels that overlap";
     }
     return "";
 }

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "focus_contrast.h"
@@ -167,6 +168,46 @@ std::vector<std::string> picturesMissing(const std::vector<PlacedGraphic>& place
     return faults;
 }
 
+std::vector<std::string> panelsOverlapping(const std::vector<PlacedGraphic>& placed,
+                                           const Rect& window) {
+    // A panel: a backdrop that holds parts of its own, drawn.
+    std::unordered_map<const GameObject*, const PlacedGraphic*> backdrops;
+    for (const PlacedGraphic& p : placed)
+        if (dynamic_cast<const Image*>(p.graphic) && draws(p, window))
+            backdrops.emplace(&p.graphic->gameObject(), &p);
+    std::set<const GameObject*> holding;
+    for (const PlacedGraphic& p : placed) {
+        if (!draws(p, window)) continue;
+        for (const engine::Transform* at = p.graphic->gameObject().transform().parent(); at;
+             at = at->parent())
+            if (backdrops.count(&at->gameObject())) {
+                holding.insert(&at->gameObject());
+                break;
+            }
+    }
+    std::unordered_map<const engine::Transform*, std::vector<const PlacedGraphic*>> byParent;
+    for (const GameObject* panel : holding) {
+        const engine::Transform* parent = panel->transform().parent();
+        if (!parent || overhangs(*panel)) continue;
+        if (const auto* group = parent->gameObject().getComponent<engine::ui::LayoutGroup>();
+            group && dynamic_cast<const engine::ui::StackLayoutGroup*>(group))
+            continue;  // a stack overlays on purpose
+        byParent[parent].push_back(backdrops.at(panel));
+    }
+    std::vector<std::string> faults;
+    for (auto& [parent, panels] : byParent) {
+        std::sort(panels.begin(), panels.end());  // drawing order
+        for (size_t i = 0; i < panels.size(); ++i)
+            for (size_t j = i + 1; j < panels.size(); ++j) {
+                const Rect both = engine::ui::intersect(seenOf(*panels[i]), seenOf(*panels[j]));
+                if (both.width <= kSlack || both.height <= kSlack) continue;
+                faults.push_back(pathOf(panels[j]->graphic->gameObject()) + " overlaps the panel " +
+                                 panels[i]->graphic->gameObject().name() + " beside it");
+            }
+    }
+    return faults;
+}
+
 std::vector<std::string> pressesNoKeyReaches(const std::vector<PlacedGraphic>& placed,
                                              const Rect& window) {
     std::vector<std::string> faults;
@@ -193,7 +234,8 @@ std::vector<Fault> faultsOfParts(int width, int height) {
     for (auto [rule, find] : {std::pair{Rule::OutOfPlace, &partsOutOfPlace},
                               std::pair{Rule::ValueNotFilled, &valuesNotFilled},
                               std::pair{Rule::PictureMissing, &picturesMissing},
-                              std::pair{Rule::NoKeyReach, &pressesNoKeyReaches}})
+                              std::pair{Rule::NoKeyReach, &pressesNoKeyReaches},
+                              std::pair{Rule::PanelsOverlap, &panelsOverlapping}})
         for (std::string& text : find(placed, window))
             faults.push_back({rule, std::move(text)});
     // Last: it lays the canvases out again, with each control focused in turn.

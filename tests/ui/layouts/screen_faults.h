@@ -27,6 +27,7 @@ enum class Rule {
     PictureMissing,  // an image part with no picture
     FocusTooFaint,   // a focused look less than 3:1 from the plain look
     NoKeyReach,      // a part that takes presses but is not a control the keys reach
+    PanelsOverlap,   // two panels side by side in one part that overlap, neither declared over
 };
 
 struct Fault {

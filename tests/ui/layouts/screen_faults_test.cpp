@@ -130,6 +130,30 @@ const RuleCase kCases[] = {
      [] { return card({Button("_ui_accept").name("Accept").bind(&ScoreCard::accept)}); },
      [](ScoreCard& c) { c.accept->showsFocusFrame = false; }, Rule::FocusTooFaint,
      "Canvas/Card/Accept shows the focus at 1."},
+    {"TwoBoxesPlacedOverOneAnother",
+     [] {
+         return card({Column("Home", {Label("_ui_accept")})
+                          .color(palette::accent)
+                          .size(120, 60)
+                          .anchor(Edge::TopLeft, {10, 10, 0, 0}),
+                      Column("Away", {Label("_ui_accept")})
+                          .color(palette::accent)
+                          .size(120, 60)
+                          .anchor(Edge::TopLeft, {40, 40, 0, 0})});
+     },
+     [](ScoreCard&) {}, Rule::PanelsOverlap, "Canvas/Card/Away overlaps the panel Home"},
+    {"TwoBoxesSideBySide",
+     [] {
+         return card({Column("Home", {Label("_ui_accept")})
+                          .color(palette::accent)
+                          .size(120, 60)
+                          .anchor(Edge::TopLeft, {10, 10, 0, 0}),
+                      Column("Away", {Label("_ui_accept")})
+                          .color(palette::accent)
+                          .size(120, 60)
+                          .anchor(Edge::TopLeft, {150, 10, 0, 0})});
+     },
+     [](ScoreCard&) {}, Rule::PanelsOverlap, ""},
     {"ATileThatOnlyThePointerPresses",
      [] { return card({Image("Tile").size(40, 40).color(palette::accent).with<Tappable>()}); },
      [](ScoreCard&) {}, Rule::NoKeyReach,
