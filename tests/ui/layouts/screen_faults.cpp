@@ -71,6 +71,16 @@ bool draws(const PlacedGraphic& placed, const Rect& window) {
     return true;
 }
 
+// The images drawn in sight, by their objects: the backdrops parts may stand on.
+std::unordered_map<const GameObject*, const PlacedGraphic*> backdropsOf(
+    const std::vector<PlacedGraphic>& placed, const Rect& window) {
+    std::unordered_map<const GameObject*, const PlacedGraphic*> backdrops;
+    for (const PlacedGraphic& p : placed)
+        if (dynamic_cast<const Image*>(p.graphic) && draws(p, window))
+            backdrops.emplace(&p.graphic->gameObject(), &p);
+    return backdrops;
+}
+
 // The layout lets the part, or one it stands in, stand out of its panel.
 bool overhangs(const GameObject& object) {
     for (const engine::Transform* at = &object.transform(); at; at = at->parent())
@@ -105,10 +115,7 @@ std::string pathOf(const GameObject& object) {
 std::vector<std::string> partsOutOfPlace(const std::vector<PlacedGraphic>& placed,
                                          const Rect& window) {
     // A panel is a part that draws a backdrop for the parts under it.
-    std::unordered_map<const GameObject*, const PlacedGraphic*> panels;
-    for (const PlacedGraphic& p : placed)
-        if (dynamic_cast<const Image*>(p.graphic) && draws(p, window))
-            panels.emplace(&p.graphic->gameObject(), &p);
+    const auto panels = backdropsOf(placed, window);
     auto panelOf = [&](const GameObject& object) -> const PlacedGraphic* {
         for (const engine::Transform* at = object.transform().parent(); at; at = at->parent())
             if (auto found = panels.find(&at->gameObject()); found != panels.end())
@@ -171,10 +178,7 @@ std::vector<std::string> picturesMissing(const std::vector<PlacedGraphic>& place
 std::vector<std::string> panelsOverlapping(const std::vector<PlacedGraphic>& placed,
                                            const Rect& window) {
     // A panel: a backdrop that holds parts of its own, drawn.
-    std::unordered_map<const GameObject*, const PlacedGraphic*> backdrops;
-    for (const PlacedGraphic& p : placed)
-        if (dynamic_cast<const Image*>(p.graphic) && draws(p, window))
-            backdrops.emplace(&p.graphic->gameObject(), &p);
+    const auto backdrops = backdropsOf(placed, window);
     std::set<const GameObject*> holding;
     for (const PlacedGraphic& p : placed) {
         if (!draws(p, window)) continue;

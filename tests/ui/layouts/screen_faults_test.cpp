@@ -68,6 +68,17 @@ std::shared_ptr<const engine::ui::Sprite> aPicture() {
     return sprite;
 }
 
+// A card holding two boxes placed by hand: Home at the card's corner, Away by `awayAt`.
+Node twoBoxes(Insets awayAt) {
+    auto box = [](const char* name, Insets at) {
+        return Column(name, {Label("_ui_accept")})
+            .color(palette::accent)
+            .size(120, 60)
+            .anchor(Edge::TopLeft, at);
+    };
+    return card({box("Home", {10, 10, 0, 0}), box("Away", awayAt)});
+}
+
 struct RuleCase {
     const char* name;
     Node (*tree)();
@@ -132,26 +143,12 @@ const RuleCase kCases[] = {
      "Canvas/Card/Accept shows the focus at 1."},
     {"TwoBoxesPlacedOverOneAnother",
      [] {
-         return card({Column("Home", {Label("_ui_accept")})
-                          .color(palette::accent)
-                          .size(120, 60)
-                          .anchor(Edge::TopLeft, {10, 10, 0, 0}),
-                      Column("Away", {Label("_ui_accept")})
-                          .color(palette::accent)
-                          .size(120, 60)
-                          .anchor(Edge::TopLeft, {40, 40, 0, 0})});
+         return twoBoxes({40, 40, 0, 0});
      },
      [](ScoreCard&) {}, Rule::PanelsOverlap, "Canvas/Card/Away overlaps the panel Home"},
     {"TwoBoxesSideBySide",
      [] {
-         return card({Column("Home", {Label("_ui_accept")})
-                          .color(palette::accent)
-                          .size(120, 60)
-                          .anchor(Edge::TopLeft, {10, 10, 0, 0}),
-                      Column("Away", {Label("_ui_accept")})
-                          .color(palette::accent)
-                          .size(120, 60)
-                          .anchor(Edge::TopLeft, {150, 10, 0, 0})});
+         return twoBoxes({150, 10, 0, 0});
      },
      [](ScoreCard&) {}, Rule::PanelsOverlap, ""},
     {"ATileThatOnlyThePointerPresses",
