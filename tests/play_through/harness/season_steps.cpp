@@ -19,6 +19,7 @@
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
+#include "data/league/fixtures.h"
 #include "data/league/kyn_league_type.h"
 #include "data/league/teams.h"
 #include "engine/ui/text.h"
@@ -65,6 +66,9 @@ struct SeasonNotes {
     int lastLedgerId = 0;
     int matchDaysSeen = 0;
     int gamesSeen = -1;
+    // The new season's results read from the league table alone (matches lost by default)
+    // before its first result read in full.
+    int defaultedResults = 0;
     // What the end of the league showed of the club's next division.
     bool promotionShown = false;
     bool relegationShown = false;
@@ -201,6 +205,23 @@ bool checkEachMorning(PlayDriver& driver) {
     }
     if (!checkTheLineUp(driver)) return false;
     noteTheMorning(day);
+    return true;
+}
+
+// With VANTARO_PLAY_THROUGH_TRACE, each change of the flow state or of the open screens is
+// traced, with the alert's texts.
+bool traceTheFlow(PlayDriver& driver) {
+    static const bool tracing = std::getenv("VANTARO_PLAY_THROUGH_TRACE") != nullptr;
+    if (!tracing) return true;
+    static std::string last;
+    std::string now = PlayDriver::flowState();
+    for (const std::string& name : PlayDriver::openScreens())
+        now += " " + name;
+    if (now == last) return true;
+    last = now;
+    std::cerr << "the flow:\n" << driver.describe() << "\n";
+    if (driver.screen(kCeoAlert))
+        std::cerr << "  the alert says: " << driver.textsOf(kCeoAlert) << "\n";
     return true;
 }
 
@@ -405,6 +426,7 @@ Action startAgainEachMorning() {
         notes().morning.clear();
         notes().gamesSeen = -1;
         notes().matchDaysSeen = 0;
+        notes().defaultedResults = 0;
         return true;
     };
 }
@@ -441,11 +463,64 @@ Action readTheResultToItsEnd() {
     };
 }
 
-Condition theClubHasPlayedOnce() {
-    return [](const PlayDriver&) {
-        auto league = clubLeague();
-        auto standing = league ? clubStanding(*league) : nullptr;
-        return standing && standing->games_played == 1;
+int gamesPlayedInItsLeague() {
+    auto league = clubLeague();
+    auto standing = league ? clubStanding(*league) : nullptr;
+    return standing ? standing->games_played : -1;
+}
+
+// What the club's league holds of its matches: each with its date, sides and winner.
+std::string theClubsMatches() {
+    auto league = clubLeague();
+    auto team = clubTeam();
+    if (!league || !team) return "no league of the club this season";
+    std::string out = DB::Ckyn_team_dataDAO::getTeamName(*team) + " (team " +
+                      std::to_string(team->id.get()) + ") in " + league->name.str() + ":";
+    for (const auto& match : DB::DAO::kyn_league_match_data->fillByTeam(team->id.get())) {
+        if (match->idLeague != league->id) continue;
+        out += "\n  round " + std::to_string(match->round) + " on day " +
+               std::to_string(match->date) + ": " + std::to_string(match->idTeam1) + " v " +
+               std::to_string(match->idTeam2) + " " + std::to_string(match->scoreTeam1) + "-" +
+               std::to_string(match->scoreTeam2) + ", winner " +
+               std::to_string(match->idTeamWinner);
+    }
+    return out;
+}
+
+// A match the club cannot field five gamers free of bans for is lost by default: its result
+// opens on the league table alone, with Finish and none of a played match's steps. In the new
+// season, before its first result read in full, such a result is read to its Finish and
+// counted, once it has closed.
+bool readADefaultedResult(PlayDriver& driver) {
+    if (currentSeason() != notes().firstSeason + 1 || !driver.pressable(kResult, "Finish") ||
+        driver.shows(kResult, "Next") || driver.shows(kResult, "Fast Forward"))
+        return false;
+    std::cout << "a match lost by default is read on " << PlayDriver::clock() << "\n";
+    if (!driver.click(kResult, "Finish") ||
+        !driver.waitUntil("the defaulted match's result closed",
+                          [&] { return !driver.screen(kResult); }))
+        return true;
+    ++notes().defaultedResults;
+    return true;
+}
+
+// After the new season's first result read in full, the club's standing counts it and each
+// match lost by default before it, within `budget` frames; else a fault naming the games it
+// shows and the club's matches.
+Action waitForTheFirstGame(int budget) {
+    return [budget](PlayDriver& driver) {
+        const int expected = 1 + notes().defaultedResults;
+        for (int frame = 0; frame < budget && !driver.failed(); ++frame) {
+            if (gamesPlayedInItsLeague() == expected) return true;
+            driver.frame();
+        }
+        if (driver.failed() || gamesPlayedInItsLeague() == expected) return !driver.failed();
+        return driver.fail("the club's standing shows " + std::to_string(gamesPlayedInItsLeague()) +
+                           " games after its first result read in full and " +
+                           std::to_string(notes().defaultedResults) +
+                           " lost by default, in season " + std::to_string(currentSeason()) +
+                           " (the checks began in " + std::to_string(notes().firstSeason) + "); " +
+                           theClubsMatches());
     };
 }
 
@@ -517,7 +592,8 @@ std::function<bool(PlayDriver&)> mindingTheMoney(std::function<bool(PlayDriver&)
 std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& leagueAnswer) {
     const auto answer = mindingTheMoney(leagueAnswer);
     const auto preseasonAnswer = mindingTheMoney(answerThePreseason);
-    const auto firstMatchAnswer = mindingTheMoney(answerTheLeague);
+    const auto firstMatchAnswer = mindingTheMoney(
+        [](PlayDriver& driver) { return readADefaultedResult(driver) || answerTheLeague(driver); });
     std::vector<Step> steps;
     steps.insert(
         steps.end(),
@@ -576,13 +652,18 @@ std::vector<Step> theRestOfTheSeason(const std::function<bool(PlayDriver&)>& lea
             {"the checks start again in the new season", startAgainEachMorning(), always(), 1},
             {"the second season is lived to its first match's result",
              liveTheDays({"the second season's first result", theFirstMatchIsShown(),
-                          firstMatchAnswer, checkEachMorning, pressTheOnlyWayOn, 100000}),
+                          firstMatchAnswer,
+                          [](PlayDriver& driver) {
+                              return traceTheFlow(driver) && checkEachMorning(driver);
+                          },
+                          pressTheOnlyWayOn, 100000}),
              theFirstMatchIsShown(), 1},
             {"Next shows what the gamers learnt", clickOn(kResult, "Next"),
              allOf({shown(kResult, "Skill Bar"), canPress(kResult, "Next")}), 600},
             {"the result's steps are read to the league table's Finish", readTheResultToItsEnd(),
              screenClosed(kResult), 600},
-            {"the club has played once in its new league", nothing(), theClubHasPlayedOnce(), 60},
+            {"the club has played once in its new league, besides the matches lost by default",
+             waitForTheFirstGame(60), always(), 1},
         });
     return steps;
 }
