@@ -356,7 +356,7 @@ DB::CGamer_Data_CeoPtr weakestStarter() {
 bool strengthenTheWeakest(PlayDriver& driver, float income, float cost) {
     Plan& now = plan();
     auto weakest = weakestStarter();
-    if (!weakest) return false;
+    if (!weakest || clubMoney() <= 2.0f * cost) return false;
     // The monthly salary the money in hand and the season's gap carry for a newcomer.
     const float spare =
         (clubMoney() - 2.0f * cost) / 2.0f + kPaydaysASeason * (income - cost) + income;
