@@ -351,15 +351,15 @@ DB::CGamer_Data_CeoPtr weakestStarter() {
     return weakest;
 }
 
-// With money to spare over a season, the weakest starter gives way to a free agent of his place
-// who plays clearly better and whose salary the money carries. True when it pressed.
+// With a season's sponsors to spare, the weakest starter gives way to a free agent of his place
+// who plays clearly better and whose salary they carry. True when it pressed.
 bool strengthenTheWeakest(PlayDriver& driver, float income, float cost) {
     Plan& now = plan();
     auto weakest = weakestStarter();
     if (!weakest || clubMoney() <= 2.0f * cost) return false;
-    // The monthly salary the money in hand and the season's gap carry for a newcomer.
-    const float spare =
-        (clubMoney() - 2.0f * cost) / 2.0f + kPaydaysASeason * (income - cost) + income;
+    // The monthly salary a season's sponsors carry for a newcomer beyond the wages now: the money
+    // in hand is kept for the seasons in lower divisions.
+    const float spare = kQuartersASeason * income - kPaydaysASeason * cost;
     const float least = ratingOf(*weakest) + kClearlyBetter;
     const float most = bandRatingWithin(spare);
     if (spare <= 0 || most < least) return false;
