@@ -25,6 +25,7 @@
 #include "house/ceo_team_member.h"
 #include "play_through/harness/club_reads.h"
 #include "play_through/harness/house_steps.h"
+#include "play_through/harness/line_up_steps.h"
 #include "play_through/harness/renewal_steps.h"
 #include "play_through/harness/screen_names.h"
 #include "play_through/harness/signing_steps.h"
@@ -58,6 +59,14 @@ constexpr float kStaffSaving = 0.7f;
 constexpr int kDaysBetweenStaffLooks = 30;
 // Days a free agent asked is waited for before the wages are weighed again.
 constexpr int kDaysToWait = 12;
+// A season pays its wages on three weekly days (8, 15 and 22 of the league's month) and its
+// sponsors in four quarters, the first at its start.
+constexpr float kPaydaysASeason = 3;
+constexpr float kQuartersASeason = 4;
+// A gamer of the bench takes a starter's place only when he plays within this of him.
+constexpr float kBenchRatingGap = 10;
+// A starter gives way to a free agent who plays at least this much better.
+constexpr float kClearlyBetter = 10;
 
 MoneyCount& counted() {
     static MoneyCount count;
@@ -123,13 +132,17 @@ float weeklyCost() {
     return (gamersMonthly() + staffMonthly()) / 3.0f + weeklyRent();
 }
 
-// The highest rating whose salary band stays within `salary` a month.
-float ratingWithin(float salary) {
+// The highest rating whose salary band stays within `salary` a month; 0 when none does.
+float bandRatingWithin(float salary) {
     float rating = 0;
     for (const auto& band : *DB::DAO::Ceo_List_Player_Salaries->fill())
         if (band && band->max_salary <= salary)
             rating = std::max(rating, static_cast<float>(band->max_level));
-    return std::max(rating, kLowestRating);
+    return rating;
+}
+
+float ratingWithin(float salary) {
+    return std::max(bandRatingWithin(salary), kLowestRating);
 }
 
 float ratingOf(const DB::CGamer_Data_Ceo& gamer) {
@@ -324,6 +337,50 @@ bool replaceTheDearStaff(PlayDriver& driver) {
         "the team screen closed", [&] { return !driver.screen(kTeam); }, 1200);
 }
 
+// The starter who plays his place worst.
+DB::CGamer_Data_CeoPtr weakestStarter() {
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    if (!team) return nullptr;
+    DB::CGamer_Data_CeoPtr weakest;
+    for (int position = 1; position <= 5; ++position) {
+        house::CEOTeamMember* member = team->GetTeamMemberByCurrentPosition(position);
+        if (!member || !member->GamerDataCEO) continue;
+        if (!weakest || ratingOf(*member->GamerDataCEO) < ratingOf(*weakest))
+            weakest = member->GamerDataCEO;
+    }
+    return weakest;
+}
+
+// With a season's sponsors to spare, the weakest starter gives way to a free agent of his place
+// who plays clearly better and whose salary they carry. True when it pressed.
+bool strengthenTheWeakest(PlayDriver& driver, float income, float cost) {
+    Plan& now = plan();
+    auto weakest = weakestStarter();
+    if (!weakest || clubMoney() <= 2.0f * cost) return false;
+    // The monthly salary a season's sponsors carry for a newcomer beyond the wages now: the money
+    // in hand is kept for the seasons in lower divisions.
+    const float spare = kQuartersASeason * income - kPaydaysASeason * cost;
+    const float least = ratingOf(*weakest) + kClearlyBetter;
+    const float most = bandRatingWithin(spare);
+    if (spare <= 0 || most < least) return false;
+    std::cout << "money: " << DB::CGamer_Data_CeoDAO::GetName(*weakest) << " (rating "
+              << static_cast<int>(ratingOf(*weakest)) << ") is to give way to a free agent rated "
+              << static_cast<int>(least) << " to " << static_cast<int>(most) << " (money "
+              << money(clubMoney()) << ")\n";
+    const FreeAgentAsk asked =
+        askAFreeAgentToNegotiate(driver, {weakest->current_position, most, least});
+    if (asked == FreeAgentAsk::Fault) return true;
+    if (asked == FreeAgentAsk::NoneFound) {
+        std::cout << "money: the market has no such free agent\n";
+        now.quietDays = kDaysToWait;
+        return true;
+    }
+    now.asked = true;
+    now.daysWaited = 0;
+    now.replacing = weakest->id.get();
+    return true;
+}
+
 // Once a day in the house's free time: a replacement signed lets his starter go; a short team
 // gets a free agent; wages above what the sponsors pay get the dearest starter replaced.
 bool weighTheWages(PlayDriver& driver) {
@@ -366,27 +423,31 @@ bool weighTheWages(PlayDriver& driver) {
         --now.quietDays;
         return false;
     }
-    if (cost <= income) return false;
+    if (strengthenTheWeakest(driver, income, cost)) return true;
+    if (kPaydaysASeason * cost <= kQuartersASeason * income) return false;
     if (now.staffQuietDays > 0) {
         --now.staffQuietDays;
     } else {
         now.staffQuietDays = kDaysBetweenStaffLooks;
         return replaceTheDearStaff(driver) || driver.failed();
     }
+    // While the money in hand carries the gap for a season, the starters are kept.
+    if (clubMoney() + kQuartersASeason * income - kPaydaysASeason * cost > cost) return false;
     auto dearest = dearestStarter();
     if (!dearest) return false;
-    // Each of the five within the sponsors' pay less the staff and the rent.
-    const float carried = (3.0f * (income - weeklyRent()) - staffMonthly()) / 5.0f;
+    // Each of the five within the sponsors' season less the staff and the rent.
+    const float carried =
+        (kQuartersASeason * income - kPaydaysASeason * weeklyRent() - staffMonthly()) / 5.0f;
     const float salary = salaryOf(dearest->id.get());
     if (salary <= 1.2f * carried || ratingOf(*dearest) <= kKeptRating) return false;
-    if (squad.size() > 5) {
-        // A cheaper gamer on the bench takes the dearest starter's place.
-        float cheapestBench = -1;
-        for (const auto& gamer : squad)
-            if (gamer && gamer->current_position > 5 &&
-                (cheapestBench < 0 || salaryOf(gamer->id.get()) < cheapestBench))
-                cheapestBench = salaryOf(gamer->id.get());
-        if (cheapestBench < 0 || cheapestBench >= salary) return false;
+    // A cheaper gamer on the bench who plays nearly as well takes the dearest starter's place;
+    // else a free agent is looked for.
+    bool benchTakesHisPlace = false;
+    for (const auto& gamer : squad)
+        if (gamer && gamer->current_position > 5 && salaryOf(gamer->id.get()) < salary &&
+            ratingOf(*gamer) >= ratingOf(*dearest) - kBenchRatingGap)
+            benchTakesHisPlace = true;
+    if (benchTakesHisPlace) {
         std::cout << "money: on " << day << " the wages cost " << money(cost)
                   << " a week and the sponsors pay " << money(income)
                   << "; a gamer of the bench takes the dearest starter's place\n";
@@ -444,7 +505,9 @@ bool mindTheMoney(PlayDriver& driver) {
             return true;
         }
     }
-    return weighTheWages(driver);
+    // The line-up is seen to after the wages, so that a starter being replaced leaves from his
+    // place.
+    return weighTheWages(driver) || putTheBestInTheLineUp(driver);
 }
 
 bool takeAnOfferAfterTheGameOver(PlayDriver& driver) {

@@ -1,11 +1,13 @@
 #pragma once
 
-// What a careful player does for the club's money over many seasons: while its weekly wages
-// come to more than its sponsors pay, the dearest starter is replaced by the best free agent of
-// his position rated within the wages the sponsors carry (asked from the market, signed at the
-// door, then the starter sold or dismissed from his sheet), and a staff post whose hiring screen
-// offers someone far cheaper is given him; the main sponsor that pays most is signed; and a game
-// lost for money is left for a club among the offers.
+// What a careful player does for the club's money over many seasons: while a season's wages (three
+// weekly paydays) come to more than its sponsors pay (four quarters) and the money in hand does
+// not carry the gap, the dearest starter is replaced by the best free agent of his position rated
+// within the wages the sponsors carry (asked from the market, signed at the door, then the starter
+// sold or dismissed from his sheet), and a staff post whose hiring screen offers someone far
+// cheaper is given him; with money to spare, the weakest starter gives way to a clearly better
+// free agent; the line-up is kept with each position's best; the main sponsor that pays most is
+// signed; and a game lost for money is left for a club among the offers.
 
 #include "play_through/harness/play_steps.h"
 

@@ -113,19 +113,26 @@ FreeAgentAsk askAFreeAgentToNegotiate(PlayDriver& driver, const FreeAgentWanted&
     std::set<int> seen;
     const int looks = wanted.mostRating > 0 ? 40 : 12;
     for (int look = 0; look < looks && !driver.failed(); ++look) {
+        // The best rated of the rows shown that fit.
         ui::UICEOMarket_PlayersBox* chosen = nullptr;
+        float chosenRating = -1;
         for (ui::UICEOMarket_PlayersBox* row : pressableRows(driver)) {
             if (!row->gamerData || !row->teamMembership || seen.count(row->gamerId())) continue;
-            seen.insert(row->gamerId());
-            const bool rated =
-                wanted.mostRating <= 0 || DB::CGamer_Data_CeoDAO::getGamerSkillAvg(
-                                              row->gamerData.get(), true) <= wanted.mostRating;
+            const float rating =
+                DB::CGamer_Data_CeoDAO::getGamerSkillAvg(row->gamerData.get(), true);
+            const bool rated = (wanted.mostRating <= 0 || rating <= wanted.mostRating) &&
+                               rating >= wanted.leastRating;
             if (row->teamMembership->id_team == 0 && wants(row->gamerData->natural_position) &&
                 rated) {
-                chosen = row;
-                break;
+                if (rating > chosenRating) {
+                    chosen = row;
+                    chosenRating = rating;
+                }
+            } else {
+                seen.insert(row->gamerId());
             }
         }
+        if (chosen) seen.insert(chosen->gamerId());
         if (!chosen) {
             // Further down the list.
             const auto rows = pressableRows(driver);

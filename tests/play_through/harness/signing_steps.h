@@ -27,6 +27,7 @@ Action askAFreeAgentToNegotiate();
 struct FreeAgentWanted {
     int position = 0;
     float mostRating = 0;
+    float leastRating = 0;
 };
 enum class FreeAgentAsk { Asked, NoneFound, Fault };
 // The best free agent of the market that fits `wanted` asked so; the market closed again either
