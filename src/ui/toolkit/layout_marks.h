@@ -1,7 +1,8 @@
 #pragma once
 
 // What a layout says about a part for those who look at the screen: a value the code writes
-// (and the text it was built with), and a part that may stand out of its panel.
+// (and the text it was built with), a part that may stand out of its panel, and a part pressed
+// for a thing of the world.
 
 #include <string>
 
@@ -14,6 +15,10 @@ class ValueText : public engine::Component {
   public:
     std::string templateText;
 };
+
+// A part whose press is a press on a thing of the world (a room's label over the house): the
+// keys and the pad reach that thing by picking it in the world, so the part takes no focus.
+class PressedInTheWorld : public engine::Component {};
 
 // A part drawn over its panel's edge on purpose (a badge on a card's corner, a tooltip); the
 // parts under it may stand out too.

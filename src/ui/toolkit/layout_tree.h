@@ -548,6 +548,16 @@ Node Overhangs(P part) {
     return node;
 }
 
+// A part whose press is a press on a thing of the world that the keys and the pad pick in the
+// world (a room's label over the house); the screen check asks no focus of it.
+template <class P>
+Node PressesAThingOfTheWorld(P part) {
+    Node node = std::move(part);
+    node.additions.push_back(
+        [](engine::GameObject& object) { object.addComponent<PressedInTheWorld>(); });
+    return node;
+}
+
 // A part laid over a control (a picture on a button): a press on it reaches the control.
 inline Node PassesPresses(Node node) {
     node.additions.push_back([](engine::GameObject& object) {

@@ -269,8 +269,6 @@ struct StillFound {
 
 constexpr StillFound kStillFound[] = {
     {"CEO_3DTASKS", Rule::PictureMissing, "Arrows/Arrow 1, Arrows/Arrow 2, Arrows/Arrow 3"},
-    {"CEO_3DTASKS", Rule::NoKeyReach,
-     "Hype Holder/Hype, Initiative Holder/Initiative, Rest Holder/Rest and more"},
     {"CEO_MATCH_BANS", Rule::ValueNotFilled, "Turn/Turn Text"},
     {"CEO_MATCH_BANS", Rule::PictureMissing, "Initiative/Icon"},
     {"CEO_CALENDAR", Rule::PictureMissing, "Rival/Rival Logo"},

@@ -220,7 +220,9 @@ std::vector<std::string> pressesNoKeyReaches(const std::vector<PlacedGraphic>& p
         if (!p.graphic->raycastTarget || !p.blocksRaycasts || !inSight(p, window)) continue;
         GameObject* hit = &p.graphic->gameObject();
         GameObject* pressed = engine::ui::handlerObject<engine::ui::PointerClickHandler>(hit);
-        if (!pressed || pressed->getComponent<engine::ui::Selectable>()) continue;
+        if (!pressed || pressed->getComponent<engine::ui::Selectable>() ||
+            pressed->getComponent<toolkit::PressedInTheWorld>())
+            continue;
         // Only what the pointer reaches takes presses: not a part under another.
         const Rect seen = engine::ui::intersect(seenOf(p), window);
         const engine::Vec2 centre{seen.x + seen.width / 2, seen.y + seen.height / 2};

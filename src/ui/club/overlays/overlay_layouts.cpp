@@ -242,58 +242,61 @@ void buildWorldOverlay(engine::GameObject& root, const Node& tree) {
 }  // namespace
 
 Node tasks3DLayout() {
-    return Stack(
-               "Task Labels",
-               {
-                   holder("Initiative Holder", &Labels::iniciativaCanvas,
-                          Node(roomWidget<ui::UIContextualTaskInitiative>(
-                                   "Initiative", "_ui_task_widget_initiative", {.notScouted = true})
-                                   .bind(&Labels::iniciativaUI)),
-                          "TUTORIAL_PRESSET_INICIATIVE"),
-                   holder("Scouting Holder", &Labels::scoutingCanvas,
-                          Node(roomWidget<ui::UIContextualTaskScouting>(
-                                   "Scouting", "_ui_task_widget_scouting",
-                                   {.story = true, .fullBar = true},
-                                   Node(nextMatchScoutingLayout().bind(
-                                       &ui::UIContextualTaskScouting::scoutingInfo)))
-                                   .bind(&Labels::scoutingUI)),
-                          "TUTORIAL_PRESSET_SCOUTING"),
-                   holder(
-                       "Rest Holder", &Labels::restCanvas,
-                       Node(roomWidget<ui::UIContextualTaskRelax>("Rest", "_ui_task_widget_rest",
-                                                                  {.energy = true, .fullBar = true})
-                                .bind(&Labels::restUI)),
-                       "TUTORIAL_PRESSET_REST"),
-                   holder("Training Holder", &Labels::trainingCanvas,
-                          Node(roomWidget<ui::UIContextualTaskTraining>(
-                                   "Training", "_ui_task_widget_training", {.notScouted = true},
-                                   Node(nextMatchTrainingLayout().bind(
-                                       &ui::UIContextualTaskTraining::trainingInfo)))
-                                   .bind(&Labels::trainingUI)),
-                          "TUTORIAL_PRESSET_TRAIN"),
-                   holder(
-                       "Hype Holder", &Labels::hypeCanvas,
-                       Node(roomWidget<ui::UIContextualTaskHype>("Hype", "_ui_task_widget_hype", {})
-                                .bind(&Labels::hypeUI)),
-                       "TUTORIAL_PRESSET_HYPE"),
-                   holder("Sleep Holder", &Labels::sleepCanvas,
-                          Node(roomWidget<ui::UIContextualTaskSleep>(
-                                   "Sleep", "_ui_task_widget_sleep",
-                                   {.arrows = false, .energy = true, .fullBar = true})
-                                   .bind(&Labels::sleepUI))),
-                   holder("Discussion Holder", &Labels::angryCanvas,
-                          Row("Discussion", {Label("_ui_task_widget_discussion").font(16)})
-                              .padding(6)
-                              .color(palette::accent)),
-                   tipHolder("Initiative Tip", &Labels::iniciativeTipParent),
-                   tipHolder("Scouting Tip", &Labels::scoutingTipParent),
-                   tipHolder("Rest Tip", &Labels::restTipParent),
-                   tipHolder("Training Tip", &Labels::trainingTipParent),
-                   tipHolder("Hype Tip", &Labels::hypeTipParent),
-                   tipHolder("Sleep Tip", &Labels::sleepTipParent),
-                   // The tutorial's tips about a room stand here, each over its room.
-                   Stack("Room Tips", {}).anchor(Edge::Fill).tag("TUTORIAL_HOUSE_ROOMS"),
-               })
+    return Stack("Task Labels",
+                 {
+                     holder("Initiative Holder", &Labels::iniciativaCanvas,
+                            PressesAThingOfTheWorld(roomWidget<ui::UIContextualTaskInitiative>(
+                                                        "Initiative", "_ui_task_widget_initiative",
+                                                        {.notScouted = true})
+                                                        .bind(&Labels::iniciativaUI)),
+                            "TUTORIAL_PRESSET_INICIATIVE"),
+                     holder("Scouting Holder", &Labels::scoutingCanvas,
+                            PressesAThingOfTheWorld(
+                                roomWidget<ui::UIContextualTaskScouting>(
+                                    "Scouting", "_ui_task_widget_scouting",
+                                    {.story = true, .fullBar = true},
+                                    Node(nextMatchScoutingLayout().bind(
+                                        &ui::UIContextualTaskScouting::scoutingInfo)))
+                                    .bind(&Labels::scoutingUI)),
+                            "TUTORIAL_PRESSET_SCOUTING"),
+                     holder("Rest Holder", &Labels::restCanvas,
+                            PressesAThingOfTheWorld(roomWidget<ui::UIContextualTaskRelax>(
+                                                        "Rest", "_ui_task_widget_rest",
+                                                        {.energy = true, .fullBar = true})
+                                                        .bind(&Labels::restUI)),
+                            "TUTORIAL_PRESSET_REST"),
+                     holder("Training Holder", &Labels::trainingCanvas,
+                            PressesAThingOfTheWorld(
+                                roomWidget<ui::UIContextualTaskTraining>(
+                                    "Training", "_ui_task_widget_training", {.notScouted = true},
+                                    Node(nextMatchTrainingLayout().bind(
+                                        &ui::UIContextualTaskTraining::trainingInfo)))
+                                    .bind(&Labels::trainingUI)),
+                            "TUTORIAL_PRESSET_TRAIN"),
+                     holder("Hype Holder", &Labels::hypeCanvas,
+                            PressesAThingOfTheWorld(roomWidget<ui::UIContextualTaskHype>(
+                                                        "Hype", "_ui_task_widget_hype", {})
+                                                        .bind(&Labels::hypeUI)),
+                            "TUTORIAL_PRESSET_HYPE"),
+                     holder("Sleep Holder", &Labels::sleepCanvas,
+                            PressesAThingOfTheWorld(
+                                roomWidget<ui::UIContextualTaskSleep>(
+                                    "Sleep", "_ui_task_widget_sleep",
+                                    {.arrows = false, .energy = true, .fullBar = true})
+                                    .bind(&Labels::sleepUI))),
+                     holder("Discussion Holder", &Labels::angryCanvas,
+                            Row("Discussion", {Label("_ui_task_widget_discussion").font(16)})
+                                .padding(6)
+                                .color(palette::accent)),
+                     tipHolder("Initiative Tip", &Labels::iniciativeTipParent),
+                     tipHolder("Scouting Tip", &Labels::scoutingTipParent),
+                     tipHolder("Rest Tip", &Labels::restTipParent),
+                     tipHolder("Training Tip", &Labels::trainingTipParent),
+                     tipHolder("Hype Tip", &Labels::hypeTipParent),
+                     tipHolder("Sleep Tip", &Labels::sleepTipParent),
+                     // The tutorial's tips about a room stand here, each over its room.
+                     Stack("Room Tips", {}).anchor(Edge::Fill).tag("TUTORIAL_HOUSE_ROOMS"),
+                 })
         .anchor(Edge::Fill);
 }
 
