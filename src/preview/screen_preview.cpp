@@ -411,10 +411,11 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
         runtime.frame();
     }
-    // The task labels stand over their rooms, and the calendar reads the club's own fixtures:
-    // both are shown in a new club's house.
-    const bool inHouse =
-        type && (type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR);
+    // The task labels stand over their rooms, the calendar reads the club's own fixtures and the
+    // day's summary the gamers living in the house: all are shown in a new club's house.
+    const bool inHouse = type && (type->type == ui::GUIType::CEO_3DTASKS ||
+                                  type->type == ui::GUIType::CEO_CALENDAR ||
+                                  type->type == ui::GUIType::CEO_DAY_SUMMARY);
     if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     if (type && needsClub(type->type) && !enterPreviewClub(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();

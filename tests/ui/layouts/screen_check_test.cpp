@@ -333,8 +333,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::PictureMissing,
      "Ban/Ban Icon, Injury/Injury Icon, Mood/Mood Icon and more"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
-    {"CEO_DAY_SUMMARY", Rule::ValueNotFilled,
-     "Line/Points, Member 1/1, Member 1/Hero Avg and more"},
     {"CEO_TEAM_TRAINING_RESULT", Rule::ValueNotFilled,
      "Class/Class, Content/Type, Texts/Description and more"},
     {"CEO_TEAM_TRAINING_RESULT", Rule::PictureMissing,
