@@ -285,7 +285,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_HISTORY", Rule::ValueNotFilled, "Progress/Amount"},
     {"CEO_INFO_CEO", Rule::ValueNotFilled, "_ui_manager_info_rank/Value"},
     {"CEO_INFO_CEO", Rule::PictureMissing, "Team/Country, Team/Emblem"},
-    {"CEO_INFO_MATCH", Rule::PictureMissing, "Class/Class Icon, Portrait/Hero, Portrait/Map Icon"},
     {"CEO_FINANCES_ADVISE", Rule::ValueNotFilled, "Body/Message, Body/Subject, Team/Team Name"},
     {"CEO_MARKET", Rule::PictureMissing, "Country/Selected Image"},
     {"CEO_MATCH_SIMULATOR", Rule::ValueNotFilled,
