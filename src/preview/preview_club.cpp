@@ -18,6 +18,7 @@
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/negotiation_types.h"
 #include "data/catalogs/sponsors.h"
+#include "data/club/member_state.h"
 #include "data/club/sponsor_state.h"
 #include "data/club/staff_state.h"
 #include "data/hub/dao.h"
@@ -74,6 +75,15 @@ void signSubstitutes(int clubId) {
                                              kContractYears, DB::TeamRoleType::BENCH, 0, true);
         ++signedCount;
     }
+}
+
+// Every gamer of the club has his state row, as the house makes it when he first moves in.
+void giveMembersTheirState(int clubId) {
+    auto team = DB::DAO::kyn_team_data->getByid(clubId);
+    if (!team) return;
+    for (const auto& gamer : DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*team, false))
+        if (gamer && !DB::DAO::Ceo_My_TeamMembers_State->getByid(gamer->id.get()))
+            DB::CCeo_My_TeamMembers_StateDAO::generateMemberState(gamer->id.get());
 }
 
 // A coach, a marketing employee and a psychologist from the market's free staff.
@@ -171,6 +181,7 @@ bool enterPreviewClub(engine::Runtime& runtime) {
     league::KYNTournamentGenerator::Instance().generateLeagues();
     const int clubId = team->TeamId();
     signSubstitutes(clubId);
+    giveMembersTheirState(clubId);
     hireStaff(*team);
     signSecondarySponsor(*team);
     DB::CCeo_List_SponsorsDAO::GenerateAllSeasonEvents();

@@ -34,6 +34,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/injuries_bans.h"
+#include "data/catalogs/tactics.h"
 #include "data/characters/character_bio.h"
 #include "data/club/member_state.h"
 #include "data/club/staff_state.h"
@@ -261,6 +262,13 @@ const ScreenPreview kPreviews[] = {
          core::screens().open(
              core::TeamTaskResultRequest{DB::DAO::Ceo_List_Team_Tasks->team_meeting.row()});
      }},
+    // The result of a training of the catalog's first tactic.
+    {ui::GUIType::CEO_TEAM_TRAINING_RESULT,
+     [](Manager&, const Type&) {
+         auto tactics = DB::DAO::Ceo_Tactics_Qor->fill();
+         core::screens().open(
+             core::TeamTrainingResultRequest{tactics->empty() ? nullptr : tactics->front()});
+     }},
     {ui::GUIType::CEO_CONTEXTUAL_INFO,
      [](Manager& manager, const Type&) { showMemberCard(manager); }},
     {ui::GUIType::CONTEXTUAL, [](Manager&, const Type&) { showMemberMenu(); }},
@@ -411,10 +419,13 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
         runtime.frame();
     }
-    // The task labels stand over their rooms, and the calendar reads the club's own fixtures:
-    // both are shown in a new club's house.
-    const bool inHouse =
-        type && (type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR);
+    // The task labels stand over their rooms, the calendar reads the club's own fixtures and the
+    // day's summary and the training's result the gamers living in the house: all are shown in a
+    // new club's house.
+    const bool inHouse = type && (type->type == ui::GUIType::CEO_3DTASKS ||
+                                  type->type == ui::GUIType::CEO_CALENDAR ||
+                                  type->type == ui::GUIType::CEO_DAY_SUMMARY ||
+                                  type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT);
     if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     if (type && needsClub(type->type) && !enterPreviewClub(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();

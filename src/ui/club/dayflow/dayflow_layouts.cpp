@@ -46,13 +46,12 @@ Node progressLine(const char* key, engine::Ref<engine::ui::Text> Member::*points
 
 Node memberBox(int position) {
     return Row("Member " + std::to_string(position),
-               {Value("Position", 20).width(30).name(std::to_string(position)),
+               {Label(std::to_string(position)).name("Position").unlocalized().font(20).width(30),
                 progressLine("_ui_day_summary_skill", &Member::skill_currentPoints,
                              &Member::skill_slider),
                 Value("Skill Points", 18).width(60).bind(&Member::skill_avg),
                 progressLine("_ui_day_summary_hero", &Member::hero_currentPoints,
                              &Member::hero_slider),
-                Value("Hero Avg", 18).width(10).bind(&Member::hero_avg),
                 StartsHidden(Image("Mood").size(28, 28).bind(&Member::mood_image)),
                 StartsHidden(Image("Mood Up").size(20, 20).bind(&Member::mood_upImage)),
                 StartsHidden(Image("Mood Down").size(20, 20).bind(&Member::mood_downImage)),

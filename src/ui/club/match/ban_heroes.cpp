@@ -255,6 +255,9 @@ void Screen::writeTurnText(bool club) {
     std::string name = team ? DB::Ckyn_team_dataDAO::getTeamName(*team) : std::string();
     // The club's name is typed by the player: it goes in as plain text.
     label->setText(engine::ui::escapeRichText(name) + " " + core::LocaleManager::getLiteral(key));
+    // Only the side on turn has a text to read.
+    setShown(label.get(), true);
+    setShown((club ? rivalTurnText : playerTurnText).get(), false);
 }
 
 void Screen::setMyTurn() {

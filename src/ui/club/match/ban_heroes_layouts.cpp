@@ -126,11 +126,12 @@ Node teamHeader(bool club) {
                                                       .height(3)
                                                       .bind(club ? &Screen::playerTurnTextEffect
                                                                  : &Screen::rivalTurnTextEffect)),
-                                     Value("Turn Text", 20)
-                                         .color(club ? kBlueText : kRedText)
-                                         .fit(TextFit::Ellipsis)
-                                         .bind(club ? &Screen::playerTurnText
-                                                    : &Screen::rivalTurnText),
+                                     // Shown for the side whose turn it is.
+                                     StartsHidden(Value("Turn Text", 20)
+                                                      .color(club ? kBlueText : kRedText)
+                                                      .fit(TextFit::Ellipsis)
+                                                      .bind(club ? &Screen::playerTurnText
+                                                                 : &Screen::rivalTurnText)),
                                  })
                                .height(28),
                        })

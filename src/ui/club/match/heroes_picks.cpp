@@ -207,6 +207,9 @@ void Screen::writeTurnText(bool club) {
     // The club's name is typed by the player: it goes in as plain text.
     label->setText(engine::ui::escapeRichText(name) + " " +
                    core::LocaleManager::getLiteral("_ui_heropicks_select_hero_turn"));
+    // Only the side on turn has a text to read.
+    setShown(label.get(), true);
+    setShown((club ? rivalTurnText : playerTurnText).get(), false);
 }
 
 void Screen::setMyTurn() {

@@ -148,10 +148,11 @@ Node turnHeader(bool club) {
                                     .height(3)
                                     .bind(club ? &Screen::playerTurnTextEffect
                                                : &Screen::rivalTurnTextEffect)),
-                   Value("Turn Text", 22)
-                       .fit(TextFit::Ellipsis)
-                       .padding(16, 4)
-                       .bind(club ? &Screen::playerTurnText : &Screen::rivalTurnText),
+                   // Shown for the side whose turn it is.
+                   StartsHidden(Value("Turn Text", 22)
+                                    .fit(TextFit::Ellipsis)
+                                    .padding(16, 4)
+                                    .bind(club ? &Screen::playerTurnText : &Screen::rivalTurnText)),
                })
         .size(520, 44)
         .color(club ? kBlue : kRed);

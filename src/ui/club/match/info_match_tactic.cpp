@@ -74,8 +74,9 @@ std::string skillText(int skillId) {
     return DB::CCeo_List_Tacticals_SkillsDAO::GetSkillShortDesc(skillId);
 }
 
-void showHiddenInitiativeIcon(const engine::Ref<engine::ui::Image>& image) {
-    if (image) image->sprite = namedSprite(DB::Ckyn_team_dataDAO::GetHiddenInitiativeIcon().path);
+void showInitiativeIcon(const engine::Ref<engine::ui::Image>& image,
+                        const base::TSResourceEntry& icon) {
+    if (image) image->sprite = namedSprite(icon.path);
 }
 
 }  // namespace
@@ -139,11 +140,13 @@ void Panel::InitRival(DB::CCeo_Tactics_QorPtr _myTactic, DB::CCeo_Tactics_QorPtr
     if (scouting::seesRivalInitiative()) {
         setText(initiativeText, core::LocaleManager::formatNumber(chance, 0) + "%");
         if (initiativeBarsHolder) initiativeBarsHolder->setActive(true);
+        showInitiativeIcon(initiativeImage, DB::Ckyn_team_dataDAO::GetInitiativeIcon(true));
+        showInitiativeIcon(topbarInitiativeImage, DB::Ckyn_team_dataDAO::GetInitiativeIcon(true));
     } else {
         setText(initiativeText, kHidden);
         if (initiativeBarsHolder) initiativeBarsHolder->setActive(false);
-        showHiddenInitiativeIcon(initiativeImage);
-        showHiddenInitiativeIcon(topbarInitiativeImage);
+        showInitiativeIcon(initiativeImage, DB::Ckyn_team_dataDAO::GetHiddenInitiativeIcon());
+        showInitiativeIcon(topbarInitiativeImage, DB::Ckyn_team_dataDAO::GetHiddenInitiativeIcon());
     }
 
     bool seesTactic = scouting::seesRivalTactic();

@@ -277,29 +277,34 @@ Node prematchLayout() {
 Node prematchButtonsLayout() {
     return Row("Prematch Buttons",
                {
-                   Column(
-                       "Mission",
-                       {
-                           Label("_ui_ceo_prematch_mission").font(18),
-                           Row("Challenge",
-                               {
-                                   Image("Icon").size(40, 40).bind(&Bar::challengeIcon),
-                                   Column("Texts",
-                                          {
-                                              Value("Title", 18).bold().bind(&Bar::challengeTitle),
-                                              Value("Description", 14)
-                                                  .color(palette::muted)
-                                                  .bind(&Bar::challengeDescription),
-                                          })
-                                       .flex(1, 0),
-                                   Value("Reward", 18).color(kGold).bind(&Bar::challengeReward),
-                               })
-                               .spacing(8),
-                       })
-                       .padding(8)
-                       .color(kBox)
-                       .flex(1, 0)
-                       .bind(&Bar::prematchMission),
+                   // No match has a mission to show yet: the box waits hidden for one.
+                   StartsHidden(
+                       Column(
+                           "Mission",
+                           {
+                               Label("_ui_ceo_prematch_mission").font(18),
+                               Row("Challenge",
+                                   {
+                                       Image("Icon").size(40, 40).bind(&Bar::challengeIcon),
+                                       Column(
+                                           "Texts",
+                                           {
+                                               Value("Title", 18).bold().bind(&Bar::challengeTitle),
+                                               Value("Description", 14)
+                                                   .color(palette::muted)
+                                                   .bind(&Bar::challengeDescription),
+                                           })
+                                           .flex(1, 0),
+                                       Value("Reward", 18).color(kGold).bind(&Bar::challengeReward),
+                                   })
+                                   .spacing(8),
+                           })
+                           .padding(8)
+                           .color(kBox)
+                           .flex(1, 0)
+                           .bind(&Bar::prematchMission)),
+                   // The play buttons keep to the right while the mission box is hidden.
+                   Space("Gap").flex(1, 0),
                    // The club's starters are on the screen beneath.
                    Column("My Gamers", {}).bind(&Bar::myGamersPanel),
                    Row("Buttons",

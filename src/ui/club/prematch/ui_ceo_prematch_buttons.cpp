@@ -153,10 +153,10 @@ void Screen::setPrematch(match::CEOMatchDataPtr _matchData) {
     using match::CEOMatchType;
     if (matchData && (matchData->matchType == CEOMatchType::LEAGUE_MATCH ||
                       matchData->matchType == CEOMatchType::TOURNAMENT_MATCH ||
-                      matchData->matchType == CEOMatchType::HISTORY_MATCH)) {
+                      matchData->matchType == CEOMatchType::HISTORY_MATCH))
         engine::Log::debug("De momento no hay mision de match");
-        if (prematchMission) prematchMission->setActive(false);
-    }
+    // No match has a mission to show yet: the box would stand empty.
+    if (prematchMission) prematchMission->setActive(false);
 
     autoUsable_ = true;
     playUsable_ = false;

@@ -2,12 +2,15 @@
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
+#include "core/localization/locale_manager.h"
 #include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/ceo_position.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
+#include "data/club/balance.h"
+#include "data/hub/dao.h"
 #include "engine/ui/selectable.h"
 #include "house/ceo_team_member.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -96,6 +99,10 @@ void UICEOTeamTraining::ShowData() {
     bindClick(showTacticsButton, this, &UICEOTeamTraining::onShowTactics);
     setShown(selectedTacticBox.get(), false);
     setShown(choseATacticGO, true);
+    // The balance gives the training's length in game minutes.
+    constexpr float kMinutesPerDay = 24 * 60;
+    const float minutes = DB::DAO::Ceo_GameBalance->gb_Team_Training_Time.value();
+    setText(durationText, core::LocaleManager::formatTimeLeft(minutes / kMinutesPerDay, true));
 }
 
 void UICEOTeamTraining::InitGamers() {

@@ -5,14 +5,32 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/stats_change_log.h"
+#include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "house/ceo_team_member.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/framework/widgets/hero_boxes.h"
 #include "ui/framework/widgets/tactic_box.h"
 
 namespace ui {
+
+void UICEOTeamTrainingResultGamer::Init(const DB::CCeo_Stats_Change_LogPtr& change,
+                                        const DB::CGamer_Data_CeoPtr& gamer) {
+    statsChange = change;
+    gamerData = gamer;
+    if (!gamer) return;
+    if (gamerInfo) gamerInfo->Init(gamer, 0);
+    startingHero = gamer->last_selected_hero > 0
+                       ? DB::DAO::Ceo_List_Heroes->getByid(gamer->last_selected_hero)
+                       : nullptr;
+    // A gamer who has played no hero yet has no hero card.
+    if (heroInfo) heroInfo->gameObject().setActive(startingHero != nullptr);
+    if (heroInfo && startingHero) heroInfo->Init(startingHero, gamer);
+}
 
 void UICEOTeamTrainingResultGamer::startBarsAnimation(float duration) {
     MAX_TIME = duration;

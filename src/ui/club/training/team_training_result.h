@@ -37,7 +37,8 @@ class UICEOTeamTrainingResultGamer : public engine::Component {
     float timeCounter = 0;
     bool counting = false;
 
-    void Init(const DB::CCeo_Stats_Change_LogPtr&, const DB::CGamer_Data_CeoPtr&) {}
+    // The gamer's card and the hero he last played.
+    void Init(const DB::CCeo_Stats_Change_LogPtr& change, const DB::CGamer_Data_CeoPtr& gamer);
     void startBarsAnimation(float duration);
 };
 

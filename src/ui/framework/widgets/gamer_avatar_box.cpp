@@ -260,6 +260,8 @@ void UICEOCommonGamerAvatarBox::fillContract() {
 void UICEOCommonGamerAvatarBox::fillRelation() {
     DB::CCeo_My_TeamMembers_StatePtr state =
         DB::DAO::Ceo_My_TeamMembers_State->getByid(gamerDataCeo->id.get());
+    // Only the club's members have a relation with the CEO.
+    if (relationBox) relationBox->setActive(state != nullptr);
     if (!state) return;
     if (teamRelationSlider) {
         teamRelationSlider->setRange(teamRelationSlider->minValue(), 100);

@@ -75,6 +75,8 @@ class UICEOCommonGamerAvatarBox : public engine::Component {
     engine::Ref<UIAddTooltip> contractTooltip;
     engine::Ref<engine::ui::Slider> teamRelationSlider;
     TextRef teamRelationText;
+    // The row of the relation: shown only for a gamer who has one with the club.
+    ObjectRef relationBox;
     TextRef captainSkillTittle;
     TextRef captainSkillDesc;
     TextRef Conflict;

@@ -113,8 +113,7 @@ void UICEOCommonTacticBox::InitAsResult(const DB::CCeo_Tactics_QorPtr& shownTact
     setShown(selectedImage.get(), false);
     uiTeamTraining = {};
     if (tacticButton) tacticButton->setInteractable(false);
-    if (nameText)
-        nameText->setText(core::LocaleManager::getLiteral(tactic->tactic_type_locale.str()));
+    fillName();
     int average = CCeo_Tactics_QorDAO::getMyTeamAvgDomain(*tactic);
     setSliderMaximum(teamWorkSlider.get(), kMaxLevel, static_cast<float>(average));
     fillSkills();

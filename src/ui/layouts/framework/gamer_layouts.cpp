@@ -217,7 +217,8 @@ GamerPart<Card> gamerAvatarBoxLayout() {
                         Meter("Relation Bar").height(16).flex(1, 0).bind(&Card::teamRelationSlider),
                         Value("Relation Value", 20).width(56).bind(&Card::teamRelationText),
                     })
-                    .spacing(8),
+                    .spacing(8)
+                    .bind(&Card::relationBox),
             })
             .spacing(6);
     Node personality =

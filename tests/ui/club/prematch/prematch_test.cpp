@@ -188,13 +188,14 @@ TEST_F(PrematchTest, TheFirstStoryMissionsDecideWhichCommandIsUsable) {
     }
 }
 
-TEST_F(PrematchTest, OnlyAFriendlysBarKeepsItsMissionBox) {
-    for (auto [type, kept] : {std::pair{CEOMatchType::FRIENDLY_MATCH, true},
-                              {CEOMatchType::LEAGUE_MATCH, false},
-                              {CEOMatchType::HISTORY_MATCH, false}}) {
+// No match has a mission yet: no bar shows an empty mission box.
+TEST_F(PrematchTest, NoMatchShowsAnEmptyMissionBox) {
+    for (CEOMatchType type :
+         {CEOMatchType::FRIENDLY_MATCH, CEOMatchType::LEAGUE_MATCH, CEOMatchType::HISTORY_MATCH}) {
         Bar& bar = built<Bar>(layout::prematchButtonsLayout());
+        bar.prematchMission->setActive(true);
         bar.setPrematch(setUp(type));
-        EXPECT_EQ(active(bar.prematchMission), kept);
+        EXPECT_FALSE(active(bar.prematchMission));
     }
 }
 
