@@ -321,8 +321,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_SPONSOR_RESULTS", Rule::ValueNotFilled,
      "Active/Objective, Current Objective/Current Objective Text, Names/Name and more"},
     {"CEO_SPONSOR_RESULTS", Rule::PictureMissing, "Header/Logo"},
-    {"CEO_SPONSORS", Rule::ValueNotFilled,
-     "Current Objective/Current Objective Text, Relation/Week Change"},
     {"CEO_CONTEXTUAL_INFO", Rule::ValueNotFilled, "Relation/Relation Value"},
     {"CEO_TEAM", Rule::PictureMissing, "Available/Portrait, Portrait/Avatar, Portrait/Captain"},
     {"CEO_TIME_LAPSE", Rule::ValueNotFilled, "Body/Title"},
