@@ -180,7 +180,13 @@ void UICEOCommonSponsor::fill() {
         }
     }
 
-    if (!isMainSponsor) return;
+    // A secondary sponsor sets no season objective: no objective, place met or its bonus.
+    if (objectiveText) show(&objectiveText->gameObject(), isMainSponsor);
+    show(rowOf(mainObjectiveBonusText.get()), isMainSponsor);
+    if (!isMainSponsor) {
+        show(rowOf(currentObjectiveText.get()), false);
+        return;
+    }
     if (!objective)
         objective = DB::DAO::Ceo_List_Sponsors_Objectives->getByid(sponsor.id_objective);
     if (!objectiveText) return;
@@ -220,10 +226,9 @@ void UICEOCommonSponsor::fillState(const DB::CCeo_Sponsor_State& state) {
             show(badRelationshipObjectiveImage.get(), !met);
         }
     }
-    if (isMainSponsor) {
-        show(mainObjectiveSuccessGO.get(), met);
-        show(mainObjectiveFailedGO.get(), !met);
-    }
+    // Only the main sponsor has a season objective to meet or fail.
+    show(mainObjectiveSuccessGO.get(), isMainSponsor && met);
+    show(mainObjectiveFailedGO.get(), isMainSponsor && !met);
     int winrate = team ? team->GetSponsorWinrate(state) : 0;
     if (currentWinrateText) currentWinrateText->setText(std::to_string(winrate) + "%");
     if (eventsRateText)
