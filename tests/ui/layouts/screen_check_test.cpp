@@ -353,8 +353,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_WINPOWER", Rule::ValueNotFilled,
      "Level/Level, Mood/Mood, _ui_winpower_chemistry/Value and more"},
     {"CEO_MATCH_PICKS", Rule::ValueNotFilled, "Club Turn/Turn Text, Rival Turn/Turn Text"},
-    {"CEO_START_SEASON_COMPETITIONS", Rule::ValueNotFilled,
-     "Header/Name, Prize 1/Amount, Prize 2/Amount and more"},
     {"CEO_TEAM_OFFER", Rule::ValueNotFilled, "UICEOTeamOffersTeamBox/Money"},
     {"CEO_TEAM_OFFER", Rule::PictureMissing, "Objective/Objective Icon, Team/Logo"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
