@@ -348,8 +348,6 @@ constexpr StillFound kStillFound[] = {
      "Bonus/Bonus Value, Competition 1/Name, Competition 2/Name and more"},
     {"CEO_END_SEASON", Rule::PictureMissing,
      "Competition 1/Logo, Competition 2/Logo, Competition 3/Logo and more"},
-    {"CEO_SEASON_OBJECTIVES", Rule::ValueNotFilled, "Competition 1/Name"},
-    {"CEO_SEASON_OBJECTIVES", Rule::PictureMissing, "Competition 1/Logo"},
     {"CEO_WINPOWER", Rule::ValueNotFilled,
      "Level/Level, Mood/Mood, _ui_winpower_chemistry/Value and more"},
     {"CEO_MATCH_PICKS", Rule::ValueNotFilled, "Club Turn/Turn Text, Rival Turn/Turn Text"},

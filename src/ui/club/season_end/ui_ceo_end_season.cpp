@@ -14,6 +14,7 @@
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
+#include "engine/core/log.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/season_end/season_end_common.h"
 #include "ui/framework/console_ui_manager.h"
@@ -59,6 +60,21 @@ void UICEOEndSeasonCompetition::InitForLeague(DB::KYNLeagueType type) {
     if (!leagueType) return;
     if (nameText) nameText->setText(league::KYNTournamentInfo::getLeagueName(*leagueType));
     season_end::showDivisionIcon(logoImage.get(), *leagueType);
+}
+
+void UICEOEndSeasonCompetition::InitForPlayedLeague(const DB::Ckyn_league_data& league) {
+    gameObject().setActive(true);
+    const int place = DB::Ckyn_league_dataDAO::getMyPositionInLeague(league);
+    setPlain(positionText, place == 0 ? "-" : std::to_string(place));
+    auto type = parseEnum<DB::KYNLeagueType>(league.type.str(), true);
+    if (!type) {
+        engine::Log::warning("The competition " + std::to_string(league.id) +
+                             " has an unknown type: " + league.type.str());
+        gameObject().setActive(false);
+        return;
+    }
+    if (nameText) nameText->setText(league::KYNTournamentInfo::getLeagueName(*type));
+    season_end::showDivisionIcon(logoImage.get(), *type);
 }
 
 // --- Sponsor box ---

@@ -14,6 +14,7 @@
 
 namespace DB {
 class CCeo_Sponsor_State;
+class Ckyn_league_data;
 }
 
 namespace ui {
@@ -26,6 +27,8 @@ class UICEOEndSeasonCompetition : public engine::Component {
     engine::Ref<engine::ui::Text> positionText;
 
     void InitForLeague(DB::KYNLeagueType type);
+    // One competition the club plays this season, by itself.
+    void InitForPlayedLeague(const DB::Ckyn_league_data& league);
     void DisableAll();
 };
 
