@@ -15,7 +15,7 @@
 namespace DB {
 class CCeo_Sponsor_State;
 class Ckyn_league_data;
-}
+}  // namespace DB
 
 namespace ui {
 
@@ -42,6 +42,7 @@ class UICEOEndSeasonSponsor : public engine::Component {
     engine::Ref<engine::ui::Text> statusContractText;
     engine::Ref<engine::ui::Text> incomeBonusText;
     engine::Ref<engine::GameObject> emptyGO;
+    engine::Ref<engine::GameObject> contentGO;
     engine::Ref<engine::ui::Slider> relationSlider;
 
     void Init(const DB::CCeo_Sponsor_State& contract);
