@@ -316,8 +316,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_SELECT_TEAM", Rule::PictureMissing, "Objective/Objective Icon"},
     {"CEO_CONTEXTUAL_INFO", Rule::ValueNotFilled, "Relation/Relation Value"},
     {"CEO_TEAM", Rule::PictureMissing, "Available/Portrait, Portrait/Avatar, Portrait/Captain"},
-    {"CEO_TIME_LAPSE", Rule::ValueNotFilled, "Body/Title"},
-    {"CEO_TIME_LAPSE", Rule::PictureMissing, "Body/Sponsor Icon"},
     {"CEO_TUTORIAL", Rule::ValueNotFilled, "Card/Nick, Card/Rating, Clock/Date and more"},
     {"CEO_TUTORIAL", Rule::PictureMissing,
      "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
