@@ -284,7 +284,6 @@ constexpr StillFound kStillFound[] = {
     {"HUD_CEO_INTERSEASON", Rule::ValueNotFilled, "Milestone/Description"},
     {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
      "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
-    {"CEO_INFO_CEO", Rule::ValueNotFilled, "_ui_manager_info_rank/Value"},
     {"CEO_INFO_CEO", Rule::PictureMissing, "Team/Country, Team/Emblem"},
     {"CEO_INFO_MATCH", Rule::PictureMissing,
      "Class/Class Icon, Initiative/Icon, Portrait/Hero and more"},
