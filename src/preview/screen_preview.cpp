@@ -355,6 +355,8 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_SPONSOR_RESULTS,
                                   T::CEO_TEAM,
                                   T::CEO_SPONSORS,
+                                  T::CEO_SPONSOR_EVENT_RESULT,
+                                  T::CEO_TIME_LAPSE,
                                   T::CEO_GAMER_BANINJURY,
                                   T::CEO_SELECT_TEAM,
                                   T::CEO_TEAM_OFFER,

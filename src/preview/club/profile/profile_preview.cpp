@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/ui/gui_type.h"
+#include "club/flow/club_founding.h"
 #include "data/club/season_history.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
@@ -32,9 +33,12 @@ struct Season {
 void openProfilePreview() {
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) return;
-    if (!DB::DAO::kyn_team_data->getByid(kClubTeam)) {
+    // The career's club: the team a new club is founded on, with its country and shield.
+    int clubTeam = club_flow::ClubFounding::foundingTeamId();
+    if (!DB::DAO::kyn_team_data->getByid(clubTeam)) {
+        clubTeam = kClubTeam;
         auto team = std::make_shared<DB::Ckyn_team_data>();
-        team->id = kClubTeam;
+        team->id = clubTeam;
         team->name = DB::DbString(previewClubName());
         DB::DAO::kyn_team_data->save(team, false);
     }
@@ -49,7 +53,7 @@ void openProfilePreview() {
             auto row = std::make_shared<DB::CCeo_Season_History_Ceo>();
             row->id = id++;
             row->season = s.season;
-            row->team_id = kClubTeam;
+            row->team_id = clubTeam;
             row->objective_id = DB::DbString(s.objective);
             row->objective_completed = s.met ? 1 : 0;
             row->league_type = DB::DbString(s.division);

@@ -1,5 +1,6 @@
 #include "ui/club/career_start/ui_ceo_start_season_competitions.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -173,11 +174,13 @@ void UICEOStartSeasonCompetitions::FillData() {
     auto box = [this](std::size_t i) {
         return i < competitionsBox.size() ? competitionsBox[i].get() : nullptr;
     };
-    if (proLeague && box(0)) box(0)->Init(proLeague, this);
-    if (cup && box(1)) box(1)->Init(cup, this);
-    if (UICEOStartSeasonCompetitionsBox* third = box(2)) {
-        third->gameObject().setActive(championship != nullptr);
-        if (championship) third->Init(championship, this);
+    // A competition the club does not play this season leaves no empty box.
+    const LeaguePtr shown[] = {proLeague, cup, championship};
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        UICEOStartSeasonCompetitionsBox* competition = box(i);
+        if (!competition) continue;
+        competition->gameObject().setActive(shown[i] != nullptr);
+        if (shown[i]) competition->Init(shown[i], this);
     }
 }
 

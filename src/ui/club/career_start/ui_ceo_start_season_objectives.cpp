@@ -56,10 +56,9 @@ void UICEOStartSeasonObjectives::FillData() {
     for (std::size_t i = 0; i < competitionsBox.size(); ++i) {
         UICEOEndSeasonCompetition* box = competitionsBox[i].get();
         if (!box) continue;
-        auto type = i < leagues.size() ? parseEnum<DB::KYNLeagueType>(leagues[i]->type.str(), true)
-                                       : std::nullopt;
-        if (type)
-            box->InitForLeague(*type);
+        // The club's own league, not the final stage of its family it may never reach.
+        if (i < leagues.size() && leagues[i])
+            box->InitForPlayedLeague(*leagues[i]);
         else
             box->DisableAll();
     }

@@ -142,7 +142,10 @@ Node daySection(const char* name, const char* titleKey,
 Node timeLapseLayout() {
     return Column(
                "Time Lapse",
-               {Image("Sponsor Icon").size(96, 96).bind(&Lapse::sponsorIcon),
+               {// Centred at its own size: the column would stretch it across.
+                Row("Icon", {Space().flex(1, 0),
+                             Image("Sponsor Icon").size(96, 96).bind(&Lapse::sponsorIcon),
+                             Space().flex(1, 0)}),
                 Value("Title", 30)
                     .bold()
                     .fit(TextFit::Ellipsis)

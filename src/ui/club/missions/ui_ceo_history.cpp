@@ -45,8 +45,10 @@ void UICEOHistoryMissionObjective::Init(DB::CEOMissionObjective _objective, floa
     objective = _objective;
     if (objTitleText)
         objTitleText->setText(club::GameMode_CEOHistory::getObjectiveText(objective, maxProgress));
+    // A single step shows no count: neither its bar nor its amount.
     bool withSlider = maxProgress > 1.0f;
     setShown(progressSlider.get(), withSlider);
+    if (sliderText) setShown(&sliderText->gameObject(), withSlider);
     if (withSlider) {
         if (progressSlider) {
             progressSlider->setRange(0.0f, maxProgress);

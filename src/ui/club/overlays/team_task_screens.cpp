@@ -124,9 +124,19 @@ void UICEOTaskResultMember::Init(house::CEOTeamMember* _teamMember) {
         personalityImage->gameObject().setActive(mood != nullptr);
         personalityImage->sprite = mood ? namedSprite(mood->Path()) : nullptr;
     }
-    if (scoreImage) scoreImage->sprite = nullptr;
+    // No score is given to a member's task: no empty picture for it.
+    if (scoreImage) {
+        scoreImage->sprite = nullptr;
+        scoreImage->gameObject().setActive(false);
+    }
     SetSlidersData(moodText, moodSliderFront, moodSliderBack, teamMember->Mood(),
                    teamMember->LastDeltaMood());
+    // Energy is the team's: a member shows only what the task took from it.
+    if (energyText) {
+        const float spent = teamMember->LastDeltaEnergy();
+        energyText->setText(LocaleManager::formatNumberWithSymbol(spent));
+        energyText->color = spent > 0 ? goodColor : badColor;
+    }
 }
 
 void UICEOTaskResultMember::SetSlidersData(const engine::Ref<engine::ui::Text>& changeText,

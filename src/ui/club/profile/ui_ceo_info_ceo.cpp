@@ -88,6 +88,8 @@ void UICEOInfoCEOHistoryBox::Init(const DB::CCeo_Season_History_CeoPtr& row,
     std::string winRate = "-";
     if (season.matches > 0) winRate = std::to_string(season.wins * 100 / season.matches) + "%";
     setLabel(winRateText, winRate);
+    // The season's record keeps no final place.
+    setLabel(rankText, "-");
 
     std::string objective = LocaleManager::getLiteral(season.objective_id.str());
     std::string score = "-";

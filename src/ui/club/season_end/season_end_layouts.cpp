@@ -214,7 +214,8 @@ Node seasonSponsorBox(int index) {
                                             .bind(&SeasonSponsorBox::relationSlider)})
                            .spacing(6)})
                       .spacing(6)
-                      .padding(8),
+                      .padding(8)
+                      .bind(&SeasonSponsorBox::contentGO),
                   StartsHidden(Column("Empty", {Label("_ui_ceo_end_season_empty")
                                                     .font(20)
                                                     .textAlign(HorizontalAlign::Center)})

@@ -14,6 +14,8 @@
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
+#include "data/league/league_context.h"
+#include "engine/core/log.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/season_end/season_end_common.h"
 #include "ui/framework/console_ui_manager.h"
@@ -61,6 +63,21 @@ void UICEOEndSeasonCompetition::InitForLeague(DB::KYNLeagueType type) {
     season_end::showDivisionIcon(logoImage.get(), *leagueType);
 }
 
+void UICEOEndSeasonCompetition::InitForPlayedLeague(const DB::Ckyn_league_data& league) {
+    gameObject().setActive(true);
+    const int place = DB::Ckyn_league_dataDAO::getMyPositionInLeague(league);
+    setPlain(positionText, place == 0 ? "-" : std::to_string(place));
+    auto type = parseEnum<DB::KYNLeagueType>(league.type.str(), true);
+    if (!type) {
+        engine::Log::warning("The competition " + std::to_string(league.id) +
+                             " has an unknown type: " + league.type.str());
+        gameObject().setActive(false);
+        return;
+    }
+    if (nameText) nameText->setText(league::KYNTournamentInfo::getLeagueName(*type));
+    season_end::showDivisionIcon(logoImage.get(), *type);
+}
+
 // --- Sponsor box ---
 
 void UICEOEndSeasonSponsor::DisableAll() {
@@ -69,6 +86,9 @@ void UICEOEndSeasonSponsor::DisableAll() {
 
 void UICEOEndSeasonSponsor::Init(const DB::CCeo_Sponsor_State& contract) {
     setShown(emptyGO.get(), false);
+    setShown(contentGO.get(), true);
+    // Nothing tells a contract's status at the season's end yet: no empty line for it.
+    if (statusContractText) setShown(&statusContractText->gameObject(), false);
     gameObject().setActive(true);
     auto sponsor = DB::DAO::Ceo_List_Sponsors->getByid(contract.id_sponsor);
     if (sponsor && nameText)
@@ -96,6 +116,7 @@ void UICEOEndSeasonSponsor::Init(const DB::CCeo_Sponsor_State& contract) {
 
 void UICEOEndSeasonSponsor::InitEmpty() {
     gameObject().setActive(true);
+    setShown(contentGO.get(), false);
     setShown(emptyGO.get(), true);
 }
 
@@ -149,9 +170,25 @@ void UICEOEndSeason::initCompetitionResults() {
 }
 
 engine::Routine UICEOEndSeason::showCompetitionResults(int index) {
+    // The competitions the club played; a club below them shows its own league.
+    std::vector<DB::KYNLeagueType> played;
+    for (DB::KYNLeagueType type : types)
+        if (DB::Ckyn_league_dataDAO::getMyPositionInLeageFamily(type).league)
+            played.push_back(type);
+    DB::Ckyn_league_dataPtr ownLeague;
+    if (played.empty())
+        ownLeague =
+            DB::Ckyn_league_dataDAO::GetTeamCurrrentLeague(DB::league_context::clubTeamId());
     for (; index < static_cast<int>(competitionsBox.size()); ++index) {
-        if (competitionsBox[index] && index < static_cast<int>(types.size()))
-            competitionsBox[index]->InitForLeague(types[index]);
+        UICEOEndSeasonCompetition* box = competitionsBox[index].get();
+        if (!box) continue;
+        const auto at = static_cast<std::size_t>(index);
+        if (at < played.size())
+            box->InitForLeague(played[at]);
+        else if (at == 0 && ownLeague)
+            box->InitForPlayedLeague(*ownLeague);
+        else
+            continue;
         co_await engine::seconds(TIME_BETWEEN_CATEGORIES / 5);
     }
 }

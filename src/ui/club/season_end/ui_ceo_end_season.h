@@ -14,7 +14,8 @@
 
 namespace DB {
 class CCeo_Sponsor_State;
-}
+class Ckyn_league_data;
+}  // namespace DB
 
 namespace ui {
 
@@ -26,6 +27,8 @@ class UICEOEndSeasonCompetition : public engine::Component {
     engine::Ref<engine::ui::Text> positionText;
 
     void InitForLeague(DB::KYNLeagueType type);
+    // One competition the club plays this season, by itself.
+    void InitForPlayedLeague(const DB::Ckyn_league_data& league);
     void DisableAll();
 };
 
@@ -39,6 +42,7 @@ class UICEOEndSeasonSponsor : public engine::Component {
     engine::Ref<engine::ui::Text> statusContractText;
     engine::Ref<engine::ui::Text> incomeBonusText;
     engine::Ref<engine::GameObject> emptyGO;
+    engine::Ref<engine::GameObject> contentGO;
     engine::Ref<engine::ui::Slider> relationSlider;
 
     void Init(const DB::CCeo_Sponsor_State& contract);

@@ -254,6 +254,10 @@ void UICEOSponsorResults::FillData() {
     if (team) contracts = team->GetActiveSponsors();
     std::vector<bool> achieved;
     std::vector<float> prizes;
+    // A place without a contract shows its empty slot, not a card left unfilled.
+    for (size_t i = contracts.size(); i < sponsorBoxes.size(); ++i)
+        if (sponsorBoxes[i] && sponsorBoxes[i]->sponsorCommon)
+            sponsorBoxes[i]->sponsorCommon->InitAsBlocked("_ui_sponsor_empty_slot", false);
     for (size_t i = 0; i < contracts.size(); ++i) {
         const auto& contract = contracts[i];
         if (i >= sponsorBoxes.size()) {

@@ -141,7 +141,7 @@ Node effect(const char* key, engine::Ref<engine::ui::Slider> Result::*increase,
 
 Node memberRow(int index) {
     return Row("Member " + std::to_string(index),
-               {Image("Avatar").size(44, 44).bind(&Member::avatarImage),
+               {Image("Avatar").size(28, 28).bind(&Member::avatarImage),
                 Value("Name", 18).width(160).fit(TextFit::Ellipsis).bind(&Member::nameText),
                 Image("Personality").size(22, 22).bind(&Member::personalityImage),
                 Image("Score").size(22, 22).bind(&Member::scoreImage),
@@ -151,7 +151,7 @@ Node memberRow(int index) {
                 Value("Mood", 16).width(50).bind(&Member::moodText),
                 Value("Energy", 16).width(50).bind(&Member::energyText)})
         .spacing(8)
-        .padding(6, 4)
+        .padding(6, 1)
         .align(Align::Center)
         .color(palette::bar)
         .with<Member>()
@@ -260,7 +260,7 @@ Node sponsorEventResultLayout() {
         members.push_back(memberRow(i));
     return Column(
                "Sponsor Event Result",
-               {Row("Heading", {Image("Sponsor").size(72, 72).bind(&Result::sponsorImage),
+               {Row("Heading", {Image("Sponsor").size(48, 48).bind(&Result::sponsorImage),
                                 Value("Title", 28)
                                     .bold()
                                     .width(520)
@@ -323,14 +323,14 @@ Node sponsorEventResultLayout() {
                 StartsHidden(Label("_ui_ceo_sponsor_event_relation_bad")
                                  .font(18)
                                  .bind(&Result::currentRelationBadTextGO)),
-                Column("Members", std::move(members)).spacing(4),
+                Column("Members", std::move(members)).spacing(2),
                 Row("Buttons", {Space().flex(1, 0), Button("_ui_ceo_sponsor_event_ok")
                                                         .name("OK")
-                                                        .height(52)
+                                                        .height(44)
                                                         .width(220)
                                                         .bind(&Result::okButton)})})
-        .spacing(10)
-        .padding(20);
+        .spacing(4)
+        .padding(12);
 }
 
 Node sponsorChallengeLayout() {

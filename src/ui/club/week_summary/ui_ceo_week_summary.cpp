@@ -286,14 +286,15 @@ void UICEOWeekSummary::fillFame() {
             LocaleManager::getLiteral(key, {{"number", numberText(change)}}));
         colourBySign(*fameDifferenceText, static_cast<float>(change));
     }
-    auto level = team ? team->GetFameLevel() : nullptr;
+    // The level of the followers shown; a club with none stands at the lowest.
+    auto level = DB::CCeo_List_Fame_LevelsDAO::GetFameLevelForFollowers(followers);
     float value = 0;
     std::string name;
     if (level) {
         const float span = static_cast<float>(level->Followers_Max - level->Followers_Min);
         const int shown = std::min(followers, level->Followers_Max);
         value = span > 0 ? static_cast<float>(shown - level->Followers_Min) / span : 0.0f;
-        name = LocaleManager::getLiteral(level->id.str());
+        name = DB::CCeo_List_Fame_LevelsDAO::getFameLevelName(*level);
     }
     if (fameSlider) {
         fameSlider->setRange(0, 1);

@@ -33,6 +33,11 @@ std::string money(float value) {
     return LocaleManager::formatMoney(value, 0);
 }
 
+engine::GameObject* rowOf(engine::Component* part) {
+    engine::Transform* parent = part ? part->gameObject().transform().parent() : nullptr;
+    return parent ? &parent->gameObject() : nullptr;
+}
+
 bool hasMainSponsor(GameMode_CEOTeam& team) {
     for (const auto& contract : team.GetActiveSponsors())
         if (contract && contract->is_main_sponsor == 1) return true;
@@ -70,6 +75,7 @@ void UICEOCommonSponsor::Init(std::shared_ptr<DB::CCeo_Sponsor_State> _sponsorSt
     }
     show(activePanel.get(), true);
     show(disabledPanel.get(), false);
+    showContractParts(true);
     isMainSponsor = sponsorState->is_main_sponsor == 1;
     fill();
 }
@@ -86,6 +92,7 @@ void UICEOCommonSponsor::Init(std::shared_ptr<DB::CCeo_List_Sponsors> staticSpon
     sponsorDef = std::move(staticSponsor);
     show(activePanel.get(), true);
     show(disabledPanel.get(), false);
+    showContractParts(false);
     fill();
 }
 
@@ -116,6 +123,18 @@ void UICEOCommonSponsor::showEmptySlot() {
         hireButton->onClick.addListener([self = engine::Ref<UICEOCommonSponsor>(this)] {
             if (self) self->HireNewMarketing();
         });
+}
+
+// An offer has no season under way: no place met, relation, win rate or events of its own.
+void UICEOCommonSponsor::showContractParts(bool shown) {
+    for (engine::ui::Text* part : {currentObjectiveText.get(), relationshipWeekDifferenceText.get(),
+                                   eventsRateText.get(), eventsWeekText.get()})
+        show(rowOf(part), shown);
+    if (currentWinrateText) show(&currentWinrateText->gameObject(), shown);
+    if (!shown) {
+        show(winrateSuccessGO.get(), false);
+        show(winrateFailedGO.get(), false);
+    }
 }
 
 std::string UICEOCommonSponsor::prizeText(float amount) const {
@@ -161,7 +180,13 @@ void UICEOCommonSponsor::fill() {
         }
     }
 
-    if (!isMainSponsor) return;
+    // A secondary sponsor sets no season objective: no objective, place met or its bonus.
+    if (objectiveText) show(&objectiveText->gameObject(), isMainSponsor);
+    show(rowOf(mainObjectiveBonusText.get()), isMainSponsor);
+    if (!isMainSponsor) {
+        show(rowOf(currentObjectiveText.get()), false);
+        return;
+    }
     if (!objective)
         objective = DB::DAO::Ceo_List_Sponsors_Objectives->getByid(sponsor.id_objective);
     if (!objectiveText) return;
@@ -201,10 +226,9 @@ void UICEOCommonSponsor::fillState(const DB::CCeo_Sponsor_State& state) {
             show(badRelationshipObjectiveImage.get(), !met);
         }
     }
-    if (isMainSponsor) {
-        show(mainObjectiveSuccessGO.get(), met);
-        show(mainObjectiveFailedGO.get(), !met);
-    }
+    // Only the main sponsor has a season objective to meet or fail.
+    show(mainObjectiveSuccessGO.get(), isMainSponsor && met);
+    show(mainObjectiveFailedGO.get(), isMainSponsor && !met);
     int winrate = team ? team->GetSponsorWinrate(state) : 0;
     if (currentWinrateText) currentWinrateText->setText(std::to_string(winrate) + "%");
     if (eventsRateText)

@@ -83,6 +83,7 @@ class UICEOCommonSponsor : public engine::Component {
     // One toggle handler on the tooltip button, however often the card is filled.
     void bindTooltipButton();
     void showEmptySlot();
+    void showContractParts(bool shown);
     void fill();
     void fillState(const DB::CCeo_Sponsor_State& state);
     std::string prizeText(float money) const;
