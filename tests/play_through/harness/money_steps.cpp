@@ -351,10 +351,25 @@ DB::CGamer_Data_CeoPtr weakestStarter() {
     return weakest;
 }
 
+// What an ask to a free agent leaves the plan with: a wait for his answer, or quiet days when
+// the market has none. True: the ask pressed or looked.
+bool noteTheAsk(FreeAgentAsk asked, int replacing) {
+    if (asked == FreeAgentAsk::Fault) return true;
+    Plan& now = plan();
+    if (asked == FreeAgentAsk::NoneFound) {
+        std::cout << "money: the market has no such free agent\n";
+        now.quietDays = kDaysToWait;
+        return true;
+    }
+    now.asked = true;
+    now.daysWaited = 0;
+    now.replacing = replacing;
+    return true;
+}
+
 // With a season's sponsors to spare, the weakest starter gives way to a free agent of his place
 // who plays clearly better and whose salary they carry. True when it pressed.
 bool strengthenTheWeakest(PlayDriver& driver, float income, float cost) {
-    Plan& now = plan();
     auto weakest = weakestStarter();
     if (!weakest || clubMoney() <= 2.0f * cost) return false;
     // The monthly salary a season's sponsors carry for a newcomer beyond the wages now: the money
@@ -369,16 +384,7 @@ bool strengthenTheWeakest(PlayDriver& driver, float income, float cost) {
               << money(clubMoney()) << ")\n";
     const FreeAgentAsk asked =
         askAFreeAgentToNegotiate(driver, {weakest->current_position, most, least});
-    if (asked == FreeAgentAsk::Fault) return true;
-    if (asked == FreeAgentAsk::NoneFound) {
-        std::cout << "money: the market has no such free agent\n";
-        now.quietDays = kDaysToWait;
-        return true;
-    }
-    now.asked = true;
-    now.daysWaited = 0;
-    now.replacing = weakest->id.get();
-    return true;
+    return noteTheAsk(asked, weakest->id.get());
 }
 
 // Once a day in the house's free time: a replacement signed lets his starter go; a short team
@@ -462,16 +468,7 @@ bool weighTheWages(PlayDriver& driver) {
               << " (money " << money(clubMoney()) << ")\n";
     FreeAgentAsk asked = askAFreeAgentToNegotiate(driver, {dearest->natural_position, rating});
     if (asked == FreeAgentAsk::NoneFound) asked = askAFreeAgentToNegotiate(driver, {0, rating});
-    if (asked == FreeAgentAsk::Fault) return true;
-    if (asked == FreeAgentAsk::NoneFound) {
-        std::cout << "money: the market has no such free agent\n";
-        now.quietDays = kDaysToWait;
-        return true;
-    }
-    now.asked = true;
-    now.daysWaited = 0;
-    now.replacing = dearest->id.get();
-    return true;
+    return noteTheAsk(asked, dearest->id.get());
 }
 
 }  // namespace
