@@ -68,7 +68,7 @@ void showFame(engine::ui::Slider* slider, engine::ui::Text* status) {
         float span = static_cast<float>(level->Followers_Max - level->Followers_Min);
         int followers = std::min(team->TeamFollowers(), level->Followers_Max);
         value = span > 0 ? static_cast<float>(followers - level->Followers_Min) / span : 0.0f;
-        name = LocaleManager::getLiteral(level->id.str());
+        name = DB::CCeo_List_Fame_LevelsDAO::getFameLevelName(*level);
     }
     if (slider) {
         slider->setRange(0, 1);

@@ -7,6 +7,7 @@
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
+#include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/hub/dao.h"
@@ -68,6 +69,8 @@ class DaySummaryTest : public ClubTeamTest {
                                   {"id", "idLeague", "idTeam1", "idTeam2", "idTeamWinner", "round",
                                    "date", "scoreTeam1", "scoreTeam2", "team_followers_change"},
                                   matches) +
+                     tableSection("Ceo_List_Fame_Levels", {"id", "Followers_Min", "Followers_Max"},
+                                  {{"desconocido", "0", "999"}}) +
                      tableSection("Ceo_Sponsor_Event",
                                   {"id", "id_sponsor", "id_event", "time", "team_relation_change",
                                    "followers", "calendar_created", "processed"},
@@ -154,6 +157,10 @@ TEST_F(DaySummaryTest, ThePlayedMatchShowsItsScoreAndFollowersAndTheEventItsRela
     EXPECT_EQ(match->leftTeamNameText->text(), "Club");
     EXPECT_EQ(match->rightTeamNameText->text(), "Rivals");
     EXPECT_TRUE(match->fameBox->activeSelf());
+    // The fame level by its name, never by its table id.
+    EXPECT_EQ(match->fameStatusText->text(),
+              core::LocaleManager::getLiteral("_ui_fame_level_name_desconocido"));
+    EXPECT_NE(match->fameStatusText->text(), "desconocido");
 
     freshCase();
     start({std::nullopt, -0.3f});
