@@ -46,6 +46,7 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
@@ -406,6 +407,8 @@ bool isOpenableScreen(const std::string& name) {
 }
 
 bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
+    // A preview that plays its screen's reveal fast leaves no pace to the next.
+    engine::Time::setTimeScale(1);
     const layout::ScreenType* type = openableType(name);
     const bool story = !type && isStoryPreviewScreen(name);
     if (!type && !story) {

@@ -1,4 +1,5 @@
 #include "club/flow/ceo_state_play_match.h"
+#include "engine/core/time.h"
 #include "match/kyn_match_simulator.h"
 #include "preview/preview_match.h"
 #include "preview/screen_previews.h"
@@ -24,6 +25,9 @@ const ScreenPreview kMatchResultPreview{
         match::KYNMatchSimulator::updateAfterMatch(result, *data, true);
         ui::ScreenMatchResult{}.Init(result);
         manager.ShowGUI(type.type);
+        // The figures show at rest: the screen's reveal plays at its fast-forward pace, which it
+        // ends itself once all is shown.
+        engine::Time::setTimeScale(20);
     }};
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "data/league/competitions.h"
 #include "data/league/init_entries_rewards.h"
 #include "data/league/teams.h"
+#include "engine/core/time.h"
 #include "preview/screen_previews.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/layouts/screen_types.h"
@@ -29,10 +30,12 @@ constexpr int kTeams = kPreviewLeagueTeams;
 constexpr int kPlayed = 22;
 constexpr int kClubFollowers = 250000;
 
-const char* const kNames[kTeams] = {"North Wolves", nullptr,       "Iron Herons", "Lumen Five",
+// The club (unnamed here) ends fourth, a place short of promotion.
+constexpr int kClubPlace = 4;
+const char* const kNames[kTeams] = {"North Wolves", "Lumen Five",  "Iron Herons", nullptr,
                                     "Coral Spark",  "Ashen Foxes", "Delta Owls",  "Red Quarry",
                                     "Silver Lynx",  "Tidal Crows", "Nimbus Club", "Granite Bears"};
-// Ranked by points: the club (second, unnamed here) stands second.
+// Ranked by points.
 constexpr int kWins[kTeams] = {19, 17, 15, 14, 12, 11, 10, 9, 7, 6, 4, 2};
 
 struct Prize {
@@ -56,7 +59,7 @@ void fillEndLeaguePreview() {
         DB::DAO::KYN_League_Rewards->save(reward, false);
     }
     auto club = std::make_shared<DB::CCeo_Team_Data>();
-    club->id = kFirstTeam + 1;
+    club->id = kFirstTeam + kClubPlace - 1;
     club->name = DB::DbString(previewClubName());
     club->followers = kClubFollowers;
     DB::DAO::Ceo_Team_Data->save(club, false);
@@ -72,6 +75,8 @@ const ScreenPreview kCeoEndLeaguePreview{
     [](ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
         fillEndLeaguePreview();
         manager.ShowGUI(type.type);
+        // The season's figures counted up and at rest.
+        engine::Time::setTimeScale(20);
     }};
 
 // The season's objectives in the fixture league.

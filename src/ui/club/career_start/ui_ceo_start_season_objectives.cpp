@@ -7,6 +7,7 @@
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
+#include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
@@ -51,7 +52,9 @@ void UICEOStartSeasonObjectives::FillData() {
                 self->teamImage->sprite = sprite;
                 setShown(self->teamImage.get(), true);
             });
-    setPlainText(budgetText, core::LocaleManager::formatMoney(0, 0));
+    // The budget is what the club has to spend: the money the other screens show.
+    core::GameMode_DataManager* data = core::DM::Get();
+    setPlainText(budgetText, core::LocaleManager::formatMoney(data ? data->GetMoney() : 0.0f, 0));
     const auto leagues = DB::Ckyn_league_dataDAO::getMyCurrentLeagues();
     for (std::size_t i = 0; i < competitionsBox.size(); ++i) {
         UICEOEndSeasonCompetition* box = competitionsBox[i].get();

@@ -16,6 +16,7 @@
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_follow.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
+#include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
@@ -30,6 +31,7 @@ using Summary = ui::UICEODaySummary;
 using TutorialMatch = ui::UICEOTutorialMatch;
 using Tutorial = ui::UICEOTutorial;
 using Member = ui::UICEODaySummaryMemberBox;
+using Card = ui::UICEOCommonGamerAvatarBox;
 using MatchBox = ui::UICEODaySummaryMatchBox;
 using EventBox = ui::UICEODaySummaryEventBox;
 
@@ -38,15 +40,26 @@ namespace {
 Node progressLine(const char* key, engine::Ref<engine::ui::Text> Member::*points,
                   engine::Ref<engine::ui::Slider> Member::*slider) {
     return Row("Line", {Label(key).width(90).fit(TextFit::Ellipsis),
-                        Meter("Progress").size(160, 10).bind(slider),
+                        Meter("Progress").size(120, 10).bind(slider),
                         Value("Points", 18).width(90).bind(points)})
         .spacing(8)
         .align(Align::Center);
 }
 
+// Whose row it is: the gamer's portrait and nick.
+Node gamer() {
+    return Row("Gamer",
+               {Image("Avatar").size(36, 36).bind(&Card::avatarImage),
+                Value("Nick", 18).bold().width(140).fit(TextFit::Ellipsis).bind(&Card::nameText)})
+        .spacing(6)
+        .align(Align::Center)
+        .with<Card>();
+}
+
 Node memberBox(int position) {
     return Row("Member " + std::to_string(position),
                {Label(std::to_string(position)).name("Position").unlocalized().font(20).width(30),
+                gamer(),
                 progressLine("_ui_day_summary_skill", &Member::skill_currentPoints,
                              &Member::skill_slider),
                 Value("Skill Points", 18).width(60).bind(&Member::skill_avg),

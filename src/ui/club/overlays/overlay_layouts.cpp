@@ -327,7 +327,8 @@ Node staffTooltipLayout() {
                    false);
 }
 
-// What a team task is and when it starts: its rows hold no price, duration or effects to show.
+// What a team task is, when it starts and ends and how long it holds the team: its rows hold no
+// price or effects to show.
 Node taskInfoLayout() {
     return Column("Task Info",
                   {Column("Names", {Value("Name", 28)
@@ -341,7 +342,11 @@ Node taskInfoLayout() {
                                         .bind(&Info::descriptionText)})
                        .spacing(8),
                    Row("Times", {Label("_ui_task_info_start").font(18),
-                                 Value("Start", 20).width(90).bind(&Info::starttimeText)})
+                                 Value("Start", 20).width(90).bind(&Info::starttimeText),
+                                 Label("_ui_task_info_end").font(18),
+                                 Value("End", 20).width(90).bind(&Info::endTimeText),
+                                 Label("_ui_task_info_duration").font(18),
+                                 Value("Duration", 20).width(90).bind(&Info::durationText)})
                        .spacing(8),
                    Space().flex(0, 1),
                    Button("_ui_task_info_go").name("Start Task").bind(&Info::taskButton)})

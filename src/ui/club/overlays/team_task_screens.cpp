@@ -6,6 +6,7 @@
 
 #include "base/events/base_event.h"
 #include "characters/photocall.h"
+#include "club/flow/ceo_state_team_task.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
@@ -80,8 +81,15 @@ void UICEOTaskInfo::FillData() {
     std::string id = teamTask ? teamTask->id.str() : std::string();
     setLabel(nameText, LocaleManager::getLiteral("_ceo_task_" + id));
     setLabel(descriptionText, LocaleManager::getLiteral("_ceo_task_" + id + "_desc"));
-    if (core::ScheduleManager* clock = core::ScheduleManager::Instance.get())
+    // A task holds the team for a fixed span from now.
+    constexpr int kMinutesPerDay = 24 * 60;
+    const int minutes = club::CEOState_TeamTask::kTaskMinutes;
+    setLabel(durationText,
+             LocaleManager::formatTimeLeft(static_cast<float>(minutes) / kMinutesPerDay, true));
+    if (core::ScheduleManager* clock = core::ScheduleManager::Instance.get()) {
         setLabel(starttimeText, LocaleManager::formatHour(clock->CurrentDate()));
+        setLabel(endTimeText, LocaleManager::formatHour(clock->CurrentDate().addMinutes(minutes)));
+    }
     setLabel(allInfoText, "");
     if (taskButton) {
         taskButton->onClick.removeAllListeners();

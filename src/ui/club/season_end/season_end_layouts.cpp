@@ -101,7 +101,7 @@ Node bonus(const std::string& name, GameObjectField box, GameObjectField highlig
                                            .width(130)
                                            .bind(amount)})
                       .spacing(8)
-                      .padding(6)})
+                      .padding(4)})
         .bind(box);
 }
 
@@ -118,7 +118,7 @@ Node resultsBox(const std::string& name, std::vector<Node> parts, Field ResultsR
     for (Node& part : parts)
         children.push_back(std::move(part));
     return Column(name, std::move(children))
-        .spacing(6)
+        .spacing(3)
         .padding(8)
         .min(380, 0)
         .flex(1, 0)

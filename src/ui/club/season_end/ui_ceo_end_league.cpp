@@ -14,6 +14,7 @@
 #include "data/club/fame_levels.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
+#include "data/league/init_entries_rewards.h"
 #include "data/league/teams.h"
 #include "data/store/challenges.h"
 #include "engine/core/log.h"
@@ -186,7 +187,9 @@ void UICEOEndLeague::FillData() {
         if (!league || league->edition != season) continue;
         if (positionText)
             positionText->setText(DB::Ckyn_league_teamDAO::GetPositionLiteral(*league, *kynTeam));
-        prize = DB::Ckyn_league_dataDAO::getMyRewardInLeague(*league);
+        // The prize of the place the screen shows.
+        prize = DB::DAO::KYN_League_Rewards->getCashForPlace(
+            league->type.str(), DB::Ckyn_league_dataDAO::getPositionInLeague(*league, *kynTeam));
         break;
     }
     const bool promotion = placed && place < kLastPromotedPlace + 1 &&

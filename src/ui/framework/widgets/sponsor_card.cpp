@@ -130,6 +130,7 @@ void UICEOCommonSponsor::showContractParts(bool shown) {
     for (engine::ui::Text* part : {currentObjectiveText.get(), relationshipWeekDifferenceText.get(),
                                    eventsRateText.get(), eventsWeekText.get()})
         show(rowOf(part), shown);
+    show(currentObjectiveCaption.get(), shown);
     if (currentWinrateText) show(&currentWinrateText->gameObject(), shown);
     if (!shown) {
         show(winrateSuccessGO.get(), false);
@@ -185,6 +186,7 @@ void UICEOCommonSponsor::fill() {
     show(rowOf(mainObjectiveBonusText.get()), isMainSponsor);
     if (!isMainSponsor) {
         show(rowOf(currentObjectiveText.get()), false);
+        show(currentObjectiveCaption.get(), false);
         return;
     }
     if (!objective)

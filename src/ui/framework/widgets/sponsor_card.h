@@ -32,6 +32,8 @@ class UICEOCommonSponsor : public engine::Component {
     engine::Ref<engine::ui::Text> seasonPrizeText;
     engine::Ref<engine::ui::Text> objectiveText;
     engine::Ref<engine::ui::Text> currentObjectiveText;
+    // The caption over it, shown with it.
+    engine::Ref<engine::GameObject> currentObjectiveCaption;
     engine::Ref<engine::GameObject> goodRelationshipObjectiveImage;
     engine::Ref<engine::GameObject> badRelationshipObjectiveImage;
     engine::Ref<engine::ui::Text> mainObjectiveBonusText;

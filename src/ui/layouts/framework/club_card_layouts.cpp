@@ -74,6 +74,13 @@ CardPart<Sponsor> sponsorCardLayout() {
                     })
                     .spacing(12),
                 Value("Objective", 22).fit(TextFit::Wrap).bind(&Sponsor::objectiveText),
+                // What the club's place meets now, told apart from the objective above.
+                Label("_ui_sponsor_current_objective")
+                    .name("Current Objective Caption")
+                    .font(20)
+                    .color(palette::muted)
+                    .fit(TextFit::Wrap)
+                    .bind(&Sponsor::currentObjectiveCaption),
                 Row("Current Objective",
                     {
                         Value("Current Objective Text", 22)

@@ -71,6 +71,7 @@ class CareerStartPagesTest : public EndLeagueTest {
 TEST_F(CareerStartPagesTest, ObjectivesFillOneRowPerCurrentCompetitionAndHideTheRest) {
     enter(kProLeague, 8);
     enter(kCup, 12);
+    sheet(DB::SheetKey::money)->Value = 9875;
     auto* page = open<UICEOStartSeasonObjectives>(GUIType::CEO_SEASON_OBJECTIVES);
     ASSERT_TRUE(page);
     ASSERT_EQ(page->competitionsBox.size(), 3u);
@@ -78,7 +79,8 @@ TEST_F(CareerStartPagesTest, ObjectivesFillOneRowPerCurrentCompetitionAndHideThe
     EXPECT_TRUE(page->competitionsBox[1]->gameObject().activeSelf());
     EXPECT_FALSE(page->competitionsBox[2]->gameObject().activeSelf());
     EXPECT_EQ(page->nameTeamText->text(), "Seven");
-    EXPECT_EQ(page->budgetText->text(), core::LocaleManager::formatMoney(0, 0));
+    // The budget is the club's money, as the other screens show it.
+    EXPECT_EQ(page->budgetText->text(), core::LocaleManager::formatMoney(9875, 0));
 }
 
 TEST_F(CareerStartPagesTest, ContinueMovesTheWizardOnlyInTheManagerStartScene) {

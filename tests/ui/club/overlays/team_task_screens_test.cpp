@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/localization/locale_manager.h"
+#include "core/time/schedule_manager.h"
 #include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
@@ -108,3 +109,16 @@ TEST_F(TeamTaskScreensTest, TheAllTasksMockUpPlacesTenSampleBoxes) {
 }
 
 }  // namespace
+
+TEST_F(TeamTaskScreensTest, TheInfoTellsWhenTheTaskStartsAndEndsAndHowLongItTakes) {
+    startWith();
+    ASSERT_TRUE(core::ScheduleManager::Instance);
+    const core::GameDate now = core::ScheduleManager::Instance->CurrentDate();
+    ui::UICEOTaskInfo& info = layout::buildTaskInfo(canvas());
+    info.SetData(DB::DAO::Ceo_List_Team_Tasks->getByid(DB::DbString("team_meeting")));
+    info.FillData();
+    EXPECT_EQ(info.starttimeText->text(), core::LocaleManager::formatHour(now));
+    // A task holds the team two hours.
+    EXPECT_EQ(info.endTimeText->text(), core::LocaleManager::formatHour(now.addMinutes(120)));
+    EXPECT_EQ(info.durationText->text(), core::LocaleManager::formatTimeLeft(2.0f / 24, true));
+}

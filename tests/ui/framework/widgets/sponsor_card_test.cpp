@@ -106,7 +106,12 @@ TEST_F(SponsorCardTest, CurrentObjectiveFollowsTheLeaguePlace) {
         EXPECT_EQ(shown(card->badRelationshipObjectiveImage), !c.met);
         EXPECT_EQ(shown(card->mainObjectiveSuccessGO), c.met);
         EXPECT_EQ(shown(card->mainObjectiveFailedGO), !c.met);
+        EXPECT_TRUE(shown(card->currentObjectiveCaption));
     }
+    // A secondary sponsor sets no objective: neither the place met nor its caption shows.
+    card->Init(contract(2, false));
+    EXPECT_FALSE(shown(card->currentObjectiveCaption));
+    EXPECT_FALSE(card->currentObjectiveText->gameObject().activeInHierarchy());
 }
 
 TEST_F(SponsorCardTest, WeeklyRelationChangeAndPrize) {
