@@ -1,6 +1,7 @@
 #include "ui/club/main_menu/ceo_main_menu.h"
 
 #include "base/events/event_manager.h"
+#include "core/localization/locale_manager.h"
 #include "core/save/save_game.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/sound/sound_manager.h"
@@ -177,6 +178,15 @@ void UICEOMainMenu::RefreshContinueStatus() {
     std::vector<DB::SaveGameSlotData> slots = DB::SaveGame::GetAllSavedGames();
     if (slots.empty()) {
         if (continueButton) continueButton->setInteractable(false);
+        // The box says why there is nothing to continue rather than stand empty.
+        if (continueBox) {
+            if (continueBox->nameText)
+                continueBox->nameText->setText(
+                    core::LocaleManager::getLiteral("_ui_mainmenu_no_save"));
+            for (const auto& text :
+                 {continueBox->dateText, continueBox->hourText, continueBox->typeText})
+                if (text) text->setText("");
+        }
         return;
     }
     if (continueButton) continueButton->setInteractable(true);

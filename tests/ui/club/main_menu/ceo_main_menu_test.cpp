@@ -255,6 +255,8 @@ TEST_F(CeoMainMenuTest, WithoutSlotsContinueAndLoadAreOffAndTheMainPanelShowsAft
     frames(10);
     EXPECT_TRUE(menu->mainPanel->IsOpen());
     EXPECT_FALSE(menu->continueButton->interactable());
+    EXPECT_EQ(menu->continueBox->nameText->text(),
+              core::LocaleManager::getLiteral("_ui_mainmenu_no_save"));
     EXPECT_FALSE(menu->loadGameButton->interactable());
     EXPECT_TRUE(menu->newGameButton->interactable());
     EXPECT_TRUE(menu->optionsButton->interactable());
