@@ -4,6 +4,7 @@
 
 #include "base/story/story_types.h"
 #include "base/util/enum_util.h"
+#include "core/localization/locale_manager.h"
 #include "core/screens/screen_service.h"
 #include "core/screens/story_requests.h"
 #include "core/time/schedule_manager.h"
@@ -17,6 +18,7 @@
 #include "ui/story/ui_knowledge_challenge_popups.h"
 #include "ui/story/ui_task_results.h"
 #include "ui/story/ui_time_left.h"
+#include "ui/story/ui_tutorial_popup.h"
 
 namespace vantaro {
 
@@ -114,6 +116,15 @@ bool openStoryPreview(const std::string& name) {
     if (auto* results = dynamic_cast<ui::UITaskResults*>(screen))
         results->SetResults(-3, 2, 1, 0, 90);
     if (auto* timeLeft = dynamic_cast<ui::UITimeLeft*>(screen)) timeLeft->SetTimeLeft(1.5f);
+    // The talents tutorial's first step, as the story shows it.
+    if (auto* tutorial = dynamic_cast<ui::UITutorialPopup*>(screen)) {
+        if (tutorial->titleText)
+            tutorial->titleText->setText(
+                core::LocaleManager::getLiteral("_ui_tutorial_talent_title"));
+        if (tutorial->messageText)
+            tutorial->messageText->setText(
+                core::LocaleManager::getLiteral(tutorial->talentPointTooltips.front()));
+    }
     return manager->IsScreenOpen(*type);
 }
 

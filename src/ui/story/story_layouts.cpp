@@ -240,6 +240,21 @@ Node timeLeftLayout() {
         .height(52);
 }
 
+// What stopping the task means: the screen itself only closes.
+Node stopTaskLayout() {
+    return Column("Stop Task", {Label("_ui_stop_task_message")
+                                    .name("Message")
+                                    .font(28)
+                                    .fit(TextFit::Wrap)
+                                    .textAlign(HorizontalAlign::Center)
+                                    .flex(1, 1),
+                                buttonRow({Button("_ui_accept")
+                                               .name("Close Button")
+                                               .width(220)
+                                               .bind(&ui::UIScreenBase::closeButton)})})
+        .spacing(16);
+}
+
 Node tutorialPopupLayout() {
     using S = ui::UITutorialPopup;
     return Column(
@@ -268,7 +283,7 @@ Node storyNewsLayout() {
 const std::vector<ScreenType>& storyScreenTypes() {
     static const std::vector<ScreenType> types{
         {GUIType::STOP_TASK, "Story/GUI_Stop_Task", "_ui_title_stop_task", L::GUI_Popups,
-         Frame::Popup, true, false, screenOf<ui::UIStopTask>()},
+         Frame::Popup, true, false, screenOf<ui::UIStopTask>(), stopTaskLayout},
         {GUIType::TALK_NPC, "Story/GUI_Dialogue_NPC", nullptr, L::GUI_Screens, Frame::Hud, false,
          false, screenOf<ui::UIDialogueNPC>(), dialogueNpcLayout},
         {GUIType::STATS_EMPTY, "Story/GUI_Stats_Empty", nullptr, L::GUI_Popups, Frame::Popup, false,
