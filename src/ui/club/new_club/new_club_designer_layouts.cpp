@@ -6,6 +6,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/toggle.h"
 #include "engine/world/animator.h"
 #include "ui/club/new_club/ui_ceo_creator_team_conference.h"
@@ -48,7 +50,8 @@ constexpr engine::Color kPalette[] = {{1, 1, 1, 1},
                                       {0.95f, 0.9f, 0.78f, 1},
                                       {0.45f, 0.05f, 0.1f, 1},
                                       {0.0f, 0.33f, 0.2f, 1}};
-constexpr int kShieldDefaults[] = {8, 4, 1};
+// A blue shield with a cream pattern and a red symbol: every layer reads at first sight.
+constexpr int kShieldDefaults[] = {7, 13, 2};
 constexpr int kShirtDefaults[] = {2, 1, 4};
 
 std::string twoDigits(int number) {
@@ -92,14 +95,33 @@ Node picture(const std::string& name, const std::string& path, float size) {
     });
 }
 
-// A model choice: a toggle showing the model's picture.
+// A choice drawn as a tile: the toggle's box fills the cell behind the picture, and its mark
+// tints the tile while the choice is on.
+Binding tileLook() {
+    return [](engine::GameObject& object) {
+        for (engine::Transform* child : object.transform().children()) {
+            engine::GameObject& box = child->gameObject();
+            if (box.name() != "Box") continue;
+            if (auto* element = box.getComponent<engine::ui::LayoutElement>())
+                element->ignoreLayout = true;
+            engine::ui::rectTransformOf(box).stretch();
+            box.transform().setAsFirstSibling();
+            return true;
+        }
+        return false;
+    };
+}
+
+// A model choice: a tile showing the model's picture.
 Node modelToggle(const std::string& name, const std::string& sprite) {
-    return Toggle("")
-        .name(name)
-        .font(20)
-        .contains({picture("Picture", sprite, 44)})
-        .with<ToggleLook>()
-        .bind(&ToggleLook::thisToggle);
+    return withBinding(Toggle("")
+                           .name(name)
+                           .font(20)
+                           .padding(20, 6)
+                           .contains({picture("Picture", sprite, 44)})
+                           .with<ToggleLook>()
+                           .bind(&ToggleLook::thisToggle),
+                       tileLook());
 }
 
 Node modelGrid(const std::string& name, const std::string& folder, int count, int columns,
@@ -152,10 +174,12 @@ Node slotsLayout(engine::Ref<Group> Designer::*group,
                           {Toggle("_ui_creator_team_color_" + std::to_string(slot))
                                .name("Slot Toggle " + std::to_string(slot))
                                .font(22)
+                               .flex(1, 0)
                                .bind(slots),
                            Image("Swatch").size(40, 40).bind(swatches)})
                           .spacing(8));
-    return Row("Colour Slots", std::move(row)).spacing(24).with<Group>().bind(group);
+    // One slot a line: three side by side leave each caption too little room.
+    return Column("Colour Slots", std::move(row)).spacing(6).with<Group>().bind(group);
 }
 
 template <class Designer>
@@ -234,13 +258,15 @@ Node creatorShieldDesignerLayout() {
 Node creatorShirtDesignerLayout() {
     std::vector<Node> shirts;
     for (int model = 1; model <= Shirts::kShirts; ++model)
-        shirts.push_back(Toggle("")
-                             .name("Shirt " + std::to_string(model))
-                             .font(20)
-                             .contains({Label(std::to_string(model)).unlocalized().font(20)})
-                             .with<ToggleLook>()
-                             .bind(&ToggleLook::thisToggle)
-                             .bind(&Shirts::shirtsBox));
+        shirts.push_back(
+            withBinding(Toggle("")
+                            .name("Shirt " + std::to_string(model))
+                            .font(20)
+                            .contains({Label(std::to_string(model)).unlocalized().font(20)})
+                            .with<ToggleLook>()
+                            .bind(&ToggleLook::thisToggle)
+                            .bind(&Shirts::shirtsBox),
+                        tileLook()));
     return withBinding(
         Column(
             "Shirt Designer",
