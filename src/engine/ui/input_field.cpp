@@ -166,7 +166,6 @@ std::string InputField::selectedText() const {
 void InputField::activateInputField() {
     if (focused_ || !isInteractable()) return;
     focused_ = true;
-    editStart_ = text_;
     caret_ = anchor_ = lengthOf(text_);
     caretMoved_ = Runtime::get().unscaledTime();
     composition_.clear();
@@ -372,8 +371,7 @@ void InputField::onSubmit() {
 
 void InputField::onCancel() {
     if (!focused_) return;
-    // Cancelling puts back the text the edit started with.
-    set(editStart_, true);
+    // Escape only leaves the field: what was typed stays, as a player who steps out expects.
     deactivateInputField();
 }
 

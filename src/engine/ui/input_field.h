@@ -82,7 +82,6 @@ class InputField : public Selectable,
     // The code point position nearest a pixel on the line.
     int positionAt(Vec2 pixel) const;
     std::string text_;
-    std::string editStart_;
     std::string composition_;
     int caret_ = 0;
     int anchor_ = 0;

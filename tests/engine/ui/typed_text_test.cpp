@@ -273,14 +273,14 @@ TEST_F(TypedTextTest, TextInputIsOnOnlyWhileAFieldHasTheFocus) {
     EXPECT_EQ(field->text(), "abc");  // nothing typed reaches a field without the focus
     EXPECT_EQ(ended, std::vector<std::string>{"abc"});
 
-    // Escape in the field puts back the text the edit started with; the next one is no longer
-    // the field's.
+    // Escape in the field ends the edit and keeps what was typed; the next one is no longer the
+    // field's.
     int unhandled = 0;
     system->onUnhandledCancel.addListener([&] { ++unhandled; });
     field->select();
     field->typeText("x");
     system->cancel();
-    EXPECT_EQ(field->text(), "abc");
+    EXPECT_EQ(field->text(), "abcx");
     EXPECT_FALSE(engine::Input::textInputActive());
     EXPECT_EQ(unhandled, 0);
     system->cancel();
