@@ -71,8 +71,12 @@ Node menuButton(const char* name, const char* captionKey, Button button, ButtonL
             .bind(&Look::buttonAnimator)
             .bind(button)
             .bind(look)
-            .contains({StartsHidden(
-                Image("Selected").height(4).color(palette::accent).bind(&Look::selectedImage))}));
+            // The open screen's button: a line along its foot, clear of its caption.
+            .contains({StartsHidden(Image("Selected")
+                                        .height(4)
+                                        .anchor(Edge::Bottom)
+                                        .color(palette::accent)
+                                        .bind(&Look::selectedImage))}));
 }
 
 ButtonPart timeButton(const char* name, const char* captionKey, Button button) {
@@ -204,8 +208,10 @@ Node timeControls() {
                        .contains(
                            {hudPadGlyph(Image("Fast Glyph").size(24, 24).bind(&Hud::SpeedPadImage),
                                         input::ButtonsShortcuts::Gui_Continue),
+                            // A line along the button's foot, clear of its caption.
                             StartsHidden(Image("Fast On")
                                              .height(4)
+                                             .anchor(Edge::Bottom)
                                              .color(palette::accent)
                                              .bind(&Hud::timeControlFastImage)),
                             Label("_ui_hud_time_normal")

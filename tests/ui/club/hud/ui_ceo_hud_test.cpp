@@ -247,6 +247,15 @@ TEST_F(UICEOHUDTest, EachMenuButtonAsksTheFlowForItsScreen) {
     EXPECT_EQ(ui::ClubScreenTabs::team, ui::CEOTeamTabs::OVERVIEW);
 }
 
+// A button that is on keeps its caption over a thin mark, not a block of colour.
+void expectAThinMarkOn(engine::GameObject& mark, engine::GameObject& button) {
+    engine::ui::layoutCanvases(engine::ui::Screen::width(), engine::ui::Screen::height());
+    const auto markRect = engine::ui::rectTransformOf(mark).pixelRect();
+    const auto buttonRect = engine::ui::rectTransformOf(button).pixelRect();
+    EXPECT_GT(markRect.height, 0);
+    EXPECT_LT(markRect.height, buttonRect.height / 4);
+}
+
 TEST_F(UICEOHUDTest, TheMarketButtonFollowsItsBlockAndItsScreen) {
     open();
     Events::TriggerEvent(club::CEOHistoryBlockUnlockedEvent(Block::HUD_MARKET));
@@ -256,6 +265,7 @@ TEST_F(UICEOHUDTest, TheMarketButtonFollowsItsBlockAndItsScreen) {
     Events::TriggerEvent(opened);
     EXPECT_FALSE(hud->mercadoButton->interactable());
     EXPECT_TRUE(hud->mercadoUIButton->selectedImage->activeSelf());
+    expectAThinMarkOn(*hud->mercadoUIButton->selectedImage, hud->mercadoButton->gameObject());
 
     club::CEOHUDScreenOpenedClosed closed(GUIType::CEO_MARKET, false);
     Events::TriggerEvent(closed);
@@ -310,6 +320,7 @@ TEST_F(UICEOHUDTest, FastTogglesTheMultiplierAndAnnouncesIt) {
     click(hud->timeControlFastButton);
     EXPECT_EQ(clock->getTimeMultiplier(), 2);
     EXPECT_FALSE(shown(hud->timeControlFastText.get()));
+    expectAThinMarkOn(*hud->timeControlFastImage, hud->timeControlFastButton->gameObject());
     click(hud->timeControlFastButton);
     EXPECT_EQ(clock->getTimeMultiplier(), 1);
     EXPECT_TRUE(shown(hud->timeControlFastText.get()));
