@@ -78,6 +78,8 @@ void Dropdown::show() {
     if (list_ || !isInteractable()) return;
     GameObject* list = GameObject::create("Dropdown List", gameObject().scene());
     list->transform().setParent(&transform(), false);
+    // The list hangs under the dropdown: a layout the dropdown's own parts follow never places it.
+    list->addComponent<LayoutElement>()->ignoreLayout = true;
     // The list draws above the rest of the screen.
     auto* canvas = list->addComponent<Canvas>();
     canvas->overrideSorting = true;

@@ -7,6 +7,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -151,6 +153,25 @@ TEST_F(WidgetsTest, DropdownShowsTheChosenOptionAndSetsQuietlyOnRequest) {
     system->clickObject(*dropdown->items()[1]);
     EXPECT_EQ(dropdown->value(), 1);
     EXPECT_FALSE(dropdown->isExpanded());
+}
+
+TEST_F(WidgetsTest, ADropdownLaidOutInARowOpensItsListUnderItselfAcrossItsWidth) {
+    auto& root = canvas();
+    auto& object = child(root, "Dropdown", {100, 50, 300, 40});
+    object.addComponent<HorizontalLayoutGroup>();  // as the layouts build one: caption in a row
+    child(object, "Caption", {0, 0, 300, 40}).addComponent<Text>();
+    auto* dropdown = object.addComponent<Dropdown>();
+    dropdown->addOptions(std::vector<std::string>{"English", "Español"});
+    dropdown->show();
+    layoutCanvases(1920, 1080);
+    const Rect own = rectTransformOf(object).pixelRect();
+    const Rect list =
+        rectTransformOf(dropdown->items().front()->transform().parent()->gameObject()).pixelRect();
+    EXPECT_FLOAT_EQ(list.x, own.x);
+    EXPECT_FLOAT_EQ(list.width, own.width);
+    EXPECT_FLOAT_EQ(list.y, own.y + own.height);
+    for (engine::GameObject* item : dropdown->items())
+        EXPECT_FLOAT_EQ(rectTransformOf(*item).pixelRect().width, own.width);
 }
 
 TEST_F(WidgetsTest, ADropdownIsChosenWithReturnTheArrowsAndEscape) {
