@@ -263,18 +263,10 @@ void FontLibrary::trimAtlas(std::size_t maxPages) {
 bool FontLibrary::place(int width, int height, int& page, int& x, int& y) {
     if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
     auto newPage = [this] {
-        // White everywhere: a glyph is its coverage in alpha over white. The page is filled
-        // once, four bytes at a time.
-        constexpr std::uint8_t kClearWhite[4] = {255, 255, 255, 0};
-        std::uint32_t pixel = 0;
-        std::memcpy(&pixel, kClearWhite, sizeof pixel);
-        constexpr std::size_t kPixels = static_cast<std::size_t>(kPageSize) * kPageSize;
-        std::vector<std::uint8_t> white(kPixels * 4);
-        std::uint8_t* to = white.data();
-        for (std::size_t i = 0; i < kPixels; ++i, to += 4)
-            std::memcpy(to, &pixel, sizeof pixel);
+        // White everywhere: a glyph is its coverage in alpha over white. Known as one colour,
+        // the page's rows without glyphs are cleared on the GPU rather than uploaded.
         auto atlas = std::make_shared<Texture>();
-        atlas->assign(kPageSize, kPageSize, std::move(white));
+        atlas->assignFilled(kPageSize, kPageSize, Rgba8{255, 255, 255, 0});
         pages_.push_back(std::move(atlas));
         shelfX_ = shelfY_ = shelfHeight_ = 0;
     };
