@@ -17,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/external_page.h"
 #include "engine/platform/sdl_backend.h"
+#include "engine/platform/sdl_library.h"
 #include "preview/screen_preview.h"
 
 namespace vantaro {
@@ -71,6 +72,9 @@ bool GameSession::start(const LaunchOptions& options) {
     const int width = options.width.value_or(kWidth);
     const int height = options.height.value_or(kHeight);
     headless_ = options.headless;
+    // Without SDL2 no window can be opened (its error line names the package); a headless run
+    // goes on without it.
+    if (!headless_ && !SdlLibrary::get()) return false;
     if (!headless_) {
         // The desktop matches the window to its entry by class, whatever the executable is
         // called; a class already chosen in the environment stays.
@@ -155,7 +159,7 @@ int GameSession::finish() {
     Runtime::reset();
     backend_.reset();
     AudioOutput::get().close();
-    SDL_Quit();
+    if (const SdlLibrary* sdl = SdlLibrary::ifOpened()) sdl->quit();
     return status_;
 }
 

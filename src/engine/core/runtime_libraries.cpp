@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr RuntimeLibrary kLibraries[] = {
+    {"libSDL2-2.0.so.0", "libsdl2-2.0-0", "no window, sound, text or pictures"},
     {"libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0", "no pictures are loaded"},
     {"libSDL2_ttf-2.0.so.0", "libsdl2-ttf-2.0-0", "no text is drawn"},
     {"libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0", "no sound is played"},

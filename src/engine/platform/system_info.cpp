@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/platform/sdl_library.h"
+
 namespace engine {
 
 namespace {
@@ -22,11 +24,13 @@ const char* architecture() {
 
 SystemInfo systemInfo() {
     SystemInfo info;
-    const char* platform = SDL_GetPlatform();
-    info.platform = platform ? platform : "unknown";
     info.architecture = architecture();
-    info.cpuCount = SDL_GetCPUCount();
-    info.memoryMegabytes = SDL_GetSystemRAM() > 0 ? SDL_GetSystemRAM() : 0;
+    const SdlLibrary* sdl = SdlLibrary::get();
+    const char* platform = sdl ? sdl->getPlatform() : nullptr;
+    info.platform = platform ? platform : "unknown";
+    info.cpuCount = sdl ? sdl->getCpuCount() : 0;
+    const int memory = sdl ? sdl->getSystemRam() : 0;
+    info.memoryMegabytes = memory > 0 ? memory : 0;
     return info;
 }
 

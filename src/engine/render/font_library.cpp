@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
 #include "engine/render/font_files.h"
 #include "engine/render/ttf_library.h"
 #include "engine/render/utf8.h"
@@ -82,9 +83,11 @@ bool FontLibrary::start() const {
     if (ttf_) return true;
     if (regular_.empty()) return false;
     const TtfLibrary* ttf = library_();
-    if (!ttf || ttf->init() != 0) {
+    // SDL_ttf loads SDL2 itself; its surfaces and errors are SDL2's.
+    const SdlLibrary* sdl = ttf ? SdlLibrary::get() : nullptr;
+    if (!sdl || ttf->init() != 0) {
         Log::warning(std::string("The font library cannot start: ") +
-                     (ttf ? SDL_GetError() : "it cannot be opened") + "; text is not drawn");
+                     (sdl ? sdl->getError() : "it cannot be opened") + "; text is not drawn");
         regular_.clear();
         // Layout goes on with the estimate, as when no font is found.
         if (&textMetrics() == this) {
@@ -114,7 +117,7 @@ TTF_Font* FontLibrary::face(const FontStyle& style, bool fallback) const {
     const std::filesystem::path& file = fallback ? fallback_ : boldFile ? bold_ : regular_;
     TTF_Font* font = ttf_->openFont(file.c_str(), size);
     if (!font) {
-        Log::warning("Font " + file.string() + " cannot be opened: " + SDL_GetError());
+        Log::warning("Font " + file.string() + " cannot be opened: " + sdl().getError());
     } else {
         int synthetic =
             (style.bold && !boldFile ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0);
@@ -209,8 +212,8 @@ Glyph FontLibrary::rasterise(TTF_Font* font, char32_t point) {
     if (ttf_->glyphMetrics(font, point, &minX, &maxX, &minY, &maxY, &step) != 0) return out;
     SDL_Surface* rendered = ttf_->renderGlyph(font, point, SDL_Color{255, 255, 255, 255});
     if (!rendered) return out;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
+    SDL_Surface* surface = sdl().convertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    sdl().freeSurface(rendered);
     if (!surface) return out;
 
     // The surface is one line high (its top row is the ascent above the baseline), with the pen
@@ -246,7 +249,7 @@ Glyph FontLibrary::rasterise(TTF_Font* font, char32_t point) {
             out.top = ttf_->ascent(font) - inkTop;
         }
     }
-    SDL_FreeSurface(surface);
+    sdl().freeSurface(surface);
     return out;
 }
 
@@ -260,18 +263,10 @@ void FontLibrary::trimAtlas(std::size_t maxPages) {
 bool FontLibrary::place(int width, int height, int& page, int& x, int& y) {
     if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
     auto newPage = [this] {
-        // White everywhere: a glyph is its coverage in alpha over white. The page is filled
-        // once, four bytes at a time.
-        constexpr std::uint8_t kClearWhite[4] = {255, 255, 255, 0};
-        std::uint32_t pixel = 0;
-        std::memcpy(&pixel, kClearWhite, sizeof pixel);
-        constexpr std::size_t kPixels = static_cast<std::size_t>(kPageSize) * kPageSize;
-        std::vector<std::uint8_t> white(kPixels * 4);
-        std::uint8_t* to = white.data();
-        for (std::size_t i = 0; i < kPixels; ++i, to += 4)
-            std::memcpy(to, &pixel, sizeof pixel);
+        // White everywhere: a glyph is its coverage in alpha over white. Known as one colour,
+        // the page's rows without glyphs are cleared on the GPU rather than uploaded.
         auto atlas = std::make_shared<Texture>();
-        atlas->assign(kPageSize, kPageSize, std::move(white));
+        atlas->assignFilled(kPageSize, kPageSize, Rgba8{255, 255, 255, 0});
         pages_.push_back(std::move(atlas));
         shelfX_ = shelfY_ = shelfHeight_ = 0;
     };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/platform/sdl_library.h"
 #include "engine/render/image_library.h"
 #include "engine/render/png_writer.h"
 
@@ -14,12 +15,12 @@ namespace {
 constexpr const char* kNoCodecs = "the image library cannot be opened";
 
 struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    void operator()(SDL_Surface* s) const { sdl().freeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 std::string sdlError(const char* fallback) {
-    const char* e = SDL_GetError();
+    const char* e = sdl().getError();
     return e && *e ? std::string(e) : std::string(fallback);
 }
 
@@ -48,12 +49,12 @@ ImageResult decodeImage(std::string_view bytes, Texture& texture) {
         return result;
     }
     const ImageLibrary* codecs = ImageLibrary::get();
-    if (!codecs) {
+    if (!codecs || !SdlLibrary::get()) {
         result.error = kNoCodecs;
         return result;
     }
-    SDL_ClearError();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    sdl().clearError();
+    SDL_RWops* rw = sdl().rwFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         result.error = sdlError("the image data cannot be read");
         return result;
@@ -63,7 +64,7 @@ ImageResult decodeImage(std::string_view bytes, Texture& texture) {
         result.error = sdlError("the image cannot be decoded");
         return result;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    SurfacePtr rgba(sdl().convertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) {
         result.error = sdlError("the image cannot be converted");
         return result;
@@ -71,13 +72,13 @@ ImageResult decodeImage(std::string_view bytes, Texture& texture) {
     const int w = rgba->w;
     const int h = rgba->h;
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    if (SDL_MUSTLOCK(rgba.get())) sdl().lockSurface(rgba.get());
     for (int y = 0; y < h; ++y)
         std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w * 4,
                     static_cast<const std::uint8_t*>(rgba->pixels) +
                         static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
                     static_cast<std::size_t>(w) * 4);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    if (SDL_MUSTLOCK(rgba.get())) sdl().unlockSurface(rgba.get());
     if (!texture.assign(w, h, std::move(pixels))) {
         result.error = "the image is empty";
         return result;

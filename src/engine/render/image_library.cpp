@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/shared_library.h"
+#include "engine/platform/sdl_library.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ bool ImageLibrary::open(const char* fileName, ImageLibrary& out) {
 const ImageLibrary* ImageLibrary::get() {
     static const ImageLibrary* shared = []() -> const ImageLibrary* {
         static ImageLibrary library;
+        // Built on SDL2: without it the error line names SDL2's package.
+        if (!SdlLibrary::get()) return nullptr;
         if (!openOrLog(kImageFile, library, LogLevel::Warning, "No pictures: ")) return nullptr;
         library.init(IMG_INIT_PNG | IMG_INIT_JPG);
         return &library;

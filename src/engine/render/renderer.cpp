@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -107,6 +108,7 @@ Renderer::~Renderer() {
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (program_) glDeleteProgram(program_);
     if (blankTexture_) glDeleteTextures(1, &blankTexture_);
+    if (clearFramebuffer_) glDeleteFramebuffers(1, &clearFramebuffer_);
 }
 
 void Renderer::drawWorld(int width, int height, const Color& clear) {
@@ -228,8 +230,14 @@ void Renderer::upload(const Texture& texture, Resident& resident, bool fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, resident.allocatedWidth, resident.allocatedHeight,
                      0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
-    // Only the rows changed since the last upload go up again (a glyph added to the atlas).
-    const RowSpan rows = whole ? RowSpan{0, height} : texture.rowsChangedSince(resident.revision);
+    // Only the rows changed since the last upload go up again (a glyph added to the atlas). An
+    // image of one colour is cleared to it first, and only its written rows go up (a new glyph
+    // page).
+    RowSpan rows = whole ? RowSpan{0, height} : texture.rowsChangedSince(resident.revision);
+    RowSpan written;
+    if (std::optional<Rgba8> color = texture.filledColor(written);
+        whole && color && clearTexture(resident.id, *color))
+        rows = written;
     if (!rows.empty()) {
         // Past the image's right and bottom edges the allocation repeats its last column and
         // row, so filtering at the edge reads what clamping to the image's edge would.
@@ -256,6 +264,37 @@ void Renderer::upload(const Texture& texture, Resident& resident, bool fresh) {
     resident.width = width;
     resident.height = height;
     ++uploads_;
+}
+
+bool Renderer::clearTexture(unsigned id, Rgba8 color) {
+    std::uint8_t premultiplied[4];
+    const std::uint8_t straight[4] = {color.r, color.g, color.b, color.a};
+    premultiplyAlpha(straight, premultiplied, 1);
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    if (!clearFramebuffer_) glGenFramebuffers(1, &clearFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, clearFramebuffer_);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // The clear ignores the batch's scissor and keeps the clear colour it found.
+        const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+        GLfloat clearColor[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+        GLboolean mask[4];
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(premultiplied[0] / 255.0f, premultiplied[1] / 255.0f,
+                     premultiplied[2] / 255.0f, premultiplied[3] / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+        glColorMask(mask[0], mask[1], mask[2], mask[3]);
+        if (scissored) glEnable(GL_SCISSOR_TEST);
+    }
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return complete;
 }
 
 int Renderer::use(unsigned texture, const Clip& clip, float uScale, float vScale) {

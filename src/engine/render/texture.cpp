@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
@@ -17,6 +18,7 @@ void Texture::reset(int width, int height) {
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
     changedWhole();
+    filled_.reset();
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
 }
 
@@ -29,7 +31,26 @@ bool Texture::assign(int width, int height, std::vector<std::uint8_t> pixels) {
     height_ = height;
     pixels_ = std::move(pixels);
     changedWhole();
+    filled_.reset();
     return true;
+}
+
+void Texture::assignFilled(int width, int height, Rgba8 color) {
+    if (width <= 0 || height <= 0) return;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    std::vector<std::uint8_t> pixels(count * 4);
+    const std::uint8_t pixel[4] = {color.r, color.g, color.b, color.a};
+    for (std::size_t i = 0; i < count; ++i)
+        std::memcpy(pixels.data() + i * 4, pixel, 4);
+    assign(width, height, std::move(pixels));
+    filled_ = color;
+    writtenSinceFill_ = {};
+}
+
+std::optional<Rgba8> Texture::filledColor(RowSpan& written) const {
+    settle();
+    written = writtenSinceFill_;
+    return filled_;
 }
 
 void Texture::assignEncoded(std::string bytes, std::string name) {
@@ -49,6 +70,7 @@ void Texture::decodeEncoded() const {
     height_ = decoded.height_;
     pixels_ = std::move(decoded.pixels_);
     changedWhole();
+    filled_.reset();
 }
 
 Rgba8 Texture::pixel(int x, int y) const {
@@ -78,6 +100,10 @@ void Texture::fill(Rgba8 color) {
         pixels_[i + 3] = color.a;
     }
     changedWhole();
+    if (!empty()) {
+        filled_ = color;
+        writtenSinceFill_ = {};
+    }
 }
 
 void Texture::markRowsChanged(int top, int bottom) {
@@ -85,6 +111,11 @@ void Texture::markRowsChanged(int top, int bottom) {
     top = std::clamp(top, 0, height_);
     bottom = std::clamp(bottom, 0, height_);
     if (bottom <= top) return;
+    if (filled_)
+        writtenSinceFill_ = writtenSinceFill_.empty()
+                                ? RowSpan{top, bottom}
+                                : RowSpan{std::min(writtenSinceFill_.top, top),
+                                          std::max(writtenSinceFill_.bottom, bottom)};
     if (rowChanges_.size() >= kRowChangesKept) {
         changedWhole();
         return;

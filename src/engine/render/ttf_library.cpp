@@ -1,6 +1,7 @@
 #include "engine/render/ttf_library.h"
 
 #include "engine/core/shared_library.h"
+#include "engine/platform/sdl_library.h"
 
 namespace engine::render {
 
@@ -27,7 +28,9 @@ bool TtfLibrary::open(const char* fileName, TtfLibrary& out) {
 
 const TtfLibrary* TtfLibrary::get() {
     static TtfLibrary library;
-    static const TtfLibrary* shared = openOrLog(kTtfFile, library, LogLevel::Warning, "No text: ");
+    // Built on SDL2: without it the error line names SDL2's package.
+    static const TtfLibrary* shared =
+        SdlLibrary::get() ? openOrLog(kTtfFile, library, LogLevel::Warning, "No text: ") : nullptr;
     return shared;
 }
 
