@@ -99,9 +99,10 @@ bool GameSession::start(const LaunchOptions& options) {
         return false;
     }
 
-    // A run that will draw makes its drawing context and first shaders now, so its first frame
-    // is an ordinary one; a headless run that saves no frame never makes them.
-    if (!headless_ || !options.screenshot.empty()) backend_->prepareDrawing();
+    // A window makes its drawing context and first shaders now, so its first frame is an
+    // ordinary one. A headless run draws no frame until it saves one, and makes them then: a
+    // warm-up draw would only add to a one-frame shot.
+    if (!headless_) backend_->prepareDrawing();
     // A window is played in: the world's states are made too, not in the frame that first
     // shows a highlight.
     if (!headless_) backend_->prepareWorldStates();
