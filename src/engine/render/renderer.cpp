@@ -475,16 +475,25 @@ void Renderer::dropReleasedTextures() {
 
 bool Renderer::readPixels(int width, int height, Texture& out) const {
     if (width <= 0 || height <= 0) return false;
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     if (glGetError() != GL_NO_ERROR) return false;
-    std::vector<std::uint8_t> rows(raw.size());
+    // The rows come bottom first: each pair is swapped in place, through one row of scratch.
     const std::size_t pitch = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        unpremultiplyAlpha(raw.data() + static_cast<std::size_t>(height - 1 - y) * pitch,
-                           rows.data() + static_cast<std::size_t>(y) * pitch,
-                           static_cast<std::size_t>(width));
+    const auto pixels = static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> scratch(pitch);
+    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+        std::uint8_t* upper = rows.data() + static_cast<std::size_t>(top) * pitch;
+        std::uint8_t* lower = rows.data() + static_cast<std::size_t>(bottom) * pitch;
+        if (top == bottom) {
+            unpremultiplyAlpha(upper, upper, pixels);
+            break;
+        }
+        unpremultiplyAlpha(upper, scratch.data(), pixels);
+        unpremultiplyAlpha(lower, upper, pixels);
+        std::memcpy(lower, scratch.data(), pitch);
+    }
     return out.assign(width, height, std::move(rows));
 }
 

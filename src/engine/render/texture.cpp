@@ -37,11 +37,19 @@ bool Texture::assign(int width, int height, std::vector<std::uint8_t> pixels) {
 
 void Texture::assignFilled(int width, int height, Rgba8 color) {
     if (width <= 0 || height <= 0) return;
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    std::vector<std::uint8_t> pixels(count * 4);
-    const std::uint8_t pixel[4] = {color.r, color.g, color.b, color.a};
-    for (std::size_t i = 0; i < count; ++i)
-        std::memcpy(pixels.data() + i * 4, pixel, 4);
+    // Written once, a row at a time, rather than zeroed first and filled after.
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> row(pitch);
+    for (std::size_t i = 0; i < pitch; i += 4) {
+        row[i] = color.r;
+        row[i + 1] = color.g;
+        row[i + 2] = color.b;
+        row[i + 3] = color.a;
+    }
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(pitch * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        pixels.insert(pixels.end(), row.begin(), row.end());
     assign(width, height, std::move(pixels));
     filled_ = color;
     writtenSinceFill_ = {};
