@@ -34,7 +34,6 @@ bool SdlLibrary::open(const char* fileName, SdlLibrary& out) {
                           found.gameControllerGetJoystick) &&
                bindSymbol(library, "SDL_GameControllerName", found.gameControllerName) &&
                bindSymbol(library, "SDL_GameControllerOpen", found.gameControllerOpen) &&
-               bindSymbol(library, "SDL_GetCPUCount", found.getCpuCount) &&
                bindSymbol(library, "SDL_GetClipboardText", found.getClipboardText) &&
                bindSymbol(library, "SDL_GetCurrentAudioDriver", found.getCurrentAudioDriver) &&
                bindSymbol(library, "SDL_GetDesktopDisplayMode", found.getDesktopDisplayMode) &&
@@ -42,8 +41,6 @@ bool SdlLibrary::open(const char* fileName, SdlLibrary& out) {
                bindSymbol(library, "SDL_GetDisplayMode", found.getDisplayMode) &&
                bindSymbol(library, "SDL_GetError", found.getError) &&
                bindSymbol(library, "SDL_GetNumDisplayModes", found.getNumDisplayModes) &&
-               bindSymbol(library, "SDL_GetPlatform", found.getPlatform) &&
-               bindSymbol(library, "SDL_GetSystemRAM", found.getSystemRam) &&
                bindSymbol(library, "SDL_GetTicks64", found.getTicks64) &&
                bindSymbol(library, "SDL_GetWindowDisplayIndex", found.getWindowDisplayIndex) &&
                bindSymbol(library, "SDL_GetWindowFlags", found.getWindowFlags) &&

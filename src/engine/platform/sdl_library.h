@@ -27,7 +27,6 @@ struct SdlLibrary {
     decltype(&::SDL_GameControllerGetJoystick) gameControllerGetJoystick = nullptr;
     decltype(&::SDL_GameControllerName) gameControllerName = nullptr;
     decltype(&::SDL_GameControllerOpen) gameControllerOpen = nullptr;
-    decltype(&::SDL_GetCPUCount) getCpuCount = nullptr;
     decltype(&::SDL_GetClipboardText) getClipboardText = nullptr;
     decltype(&::SDL_GetCurrentAudioDriver) getCurrentAudioDriver = nullptr;
     decltype(&::SDL_GetDesktopDisplayMode) getDesktopDisplayMode = nullptr;
@@ -35,8 +34,6 @@ struct SdlLibrary {
     decltype(&::SDL_GetDisplayMode) getDisplayMode = nullptr;
     decltype(&::SDL_GetError) getError = nullptr;
     decltype(&::SDL_GetNumDisplayModes) getNumDisplayModes = nullptr;
-    decltype(&::SDL_GetPlatform) getPlatform = nullptr;
-    decltype(&::SDL_GetSystemRAM) getSystemRam = nullptr;
     decltype(&::SDL_GetTicks64) getTicks64 = nullptr;
     decltype(&::SDL_GetWindowDisplayIndex) getWindowDisplayIndex = nullptr;
     decltype(&::SDL_GetWindowFlags) getWindowFlags = nullptr;

@@ -1,12 +1,18 @@
 #include "engine/platform/system_info.h"
 
-#include <SDL.h>
-
-#include "engine/platform/sdl_library.h"
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
+
+const char* platform() {
+#if defined(__linux__)
+    return "Linux";
+#else
+    return "unknown";
+#endif
+}
 
 const char* architecture() {
 #if defined(__x86_64__) || defined(_M_X64)
@@ -24,13 +30,14 @@ const char* architecture() {
 
 SystemInfo systemInfo() {
     SystemInfo info;
+    info.platform = platform();
     info.architecture = architecture();
-    const SdlLibrary* sdl = SdlLibrary::get();
-    const char* platform = sdl ? sdl->getPlatform() : nullptr;
-    info.platform = platform ? platform : "unknown";
-    info.cpuCount = sdl ? sdl->getCpuCount() : 0;
-    const int memory = sdl ? sdl->getSystemRam() : 0;
-    info.memoryMegabytes = memory > 0 ? memory : 0;
+    // Asked of the system directly: a report need not open SDL2 for them.
+    const long cpus = ::sysconf(_SC_NPROCESSORS_ONLN);
+    info.cpuCount = cpus > 0 ? static_cast<int>(cpus) : 1;
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    info.memoryMegabytes =
+        pages > 0 && pageSize > 0 ? static_cast<int>(pages / (1024 * 1024 / pageSize)) : 0;
     return info;
 }
 
