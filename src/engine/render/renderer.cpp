@@ -152,6 +152,13 @@ void Renderer::drawCanvas(const DrawList& list, int width, int height) {
                 drawRenderTexture(*quad);
                 continue;
             }
+            if (coversOpaquely(*quad, width, height)) {
+                // Everything batched before it is hidden. A clear to its colour leaves the same
+                // pixels, and a software rasteriser clears far faster than it shades a quad.
+                vertices_.clear();
+                clearTarget(premultiplied(quad->color), width, height);
+                continue;
+            }
             int slot = use(bind(quad->texture), quad->clip);
             if (slot < 0) continue;
             std::size_t first = vertices_.size();
@@ -264,6 +271,34 @@ void Renderer::upload(const Texture& texture, Resident& resident, bool fresh) {
     resident.width = width;
     resident.height = height;
     ++uploads_;
+}
+
+bool Renderer::coversOpaquely(const Quad& quad, int width, int height) {
+    const Rect& r = quad.rect;
+    return !quad.texture && !quad.renderTexture && !quad.clip.enabled &&
+           (quad.fill.method == FillMethod::None || quad.fill.amount >= 1) && r.x <= 0 &&
+           r.y <= 0 && r.x + r.width >= static_cast<float>(width) &&
+           r.y + r.height >= static_cast<float>(height) && premultiplied(quad.color).a >= 1;
+}
+
+void Renderer::clearTarget(const Color& color, int width, int height) {
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLfloat clearColor[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    // Only the drawn size: a target's allocation may be larger than its image.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width, height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
 }
 
 bool Renderer::clearTexture(unsigned id, Rgba8 color) {
