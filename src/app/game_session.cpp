@@ -17,6 +17,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/external_page.h"
 #include "engine/platform/sdl_backend.h"
+#include "engine/platform/sdl_library.h"
 #include "preview/screen_preview.h"
 
 namespace vantaro {
@@ -71,6 +72,9 @@ bool GameSession::start(const LaunchOptions& options) {
     const int width = options.width.value_or(kWidth);
     const int height = options.height.value_or(kHeight);
     headless_ = options.headless;
+    // Without SDL2 no window can be opened (its error line names the package); a headless run
+    // goes on without it.
+    if (!headless_ && !SdlLibrary::get()) return false;
     if (!headless_) {
         // The desktop matches the window to its entry by class, whatever the executable is
         // called; a class already chosen in the environment stays.
@@ -95,9 +99,10 @@ bool GameSession::start(const LaunchOptions& options) {
         return false;
     }
 
-    // A run that will draw makes its drawing context and first shaders now, so its first frame
-    // is an ordinary one; a headless run that saves no frame never makes them.
-    if (!headless_ || !options.screenshot.empty()) backend_->prepareDrawing();
+    // A window makes its drawing context and first shaders now, so its first frame is an
+    // ordinary one. A headless run draws no frame until it saves one, and makes them then: a
+    // warm-up draw would only add to a one-frame shot.
+    if (!headless_) backend_->prepareDrawing();
     // A window is played in: the world's states are made too, not in the frame that first
     // shows a highlight.
     if (!headless_) backend_->prepareWorldStates();
@@ -155,7 +160,7 @@ int GameSession::finish() {
     Runtime::reset();
     backend_.reset();
     AudioOutput::get().close();
-    SDL_Quit();
+    if (const SdlLibrary* sdl = SdlLibrary::ifOpened()) sdl->quit();
     return status_;
 }
 

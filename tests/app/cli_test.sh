@@ -32,6 +32,21 @@ LD_LIBRARY_PATH="$work/noloader" "$bin" --headless --frames 2 --data-root "$work
 rc=$?
 check "no GL loader, no screenshot: exits 0 with no error" "[ $rc -eq 0 ] && ! grep -q '\\[error\\]' '$work/noloader2.log'"
 
+# SDL2 is opened only for a window: without it a headless run saves the same frame, text and
+# pictures included, and never asks for it; a window run stops there with 1, naming the package.
+# The stand-in lacks SDL2's functions.
+check "the executable does not link SDL2" "! ldd '$bin' | grep -q libSDL2"
+mkdir -p "$work/nosdl"
+ln -s "$(ldd "$bin" | awk '$1 == "libm.so.6" { print $3 }')" "$work/nosdl/libSDL2-2.0.so.0"
+"$bin" --headless --frames 2 --screenshot "$work/withsdl.png" --data-root "$work/rootwithsdl" >/dev/null 2>&1
+LD_LIBRARY_PATH="$work/nosdl" "$bin" --headless --frames 2 --screenshot "$work/nosdl.png" --data-root "$work/rootnosdl" >"$work/nosdl.log" 2>&1
+rc=$?
+check "no SDL2, headless: exits 0 with the same screenshot" "[ $rc -eq 0 ] && [ -s '$work/nosdl.png' ] && cmp -s '$work/nosdl.png' '$work/withsdl.png'"
+check "no SDL2, headless: never asks for it" "! grep -q 'libSDL2' '$work/nosdl.log'"
+LD_LIBRARY_PATH="$work/nosdl" "$bin" --frames 2 --data-root "$work/rootnosdl2" >"$work/nosdl2.log" 2>&1
+rc=$?
+check "no SDL2, window asked for: exits 1 naming the package" "[ $rc -eq 1 ] && grep -q 'install the package libsdl2-2.0-0' '$work/nosdl2.log'"
+
 "$bin" --version >"$work/version.txt" 2>&1
 rc=$?
 check "--version names the game and its version" "[ $rc -eq 0 ] && grep -qx 'vantaro [0-9]*\.[0-9]*\.[0-9]*' '$work/version.txt'"

@@ -18,15 +18,15 @@ TEST(RuntimeLibraries, AMissingOneIsNamedWithItsPackage) {
         fs::temp_directory_path() / ("vantaro-libs-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    // Every library but the font one stands in the folder.
+    // Every library but the PNG one stands in the folder.
     for (const engine::RuntimeLibrary& library : engine::runtimeLibraries())
-        if (std::string(library.file) != "libSDL2_ttf-2.0.so.0")
+        if (std::string(library.file) != "libpng16.so.16")
             std::ofstream(folder / library.file) << "x";
     auto missing = engine::missingRuntimeLibraries({"/nonexistent", folder});
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(engine::missingLibraryLine(missing[0]),
-              "The library libSDL2_ttf-2.0.so.0 is missing (install the package "
-              "libsdl2-ttf-2.0-0): no text is drawn");
+              "The library libpng16.so.16 is missing (install the package libpng16-16): no PNG "
+              "pictures are loaded");
     EXPECT_EQ(engine::missingRuntimeLibraries({}).size(), engine::runtimeLibraries().size());
     fs::remove_all(folder);
 }

@@ -1,12 +1,14 @@
 #include "engine/audio/audio.h"
 
 #include <SDL.h>
+
 #include <SDL_mixer.h>
 
 #include "engine/audio/audio_output.h"
 #include "engine/audio/mixer_library.h"
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
 
 namespace engine {
 
@@ -48,11 +50,11 @@ Mix_Chunk* AudioClip::chunk() const {
     AudioOutput& output = AudioOutput::get();
     if (!output.isOpen()) return nullptr;
     const std::string& bytes = file_->bytes();
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_RWops* stream = sdl().rwFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     chunk_ = stream ? MixerLibrary::get()->loadWavRw(stream, 1) : nullptr;
     if (!chunk_) {
         decodeFailed_ = true;
-        Log::warning("Sound " + path_ + " cannot be decoded: " + Mix_GetError());
+        Log::warning("Sound " + path_ + " cannot be decoded: " + sdl().getError());
     }
     return chunk_;
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_output.h"
 
 #include <SDL.h>
+
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
 
 namespace engine {
 
@@ -57,26 +59,28 @@ bool AudioOutput::open(const std::string& driver) {
 }
 
 bool AudioOutput::openDriver(const char* driver) {
+    // The mixer loads SDL2 itself; without it there is no sound.
+    if (!SdlLibrary::get()) return false;
     if (driver)
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        sdl().setHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
     else
-        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        sdl().resetHint(SDL_HINT_AUDIODRIVER);
     std::string name = driver ? driver : "default";
     const MixerLibrary* mixer = MixerLibrary::get();
     if (!mixer) return false;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning("Audio driver " + name + " does not start: " + SDL_GetError());
+    if (sdl().initSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::warning("Audio driver " + name + " does not start: " + sdl().getError());
         return false;
     }
     // The format is fixed, so decoded sounds stay good for any device opened later.
     if (mixer->openAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::warning("Audio device of " + name + " does not open: " + Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        Log::warning("Audio device of " + name + " does not open: " + sdl().getError());
+        sdl().quitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     mixer->allocateChannels(kFirstChannels);
     channels_.assign(kFirstChannels, Channel{});
-    const char* current = SDL_GetCurrentAudioDriver();
+    const char* current = sdl().getCurrentAudioDriver();
     driver_ = current ? current : name;
     open_ = true;
     Log::info("Sound on the " + driver_ + " audio driver");
@@ -94,7 +98,7 @@ void AudioOutput::close() {
         release(i);
     channels_.clear();
     mixer.closeAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl().quitSubSystem(SDL_INIT_AUDIO);
     open_ = false;
     tried_ = false;
     driver_.clear();
@@ -147,7 +151,7 @@ int AudioOutput::start(const AudioClip& clip, float offset, bool loop) {
     }
     if (mixer.playChannel(channel, played, loop ? -1 : 0) < 0) {
         if (view) mixer.freeChunk(view);
-        Log::warning("Sound " + clip.path() + " does not play: " + Mix_GetError());
+        Log::warning("Sound " + clip.path() + " does not play: " + sdl().getError());
         return -1;
     }
     Channel& c = channels_[static_cast<size_t>(channel)];

@@ -1,6 +1,7 @@
 #include "engine/audio/mixer_library.h"
 
 #include "engine/core/shared_library.h"
+#include "engine/platform/sdl_library.h"
 
 namespace engine {
 
@@ -30,8 +31,10 @@ bool MixerLibrary::open(const char* fileName, MixerLibrary& out) {
 
 const MixerLibrary* MixerLibrary::get() {
     static MixerLibrary library;
+    // Built on SDL2: without it the error line names SDL2's package.
     static const MixerLibrary* shared =
-        openOrLog(kMixerFile, library, LogLevel::Warning, "No sound: ");
+        SdlLibrary::get() ? openOrLog(kMixerFile, library, LogLevel::Warning, "No sound: ")
+                          : nullptr;
     return shared;
 }
 

@@ -16,8 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr RuntimeLibrary kLibraries[] = {
-    {"libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0", "no pictures are loaded"},
-    {"libSDL2_ttf-2.0.so.0", "libsdl2-ttf-2.0-0", "no text is drawn"},
+    {"libSDL2-2.0.so.0", "libsdl2-2.0-0", "no window is opened and no sound played"},
+    {"libpng16.so.16", "libpng16-16", "no PNG pictures are loaded"},
+    {"libjpeg.so.62", "libjpeg62-turbo", "no JPEG pictures are loaded"},
     {"libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0", "no sound is played"},
     {"libepoxy.so.0", "libepoxy0", "nothing is drawn"},
     {"libEGL.so.1", "libegl1", "no picture is drawn without a window"},

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/sdl_library.h"
 
 namespace engine {
 
@@ -27,7 +28,9 @@ void ExternalPage::open(const std::string& url) {
         Log::info("Page not opened (no browser): " + url);
         return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) Log::warning("The page could not be opened: " + url);
+    const SdlLibrary* sdl = SdlLibrary::get();
+    if (!sdl || sdl->openUrl(url.c_str()) != 0)
+        Log::warning("The page could not be opened: " + url);
 }
 
 void ExternalPage::setBrowserEnabled(bool enabled) {

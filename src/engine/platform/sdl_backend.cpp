@@ -9,6 +9,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/headless_gl.h"
 #include "engine/platform/sdl_input.h"
+#include "engine/platform/sdl_library.h"
 #include "engine/render/canvas_occlusion.h"
 #include "engine/render/font_library.h"
 #include "engine/render/gl_api.h"
@@ -199,10 +200,11 @@ HeadlessBackend::~HeadlessBackend() {
 void HeadlessBackend::pollEvents() {
     // Once any SDL subsystem runs (the sound's does here), SDL catches SIGINT and SIGTERM and
     // queues a quit in their place; with no window nothing else reads that queue.
-    if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
-    SDL_PumpEvents();
-    if (SDL_HasEvent(SDL_QUIT)) Runtime::get().requestQuit();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    const SdlLibrary* sdl = SdlLibrary::ifOpened();
+    if (!sdl || !sdl->wasInit(SDL_INIT_EVENTS)) return;
+    sdl->pumpEvents();
+    if (sdl->hasEvent(SDL_QUIT)) Runtime::get().requestQuit();
+    sdl->flushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
 
 bool HeadlessBackend::startDrawing() {
@@ -271,63 +273,64 @@ bool HeadlessBackend::saveScreenshot(const std::string& path) {
 
 std::unique_ptr<WindowBackend> WindowBackend::create(const std::string& title, int width,
                                                      int height) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::warning(std::string("No window can be opened: ") + SDL_GetError());
+    if (!SdlLibrary::get()) return nullptr;
+    if (sdl().initSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::warning(std::string("No window can be opened: ") + sdl().getError());
         return nullptr;
     }
     auto backend = std::unique_ptr<WindowBackend>(new WindowBackend());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    sdl().glSetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    sdl().glSetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    sdl().glSetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    sdl().glSetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    sdl().glSetAttribute(SDL_GL_DEPTH_SIZE, 24);
     const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
     backend->window_ =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, flags | SDL_WINDOW_OPENGL);
+        sdl().createWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                           height, flags | SDL_WINDOW_OPENGL);
     if (!backend->window_) {
-        Log::warning(std::string("No OpenGL window: ") + SDL_GetError() +
+        Log::warning(std::string("No OpenGL window: ") + sdl().getError() +
                      "; the window runs on without drawing");
-        backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                            SDL_WINDOWPOS_CENTERED, width, height, flags);
+        backend->window_ = sdl().createWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                              SDL_WINDOWPOS_CENTERED, width, height, flags);
     }
     if (!backend->window_) {
-        Log::warning(std::string("No window can be opened: ") + SDL_GetError());
+        Log::warning(std::string("No window can be opened: ") + sdl().getError());
         return nullptr;
     }
     backend->width_ = width;
     backend->height_ = height;
     backend->input_ = std::make_unique<SdlInput>(backend->window_);
     backend->startFonts();
-    if (!(SDL_GetWindowFlags(backend->window_) & SDL_WINDOW_OPENGL)) return backend;
+    if (!(sdl().getWindowFlags(backend->window_) & SDL_WINDOW_OPENGL)) return backend;
     // The loader is opened with the context, not at start.
     if (!render::GlLibrary::get()) {
         Log::warning(std::string("No OpenGL for the window: ") + render::kGlLoaderFile +
                      " cannot be opened; the window runs on without drawing");
         return backend;
     }
-    backend->glContext_ = SDL_GL_CreateContext(backend->window_);
+    backend->glContext_ = sdl().glCreateContext(backend->window_);
     if (!backend->glContext_)
-        Log::warning(std::string("No OpenGL 3.3 core context for the window: ") + SDL_GetError() +
+        Log::warning(std::string("No OpenGL 3.3 core context for the window: ") + sdl().getError() +
                      "; the window runs on without drawing");
     else if (!backend->startRenderer()) {
-        SDL_GL_DeleteContext(backend->glContext_);
+        sdl().glDeleteContext(backend->glContext_);
         backend->glContext_ = nullptr;
     } else {
-        SDL_GL_SetSwapInterval(1);
+        sdl().glSetSwapInterval(1);
     }
     return backend;
 }
 
 WindowBackend::~WindowBackend() {
     if (glContext_) {
-        SDL_GL_MakeCurrent(window_, glContext_);
+        sdl().glMakeCurrent(window_, glContext_);
         stopRenderer();
-        SDL_GL_DeleteContext(glContext_);
+        sdl().glDeleteContext(glContext_);
     }
     input_.reset();
-    if (window_) SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (window_) sdl().destroyWindow(window_);
+    sdl().quitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool WindowBackend::setIcon(const std::filesystem::path& picture) {
@@ -338,14 +341,14 @@ bool WindowBackend::setIcon(const std::filesystem::path& picture) {
         Log::warning("No window icon from " + picture.string() + ": " + decoded.error);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+    SDL_Surface* surface = sdl().createRgbSurfaceWithFormatFrom(
         icon.data(), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log::warning(std::string("No window icon: ") + SDL_GetError());
+        Log::warning(std::string("No window icon: ") + sdl().getError());
         return false;
     }
-    SDL_SetWindowIcon(window_, surface);
-    SDL_FreeSurface(surface);
+    sdl().setWindowIcon(window_, surface);
+    sdl().freeSurface(surface);
     return true;
 }
 
@@ -355,7 +358,7 @@ void WindowBackend::addEventListener(std::function<void(const void*)> listener) 
 
 void WindowBackend::pollEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    while (sdl().pollEvent(&event)) {
         if (event.type == SDL_QUIT) Runtime::get().requestQuit();
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             width_ = event.window.data1;
@@ -378,7 +381,7 @@ void WindowBackend::pollEvents() {
 }
 
 void WindowBackend::drawableSize(int& width, int& height) const {
-    SDL_GL_GetDrawableSize(window_, &width, &height);
+    sdl().glGetDrawableSize(window_, &width, &height);
     if (width <= 0 || height <= 0) {
         width = width_;
         height = height_;
@@ -386,36 +389,36 @@ void WindowBackend::drawableSize(int& width, int& height) const {
 }
 
 bool WindowBackend::makeContextCurrent() {
-    if (!glContext_ || SDL_GL_MakeCurrent(window_, glContext_) != 0) return false;
+    if (!glContext_ || sdl().glMakeCurrent(window_, glContext_) != 0) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
 }
 
 void WindowBackend::present() {
     if (held_) return;
-    if (unsigned wait = frameDelayMs(lastShownMs_, SDL_GetTicks64(), settings_.frameRateLimit))
-        SDL_Delay(wait);
+    if (unsigned wait = frameDelayMs(lastShownMs_, sdl().getTicks64(), settings_.frameRateLimit))
+        sdl().delay(wait);
     showFrame();
 }
 
 bool WindowBackend::showFrame() {
-    const bool shown = renderer_ && SDL_GL_MakeCurrent(window_, glContext_) == 0;
+    const bool shown = renderer_ && sdl().glMakeCurrent(window_, glContext_) == 0;
     if (shown) {
         int width, height;
         drawableSize(width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         drawFrame(width, height);
-        SDL_GL_SwapWindow(window_);
+        sdl().glSwapWindow(window_);
     }
-    lastShownMs_ = SDL_GetTicks64();
+    lastShownMs_ = sdl().getTicks64();
     return shown;
 }
 
 std::optional<DisplaySize> WindowBackend::displaySize() const {
-    int display = SDL_GetWindowDisplayIndex(window_);
+    int display = sdl().getWindowDisplayIndex(window_);
     SDL_DisplayMode mode{};
-    if (display < 0 || SDL_GetDesktopDisplayMode(display, &mode) != 0) {
-        Log::warning(std::string("The display's size is unknown: ") + SDL_GetError());
+    if (display < 0 || sdl().getDesktopDisplayMode(display, &mode) != 0) {
+        Log::warning(std::string("The display's size is unknown: ") + sdl().getError());
         return std::nullopt;
     }
     return DisplaySize{mode.w, mode.h, mode.refresh_rate};
@@ -423,11 +426,11 @@ std::optional<DisplaySize> WindowBackend::displaySize() const {
 
 std::vector<DisplaySize> WindowBackend::displayModes() const {
     std::vector<DisplaySize> modes;
-    int display = SDL_GetWindowDisplayIndex(window_);
-    int count = display < 0 ? 0 : SDL_GetNumDisplayModes(display);
+    int display = sdl().getWindowDisplayIndex(window_);
+    int count = display < 0 ? 0 : sdl().getNumDisplayModes(display);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode{};
-        if (SDL_GetDisplayMode(display, i, &mode) == 0)
+        if (sdl().getDisplayMode(display, i, &mode) == 0)
             modes.push_back(DisplaySize{mode.w, mode.h, mode.refresh_rate});
     }
     return modes;
@@ -437,48 +440,48 @@ void WindowBackend::applyDisplaySettings(const DisplaySettings& settings) {
     // Settings the window already has change nothing; each change may wait on the window
     // manager.
     int shownWidth = 0, shownHeight = 0;
-    SDL_GetWindowSize(window_, &shownWidth, &shownHeight);
-    const bool shownFullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    sdl().getWindowSize(window_, &shownWidth, &shownHeight);
+    const bool shownFullScreen = (sdl().getWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
     if (settings == settings_ && shownFullScreen == settings.fullScreen &&
         (settings.width <= 0 || settings.height <= 0 ||
          (shownWidth == settings.width && shownHeight == settings.height)))
         return;
     settings_ = settings;
-    const bool wasFullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (!settings.fullScreen && wasFullScreen && SDL_SetWindowFullscreen(window_, 0) != 0)
-        Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
+    const bool wasFullScreen = (sdl().getWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!settings.fullScreen && wasFullScreen && sdl().setWindowFullscreen(window_, 0) != 0)
+        Log::warning(std::string("Full-screen mode cannot be changed: ") + sdl().getError());
     if (settings.width > 0 && settings.height > 0 && !settings.fullScreen) {
-        SDL_SetWindowSize(window_, settings.width, settings.height);
+        sdl().setWindowSize(window_, settings.width, settings.height);
         {
             // Centred on its display, so a window opened without a window manager is whole.
-            const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
-            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
-                                  SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            const int display = std::max(sdl().getWindowDisplayIndex(window_), 0);
+            sdl().setWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display),
+                                    SDL_WINDOWPOS_CENTERED_DISPLAY(display));
         }
     }
     // Full screen is the desktop's: the window covers its display at the display's own mode.
     // It is given the display's size first, as no window manager may be there to do it.
     if (settings.fullScreen && !wasFullScreen) {
         SDL_Rect bounds{};
-        const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
-        if (SDL_GetDisplayBounds(display, &bounds) == 0) {
-            SDL_SetWindowPosition(window_, bounds.x, bounds.y);
-            SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        const int display = std::max(sdl().getWindowDisplayIndex(window_), 0);
+        if (sdl().getDisplayBounds(display, &bounds) == 0) {
+            sdl().setWindowPosition(window_, bounds.x, bounds.y);
+            sdl().setWindowSize(window_, bounds.w, bounds.h);
         }
-        if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-            Log::warning(std::string("Full-screen mode cannot be changed: ") + SDL_GetError());
+        if (sdl().setWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            Log::warning(std::string("Full-screen mode cannot be changed: ") + sdl().getError());
     }
-    if (glContext_ && (SDL_GL_MakeCurrent(window_, glContext_) != 0 ||
-                       SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0))
-        Log::warning(std::string("Vertical sync cannot be changed: ") + SDL_GetError());
-    SDL_GetWindowSize(window_, &width_, &height_);
+    if (glContext_ && (sdl().glMakeCurrent(window_, glContext_) != 0 ||
+                       sdl().glSetSwapInterval(settings.vsync ? 1 : 0) != 0))
+        Log::warning(std::string("Vertical sync cannot be changed: ") + sdl().getError());
+    sdl().getWindowSize(window_, &width_, &height_);
 }
 
 bool WindowBackend::saveScreenshot(const std::string& path) {
     // The shown frame is gone after the swap: draw it again into the back buffer and read it.
     Texture frame;
     int width = 0, height = 0;
-    bool drawn = renderer_ && SDL_GL_MakeCurrent(window_, glContext_) == 0;
+    bool drawn = renderer_ && sdl().glMakeCurrent(window_, glContext_) == 0;
     if (drawn) {
         drawableSize(width, height);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/clipboard.h"
+#include "engine/platform/sdl_library.h"
 
 namespace engine {
 namespace {
@@ -116,28 +117,28 @@ float padAxisValue(Uint8 axis, Sint16 raw) {
 }  // namespace
 
 SdlInput::SdlInput(SDL_Window* window) : window_(window) {
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
+    if (sdl().initSubSystem(SDL_INIT_GAMECONTROLLER) == 0)
         controllers_ = true;
     else
-        Log::warning(std::string("Game controllers are not available: ") + SDL_GetError());
+        Log::warning(std::string("Game controllers are not available: ") + sdl().getError());
     // SDL starts with text input on; it is on only while a text field has the focus.
-    SDL_StopTextInput();
+    sdl().stopTextInput();
     Clipboard::useSystem(
         [] {
-            char* text = SDL_GetClipboardText();
+            char* text = sdl().getClipboardText();
             std::string out = text ? text : "";
-            SDL_free(text);
+            sdl().free(text);
             return out;
         },
-        [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+        [](const std::string& text) { sdl().setClipboardText(text.c_str()); });
 }
 
 SdlInput::~SdlInput() {
     Clipboard::useSystem(nullptr, nullptr);
-    if (textInput_) SDL_StopTextInput();
+    if (textInput_) sdl().stopTextInput();
     for (auto& [id, pad] : pads_)
-        SDL_GameControllerClose(pad);
-    if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        sdl().gameControllerClose(pad);
+    if (controllers_) sdl().quitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 Vec2 SdlInput::toCanvasPixels(Vec2 point, int windowWidth, int windowHeight, int drawableWidth,
@@ -154,33 +155,33 @@ Vec2 SdlInput::toCanvasPixels(Vec2 point, int windowWidth, int windowHeight, int
 Vec2 SdlInput::pointer(int x, int y) const {
     int w = 0, h = 0, dw = 0, dh = 0;
     if (window_) {
-        SDL_GetWindowSize(window_, &w, &h);
-        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        sdl().getWindowSize(window_, &w, &h);
+        sdl().glGetDrawableSize(window_, &dw, &dh);
     }
     return toCanvasPixels({static_cast<float>(x), static_cast<float>(y)}, w, h, dw, dh);
 }
 
 void SdlInput::openController(int deviceIndex) {
-    if (!controllers_ || !SDL_IsGameController(deviceIndex)) return;
-    SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
+    if (!controllers_ || !sdl().isGameController(deviceIndex)) return;
+    SDL_GameController* pad = sdl().gameControllerOpen(deviceIndex);
     if (!pad) {
-        Log::warning(std::string("A game controller cannot be opened: ") + SDL_GetError());
+        Log::warning(std::string("A game controller cannot be opened: ") + sdl().getError());
         return;
     }
-    int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+    int id = sdl().joystickInstanceID(sdl().gameControllerGetJoystick(pad));
     if (pads_.count(id)) {
-        SDL_GameControllerClose(pad);
+        sdl().gameControllerClose(pad);
         return;
     }
     pads_[id] = pad;
-    const char* name = SDL_GameControllerName(pad);
+    const char* name = sdl().gameControllerName(pad);
     inject::padConnected(name ? name : "", id);
 }
 
 void SdlInput::closeController(int instanceId) {
     auto it = pads_.find(instanceId);
     if (it == pads_.end()) return;
-    SDL_GameControllerClose(it->second);
+    sdl().gameControllerClose(it->second);
     pads_.erase(it);
     inject::padDisconnected(instanceId);
 }
@@ -252,27 +253,27 @@ void SdlInput::handle(const SDL_Event& event) {
 void SdlInput::syncCursor() {
     bool wanted = Input::cursorVisible();
     if (wanted != cursorShown_) {
-        SDL_ShowCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
+        sdl().showCursor(wanted ? SDL_ENABLE : SDL_DISABLE);
         cursorShown_ = wanted;
     }
     if (bool typing = Input::textInputActive(); typing != textInput_) {
         if (typing)
-            SDL_StartTextInput();
+            sdl().startTextInput();
         else
-            SDL_StopTextInput();
+            sdl().stopTextInput();
         textInput_ = typing;
     }
     if (TextInputRect caret = Input::textInputRect(); textInput_ && !(caret == textRect_)) {
         int w = 0, h = 0, dw = 0, dh = 0;
-        SDL_GetWindowSize(window_, &w, &h);
-        SDL_GL_GetDrawableSize(window_, &dw, &dh);
+        sdl().getWindowSize(window_, &w, &h);
+        sdl().glGetDrawableSize(window_, &dw, &dh);
         // Drawable pixels back to window coordinates.
         Vec2 origin = toCanvasPixels({caret.x, caret.y}, dw, dh, w, h);
         Vec2 end = toCanvasPixels({caret.x + caret.width, caret.y + caret.height}, dw, dh, w, h);
         SDL_Rect rect{static_cast<int>(origin.x), static_cast<int>(origin.y),
                       std::max(1, static_cast<int>(end.x - origin.x)),
                       std::max(1, static_cast<int>(end.y - origin.y))};
-        SDL_SetTextInputRect(&rect);
+        sdl().setTextInputRect(&rect);
         textRect_ = caret;
     }
 }

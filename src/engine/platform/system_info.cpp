@@ -1,10 +1,18 @@
 #include "engine/platform/system_info.h"
 
-#include <SDL.h>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
+
+const char* platform() {
+#if defined(__linux__)
+    return "Linux";
+#else
+    return "unknown";
+#endif
+}
 
 const char* architecture() {
 #if defined(__x86_64__) || defined(_M_X64)
@@ -22,11 +30,14 @@ const char* architecture() {
 
 SystemInfo systemInfo() {
     SystemInfo info;
-    const char* platform = SDL_GetPlatform();
-    info.platform = platform ? platform : "unknown";
+    info.platform = platform();
     info.architecture = architecture();
-    info.cpuCount = SDL_GetCPUCount();
-    info.memoryMegabytes = SDL_GetSystemRAM() > 0 ? SDL_GetSystemRAM() : 0;
+    // Asked of the system directly: a report need not open SDL2 for them.
+    const long cpus = ::sysconf(_SC_NPROCESSORS_ONLN);
+    info.cpuCount = cpus > 0 ? static_cast<int>(cpus) : 1;
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    info.memoryMegabytes =
+        pages > 0 && pageSize > 0 ? static_cast<int>(pages / (1024 * 1024 / pageSize)) : 0;
     return info;
 }
 

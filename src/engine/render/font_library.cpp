@@ -1,7 +1,5 @@
 #include "engine/render/font_library.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/font_face.h"
 #include "engine/render/font_files.h"
-#include "engine/render/ttf_library.h"
 #include "engine/render/utf8.h"
 
 namespace engine::render {
@@ -60,7 +58,7 @@ FontLibrary::FontLibrary(const std::vector<std::filesystem::path>& folders,
     : FontLibrary(FontFiles::inFolders(folders, fallbackFolders), library) {}
 
 FontLibrary::FontLibrary(const FontFiles& files, LibrarySource library)
-    : regular_(files.regular), bold_(files.bold), library_(library ? library : &TtfLibrary::get) {
+    : regular_(files.regular), bold_(files.bold), library_(library ? library : &freeTypeLibrary) {
     if (regular_.empty()) {
         Log::warning(std::string("Font ") + kRegularFile + " not found: text is not drawn");
         return;
@@ -71,20 +69,14 @@ FontLibrary::FontLibrary(const FontFiles& files, LibrarySource library)
                      " not found: letters the main font lacks show as boxes");
 }
 
-FontLibrary::~FontLibrary() {
-    if (!ttf_) return;
-    for (auto& [key, font] : faces_)
-        if (font) ttf_->closeFont(font);
-    ttf_->quit();
-}
+FontLibrary::~FontLibrary() = default;
 
 bool FontLibrary::start() const {
-    if (ttf_) return true;
+    if (freeType_) return true;
     if (regular_.empty()) return false;
-    const TtfLibrary* ttf = library_();
-    if (!ttf || ttf->init() != 0) {
-        Log::warning(std::string("The font library cannot start: ") +
-                     (ttf ? SDL_GetError() : "it cannot be opened") + "; text is not drawn");
+    FT_Library library = library_();
+    if (!library) {
+        Log::warning("The font library cannot start: it cannot be opened; text is not drawn");
         regular_.clear();
         // Layout goes on with the estimate, as when no font is found.
         if (&textMetrics() == this) {
@@ -93,7 +85,7 @@ bool FontLibrary::start() const {
         }
         return false;
     }
-    ttf_ = ttf;
+    freeType_ = library;
     return true;
 }
 
@@ -103,34 +95,28 @@ int FontLibrary::pixelSizeOf(const FontStyle& style) {
     return static_cast<int>(std::clamp<long>(size, kMinPixelSize, kMaxPixelSize));
 }
 
-TTF_Font* FontLibrary::face(const FontStyle& style, bool fallback) const {
+FontFace* FontLibrary::face(const FontStyle& style, bool fallback) const {
     if (!start() || (fallback && !hasFallback())) return nullptr;
     int size = pixelSizeOf(style);
     int key = faceKey(size, style.bold, style.italic, fallback);
     auto found = faces_.find(key);
-    if (found != faces_.end()) return found->second;
+    if (found != faces_.end()) return found->second.get();
 
     bool boldFile = style.bold && !bold_.empty() && !fallback;
     const std::filesystem::path& file = fallback ? fallback_ : boldFile ? bold_ : regular_;
-    TTF_Font* font = ttf_->openFont(file.c_str(), size);
-    if (!font) {
-        Log::warning("Font " + file.string() + " cannot be opened: " + SDL_GetError());
-    } else {
-        int synthetic =
-            (style.bold && !boldFile ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0);
-        ttf_->setFontStyle(font, synthetic);
-        ttf_->setFontKerning(font, 1);
-    }
-    faces_[key] = font;
-    return font;
+    std::string error;
+    // A bold or italic the file lacks is drawn from the regular outlines.
+    auto opened =
+        FontFace::open(freeType_, file, size, style.bold && !boldFile, style.italic, error);
+    if (!opened) Log::warning("Font " + file.string() + " cannot be opened: " + error);
+    return (faces_[key] = std::move(opened)).get();
 }
 
-TTF_Font* FontLibrary::faceFor(const FontStyle& style, char32_t point, int& key) const {
-    TTF_Font* font = face(style);
+FontFace* FontLibrary::faceFor(const FontStyle& style, char32_t point, int& key) const {
+    FontFace* font = face(style);
     key = faceKey(pixelSizeOf(style), style.bold, style.italic);
-    if (!font || isInvisible(point) || ttf_->glyphIsProvided(font, point)) return font;
-    if (TTF_Font* fallback = face(style, true);
-        fallback && ttf_->glyphIsProvided(fallback, point)) {
+    if (!font || isInvisible(point) || font->provides(point)) return font;
+    if (FontFace* fallback = face(style, true); fallback && fallback->provides(point)) {
         key = faceKey(pixelSizeOf(style), style.bold, style.italic, true);
         return fallback;
     }
@@ -139,29 +125,25 @@ TTF_Font* FontLibrary::faceFor(const FontStyle& style, char32_t point, int& key)
 
 bool FontLibrary::drawnFromFallback(const FontStyle& style, char32_t point) const {
     int key = 0;
-    TTF_Font* font = faceFor(style, point, key);
+    FontFace* font = faceFor(style, point, key);
     return font && font != face(style);
 }
 
-int FontLibrary::glyphAdvance(TTF_Font* font, int key, char32_t point) const {
+int FontLibrary::glyphAdvance(const FontFace* font, int key, char32_t point) const {
     if (isInvisible(point)) return 0;
     auto [it, added] = advances_.try_emplace(glyphKey(key, point), 0);
-    if (added) {
-        int minX, maxX, minY, maxY, step = 0;
-        if (ttf_->glyphMetrics(font, point, &minX, &maxX, &minY, &maxY, &step) == 0)
-            it->second = step;
-    }
+    if (added) it->second = font->advance(point);
     return it->second;
 }
 
 int FontLibrary::kerning(const FontStyle& style, char32_t left, char32_t right) const {
-    TTF_Font* font = face(style);
+    FontFace* font = face(style);
     if (!font || isInvisible(left) || isInvisible(right)) return 0;
     // No kerning across two faces.
     int leftKey = 0, rightKey = 0;
-    TTF_Font* leftFace = faceFor(style, left, leftKey);
+    FontFace* leftFace = faceFor(style, left, leftKey);
     if (leftFace != faceFor(style, right, rightKey)) return 0;
-    return ttf_->kerningSize(leftFace, left, right);
+    return leftFace->kerning(left, right);
 }
 
 float FontLibrary::advance(const FontStyle& style, std::string_view utf8) const {
@@ -172,7 +154,7 @@ float FontLibrary::advance(const FontStyle& style, std::string_view utf8) const 
     for (char32_t point : decodeUtf8(utf8)) {
         if (previous) width += kerning(style, previous, point);
         int key = 0;
-        TTF_Font* font = faceFor(style, point, key);
+        FontFace* font = faceFor(style, point, key);
         width += glyphAdvance(font, key, point);
         previous = point;
     }
@@ -181,72 +163,62 @@ float FontLibrary::advance(const FontStyle& style, std::string_view utf8) const 
 
 float FontLibrary::lineHeight(const FontStyle& style) const {
     if (!start()) return handedBack_ ? textMetrics().lineHeight(style) : 0;
-    TTF_Font* font = face(style);
-    return font ? static_cast<float>(ttf_->lineSkip(font)) : 0.0f;
+    FontFace* font = face(style);
+    return font ? static_cast<float>(font->lineSkip()) : 0.0f;
 }
 
 float FontLibrary::ascent(const FontStyle& style) const {
     if (!start()) return handedBack_ ? textMetrics().ascent(style) : 0;
-    TTF_Font* font = face(style);
-    return font ? static_cast<float>(ttf_->ascent(font)) : 0.0f;
+    FontFace* font = face(style);
+    return font ? static_cast<float>(font->ascent()) : 0.0f;
 }
 
 const Glyph& FontLibrary::glyph(const FontStyle& style, char32_t point) {
     static const Glyph none;
     int key = 0;
-    TTF_Font* font = faceFor(style, point, key);
+    FontFace* font = faceFor(style, point, key);
     if (!font) return none;
     auto found = glyphs_.find(glyphKey(key, point));
     if (found != glyphs_.end()) return found->second;
-    Glyph made = isInvisible(point) ? Glyph{} : rasterise(font, point);
+    Glyph made = isInvisible(point) ? Glyph{} : rasterise(*font, point);
     made.advance = glyphAdvance(font, key, point);
     return glyphs_.emplace(glyphKey(key, point), made).first->second;
 }
 
-Glyph FontLibrary::rasterise(TTF_Font* font, char32_t point) {
+Glyph FontLibrary::rasterise(const FontFace& font, char32_t point) {
     Glyph out;
-    int minX = 0, maxX, minY, maxY, step;
-    if (ttf_->glyphMetrics(font, point, &minX, &maxX, &minY, &maxY, &step) != 0) return out;
-    SDL_Surface* rendered = ttf_->renderGlyph(font, point, SDL_Color{255, 255, 255, 255});
-    if (!rendered) return out;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(rendered);
-    if (!surface) return out;
-
-    // The surface is one line high (its top row is the ascent above the baseline), with the pen
-    // at max(0, -minX); only the inked box goes into the atlas.
-    auto alphaAt = [surface](int x, int y) {
-        return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+    GlyphBitmap bitmap;
+    if (!font.render(point, bitmap)) return out;
+    // Only the inked box goes into the atlas.
+    auto coverageAt = [&bitmap](int x, int y) {
+        return bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x];
     };
-    int inkLeft = surface->w, inkRight = -1, inkTop = surface->h, inkBottom = -1;
-    for (int y = 0; y < surface->h; ++y)
-        for (int x = 0; x < surface->w; ++x)
-            if (alphaAt(x, y)) {
+    int inkLeft = bitmap.width, inkRight = -1, inkTop = bitmap.rows, inkBottom = -1;
+    for (int y = 0; y < bitmap.rows; ++y)
+        for (int x = 0; x < bitmap.width; ++x)
+            if (coverageAt(x, y)) {
                 inkLeft = std::min(inkLeft, x);
                 inkRight = std::max(inkRight, x);
                 inkTop = std::min(inkTop, y);
                 inkBottom = std::max(inkBottom, y);
             }
-    if (inkRight >= 0) {
-        int width = inkRight - inkLeft + 1, height = inkBottom - inkTop + 1;
-        int page, x, y;
-        if (place(width, height, page, x, y)) {
-            Texture& atlas = *pages_[page];
-            for (int row = 0; row < height; ++row)
-                for (int column = 0; column < width; ++column)
-                    atlas.data()[(static_cast<std::size_t>(y + row) * atlas.pitch()) +
-                                 (x + column) * 4 + 3] = alphaAt(inkLeft + column, inkTop + row);
-            atlas.markRowsChanged(y, y + height);
-            out.page = page;
-            out.x = x;
-            out.y = y;
-            out.width = width;
-            out.height = height;
-            out.left = std::min(minX, 0) + inkLeft;
-            out.top = ttf_->ascent(font) - inkTop;
-        }
-    }
-    SDL_FreeSurface(surface);
+    if (inkRight < 0) return out;
+    int width = inkRight - inkLeft + 1, height = inkBottom - inkTop + 1;
+    int page, x, y;
+    if (!place(width, height, page, x, y)) return out;
+    Texture& atlas = *pages_[page];
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            atlas.data()[(static_cast<std::size_t>(y + row) * atlas.pitch()) + (x + column) * 4 +
+                         3] = coverageAt(inkLeft + column, inkTop + row);
+    atlas.markRowsChanged(y, y + height);
+    out.page = page;
+    out.x = x;
+    out.y = y;
+    out.width = width;
+    out.height = height;
+    out.left = bitmap.left + inkLeft;
+    out.top = bitmap.top - inkTop;
     return out;
 }
 
@@ -260,18 +232,10 @@ void FontLibrary::trimAtlas(std::size_t maxPages) {
 bool FontLibrary::place(int width, int height, int& page, int& x, int& y) {
     if (width + kPadding > kPageSize || height + kPadding > kPageSize) return false;
     auto newPage = [this] {
-        // White everywhere: a glyph is its coverage in alpha over white. The page is filled
-        // once, four bytes at a time.
-        constexpr std::uint8_t kClearWhite[4] = {255, 255, 255, 0};
-        std::uint32_t pixel = 0;
-        std::memcpy(&pixel, kClearWhite, sizeof pixel);
-        constexpr std::size_t kPixels = static_cast<std::size_t>(kPageSize) * kPageSize;
-        std::vector<std::uint8_t> white(kPixels * 4);
-        std::uint8_t* to = white.data();
-        for (std::size_t i = 0; i < kPixels; ++i, to += 4)
-            std::memcpy(to, &pixel, sizeof pixel);
+        // White everywhere: a glyph is its coverage in alpha over white. Known as one colour,
+        // the page's rows without glyphs are cleared on the GPU rather than uploaded.
         auto atlas = std::make_shared<Texture>();
-        atlas->assign(kPageSize, kPageSize, std::move(white));
+        atlas->assignFilled(kPageSize, kPageSize, Rgba8{255, 255, 255, 0});
         pages_.push_back(std::move(atlas));
         shelfX_ = shelfY_ = shelfHeight_ = 0;
     };

@@ -11,11 +11,11 @@
 #include "engine/render/text_metrics.h"
 #include "engine/render/texture.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct FT_LibraryRec_* FT_Library;
 
 namespace engine::render {
 
-struct TtfLibrary;
+class FontFace;
 struct FontFiles;
 
 // Where a glyph sits in the atlas and how it stands on the pen.
@@ -46,8 +46,8 @@ class FontLibrary : public TextMetrics {
     // fallback face it warns once and draws the main font's box for the letters it lacks. The
     // font library itself starts with the first face asked for; when it cannot, it warns once
     // and draws no text either.
-    // `library` gives the font library (null: the system's SDL_ttf).
-    using LibrarySource = const TtfLibrary* (*)();
+    // `library` gives the font library (null: the process's FreeType).
+    using LibrarySource = FT_Library (*)();
     // The fonts of the default folders; where they lack one, those fontconfig finds.
     FontLibrary();
     // Only the fonts of these folders.
@@ -86,11 +86,11 @@ class FontLibrary : public TextMetrics {
   private:
     // Starts the font library on first use; false when there is no font or no library.
     bool start() const;
-    TTF_Font* face(const FontStyle& style, bool fallback = false) const;
+    FontFace* face(const FontStyle& style, bool fallback = false) const;
     // The face that draws the code point, and its cache key.
-    TTF_Font* faceFor(const FontStyle& style, char32_t point, int& key) const;
-    int glyphAdvance(TTF_Font* font, int key, char32_t point) const;
-    Glyph rasterise(TTF_Font* font, char32_t point);
+    FontFace* faceFor(const FontStyle& style, char32_t point, int& key) const;
+    int glyphAdvance(const FontFace* font, int key, char32_t point) const;
+    Glyph rasterise(const FontFace& font, char32_t point);
     bool place(int width, int height, int& page, int& x, int& y);
 
     // Cleared when the font library cannot start.
@@ -98,10 +98,11 @@ class FontLibrary : public TextMetrics {
     std::filesystem::path bold_;
     std::filesystem::path fallback_;
     LibrarySource library_ = nullptr;
-    mutable const TtfLibrary* ttf_ = nullptr;
+    mutable FT_Library freeType_ = nullptr;
     // The library could not start while it measured for layout, which now uses the estimate.
     mutable bool handedBack_ = false;
-    mutable std::map<int, TTF_Font*> faces_;
+    // Null for a face that cannot be opened.
+    mutable std::map<int, std::unique_ptr<FontFace>> faces_;
     mutable std::unordered_map<std::uint64_t, int> advances_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     std::vector<std::shared_ptr<Texture>> pages_;

@@ -87,8 +87,12 @@
 #define glGenTextures VANTARO_GL_CALL(GenTextures)
 #undef glGenVertexArrays
 #define glGenVertexArrays VANTARO_GL_CALL(GenVertexArrays)
+#undef glGetBooleanv
+#define glGetBooleanv VANTARO_GL_CALL(GetBooleanv)
 #undef glGetError
 #define glGetError VANTARO_GL_CALL(GetError)
+#undef glGetFloatv
+#define glGetFloatv VANTARO_GL_CALL(GetFloatv)
 #undef glGetIntegerv
 #define glGetIntegerv VANTARO_GL_CALL(GetIntegerv)
 #undef glGetProgramInfoLog
@@ -103,6 +107,8 @@
 #define glGetString VANTARO_GL_CALL(GetString)
 #undef glGetUniformLocation
 #define glGetUniformLocation VANTARO_GL_CALL(GetUniformLocation)
+#undef glIsEnabled
+#define glIsEnabled VANTARO_GL_CALL(IsEnabled)
 #undef glLinkProgram
 #define glLinkProgram VANTARO_GL_CALL(LinkProgram)
 #undef glPixelStorei

@@ -44,7 +44,9 @@
     X(GenRenderbuffers)         \
     X(GenTextures)              \
     X(GenVertexArrays)          \
+    X(GetBooleanv)              \
     X(GetError)                 \
+    X(GetFloatv)                \
     X(GetIntegerv)              \
     X(GetProgramInfoLog)        \
     X(GetProgramiv)             \
@@ -52,6 +54,7 @@
     X(GetShaderiv)              \
     X(GetString)                \
     X(GetUniformLocation)       \
+    X(IsEnabled)                \
     X(LinkProgram)              \
     X(PixelStorei)              \
     X(ReadBuffer)               \

@@ -1,29 +1,11 @@
 #include "engine/render/image_codec.h"
 
-#include <SDL.h>
-
 #include <cstring>
-#include <memory>
 
-#include "engine/render/image_library.h"
+#include "engine/render/image_decoders.h"
 #include "engine/render/png_writer.h"
 
 namespace engine {
-namespace {
-
-constexpr const char* kNoCodecs = "the image library cannot be opened";
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-std::string sdlError(const char* fallback) {
-    const char* e = SDL_GetError();
-    return e && *e ? std::string(e) : std::string(fallback);
-}
-
-}  // namespace
 
 ImageFormat detectImageFormat(std::string_view bytes) {
     static constexpr unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
@@ -47,38 +29,11 @@ ImageResult decodeImage(std::string_view bytes, Texture& texture) {
         result.error = "the image data is too large";
         return result;
     }
-    const ImageLibrary* codecs = ImageLibrary::get();
-    if (!codecs) {
-        result.error = kNoCodecs;
-        return result;
-    }
-    SDL_ClearError();
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) {
-        result.error = sdlError("the image data cannot be read");
-        return result;
-    }
-    SurfacePtr loaded(codecs->loadTypedRw(rw, 1, format == ImageFormat::Png ? "PNG" : "JPG"));
-    if (!loaded) {
-        result.error = sdlError("the image cannot be decoded");
-        return result;
-    }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        result.error = sdlError("the image cannot be converted");
-        return result;
-    }
-    const int w = rgba->w;
-    const int h = rgba->h;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-    for (int y = 0; y < h; ++y)
-        std::memcpy(pixels.data() + static_cast<std::size_t>(y) * w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) +
-                        static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
-                    static_cast<std::size_t>(w) * 4);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
-    if (!texture.assign(w, h, std::move(pixels))) {
+    DecodedPixels decoded;
+    bool read = format == ImageFormat::Png ? decodePngPixels(bytes, decoded, result.error)
+                                           : decodeJpegPixels(bytes, decoded, result.error);
+    if (!read) return result;
+    if (!texture.assign(decoded.width, decoded.height, std::move(decoded.rgba))) {
         result.error = "the image is empty";
         return result;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -107,6 +108,7 @@ Renderer::~Renderer() {
     if (vertexArray_) glDeleteVertexArrays(1, &vertexArray_);
     if (program_) glDeleteProgram(program_);
     if (blankTexture_) glDeleteTextures(1, &blankTexture_);
+    if (clearFramebuffer_) glDeleteFramebuffers(1, &clearFramebuffer_);
 }
 
 void Renderer::drawWorld(int width, int height, const Color& clear) {
@@ -148,6 +150,13 @@ void Renderer::drawCanvas(const DrawList& list, int width, int height) {
         if (const auto* quad = std::get_if<Quad>(&command)) {
             if (quad->renderTexture) {
                 drawRenderTexture(*quad);
+                continue;
+            }
+            if (coversOpaquely(*quad, width, height)) {
+                // Everything batched before it is hidden. A clear to its colour leaves the same
+                // pixels, and a software rasteriser clears far faster than it shades a quad.
+                vertices_.clear();
+                clearTarget(premultiplied(quad->color), width, height);
                 continue;
             }
             int slot = use(bind(quad->texture), quad->clip);
@@ -228,8 +237,14 @@ void Renderer::upload(const Texture& texture, Resident& resident, bool fresh) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, resident.allocatedWidth, resident.allocatedHeight,
                      0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
-    // Only the rows changed since the last upload go up again (a glyph added to the atlas).
-    const RowSpan rows = whole ? RowSpan{0, height} : texture.rowsChangedSince(resident.revision);
+    // Only the rows changed since the last upload go up again (a glyph added to the atlas). An
+    // image of one colour is cleared to it first, and only its written rows go up (a new glyph
+    // page).
+    RowSpan rows = whole ? RowSpan{0, height} : texture.rowsChangedSince(resident.revision);
+    RowSpan written;
+    if (std::optional<Rgba8> color = texture.filledColor(written);
+        whole && color && clearTexture(resident.id, *color))
+        rows = written;
     if (!rows.empty()) {
         // Past the image's right and bottom edges the allocation repeats its last column and
         // row, so filtering at the edge reads what clamping to the image's edge would.
@@ -256,6 +271,65 @@ void Renderer::upload(const Texture& texture, Resident& resident, bool fresh) {
     resident.width = width;
     resident.height = height;
     ++uploads_;
+}
+
+bool Renderer::coversOpaquely(const Quad& quad, int width, int height) {
+    const Rect& r = quad.rect;
+    return !quad.texture && !quad.renderTexture && !quad.clip.enabled &&
+           (quad.fill.method == FillMethod::None || quad.fill.amount >= 1) && r.x <= 0 &&
+           r.y <= 0 && r.x + r.width >= static_cast<float>(width) &&
+           r.y + r.height >= static_cast<float>(height) && premultiplied(quad.color).a >= 1;
+}
+
+void Renderer::clearTarget(const Color& color, int width, int height) {
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+    GLfloat clearColor[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+    GLboolean mask[4];
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    // Only the drawn size: a target's allocation may be larger than its image.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width, height);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+    glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!scissored) glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::clearTexture(unsigned id, Rgba8 color) {
+    std::uint8_t premultiplied[4];
+    const std::uint8_t straight[4] = {color.r, color.g, color.b, color.a};
+    premultiplyAlpha(straight, premultiplied, 1);
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+    if (!clearFramebuffer_) glGenFramebuffers(1, &clearFramebuffer_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, clearFramebuffer_);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, id, 0);
+    const bool complete = glCheckFramebufferStatus(GL_DRAW_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        // The clear ignores the batch's scissor and keeps the clear colour it found.
+        const GLboolean scissored = glIsEnabled(GL_SCISSOR_TEST);
+        GLfloat clearColor[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+        GLboolean mask[4];
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(premultiplied[0] / 255.0f, premultiplied[1] / 255.0f,
+                     premultiplied[2] / 255.0f, premultiplied[3] / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+        glColorMask(mask[0], mask[1], mask[2], mask[3]);
+        if (scissored) glEnable(GL_SCISSOR_TEST);
+    }
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(previous));
+    return complete;
 }
 
 int Renderer::use(unsigned texture, const Clip& clip, float uScale, float vScale) {
@@ -436,16 +510,25 @@ void Renderer::dropReleasedTextures() {
 
 bool Renderer::readPixels(int width, int height, Texture& out) const {
     if (width <= 0 || height <= 0) return false;
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(width) * height * 4);
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     if (glGetError() != GL_NO_ERROR) return false;
-    std::vector<std::uint8_t> rows(raw.size());
+    // The rows come bottom first: each pair is swapped in place, through one row of scratch.
     const std::size_t pitch = static_cast<std::size_t>(width) * 4;
-    for (int y = 0; y < height; ++y)
-        unpremultiplyAlpha(raw.data() + static_cast<std::size_t>(height - 1 - y) * pitch,
-                           rows.data() + static_cast<std::size_t>(y) * pitch,
-                           static_cast<std::size_t>(width));
+    const auto pixels = static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> scratch(pitch);
+    for (int top = 0, bottom = height - 1; top <= bottom; ++top, --bottom) {
+        std::uint8_t* upper = rows.data() + static_cast<std::size_t>(top) * pitch;
+        std::uint8_t* lower = rows.data() + static_cast<std::size_t>(bottom) * pitch;
+        if (top == bottom) {
+            unpremultiplyAlpha(upper, upper, pixels);
+            break;
+        }
+        unpremultiplyAlpha(upper, scratch.data(), pixels);
+        unpremultiplyAlpha(lower, upper, pixels);
+        std::memcpy(lower, scratch.data(), pitch);
+    }
     return out.assign(width, height, std::move(rows));
 }
 

@@ -89,6 +89,12 @@ class Renderer {
     Bound bind(const std::shared_ptr<const Texture>& texture);
     // Sends the texture's pixels, all of them when `fresh` or resized, else the rows changed.
     void upload(const Texture& texture, Resident& resident, bool fresh);
+    // Clears the whole of texture `id` to `color` (premultiplied); false when it cannot.
+    bool clearTexture(unsigned id, Rgba8 color);
+    // The quad is a solid colour that hides the whole target.
+    static bool coversOpaquely(const Quad& quad, int width, int height);
+    // Clears the target's drawn size to a premultiplied colour, leaving the GL state as it was.
+    void clearTarget(const Color& color, int width, int height);
     // Readies the batch for a command with this texture (0: none) and clip, drawing the batch
     // so far when the clip changes or the texture units are full. The texture's slot for the
     // vertices (0 for a solid colour), or -1 when the clip leaves nothing to draw. The scales
@@ -133,6 +139,7 @@ class Renderer {
     // A white texel bound to the units a batch leaves unused, so every batch shows the
     // rasteriser the same set of textures.
     unsigned blankTexture_ = 0;
+    unsigned clearFramebuffer_ = 0;  // bound to a texture only while clearing it
     int slotCount_ = 0;
     Scissor batchScissor_;
     std::unordered_map<const Texture*, Resident> textures_;

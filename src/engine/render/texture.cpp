@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/render/image_codec.h"
@@ -17,6 +18,7 @@ void Texture::reset(int width, int height) {
     height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
     changedWhole();
+    filled_.reset();
     pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0);
 }
 
@@ -29,7 +31,34 @@ bool Texture::assign(int width, int height, std::vector<std::uint8_t> pixels) {
     height_ = height;
     pixels_ = std::move(pixels);
     changedWhole();
+    filled_.reset();
     return true;
+}
+
+void Texture::assignFilled(int width, int height, Rgba8 color) {
+    if (width <= 0 || height <= 0) return;
+    // Written once, a row at a time, rather than zeroed first and filled after.
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4;
+    std::vector<std::uint8_t> row(pitch);
+    for (std::size_t i = 0; i < pitch; i += 4) {
+        row[i] = color.r;
+        row[i + 1] = color.g;
+        row[i + 2] = color.b;
+        row[i + 3] = color.a;
+    }
+    std::vector<std::uint8_t> pixels;
+    pixels.reserve(pitch * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        pixels.insert(pixels.end(), row.begin(), row.end());
+    assign(width, height, std::move(pixels));
+    filled_ = color;
+    writtenSinceFill_ = {};
+}
+
+std::optional<Rgba8> Texture::filledColor(RowSpan& written) const {
+    settle();
+    written = writtenSinceFill_;
+    return filled_;
 }
 
 void Texture::assignEncoded(std::string bytes, std::string name) {
@@ -49,6 +78,7 @@ void Texture::decodeEncoded() const {
     height_ = decoded.height_;
     pixels_ = std::move(decoded.pixels_);
     changedWhole();
+    filled_.reset();
 }
 
 Rgba8 Texture::pixel(int x, int y) const {
@@ -78,6 +108,10 @@ void Texture::fill(Rgba8 color) {
         pixels_[i + 3] = color.a;
     }
     changedWhole();
+    if (!empty()) {
+        filled_ = color;
+        writtenSinceFill_ = {};
+    }
 }
 
 void Texture::markRowsChanged(int top, int bottom) {
@@ -85,6 +119,11 @@ void Texture::markRowsChanged(int top, int bottom) {
     top = std::clamp(top, 0, height_);
     bottom = std::clamp(bottom, 0, height_);
     if (bottom <= top) return;
+    if (filled_)
+        writtenSinceFill_ = writtenSinceFill_.empty()
+                                ? RowSpan{top, bottom}
+                                : RowSpan{std::min(writtenSinceFill_.top, top),
+                                          std::max(writtenSinceFill_.bottom, bottom)};
     if (rowChanges_.size() >= kRowChangesKept) {
         changedWhole();
         return;

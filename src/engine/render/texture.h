@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ class Texture {
     void reset(int width, int height);
     // Takes the pixels of a width x height image (4 bytes a pixel); false when the size is wrong.
     bool assign(int width, int height, std::vector<std::uint8_t> pixels);
+    // A width x height image of one colour, known as such: until rows are written a renderer
+    // can clear it on the GPU rather than upload it. Nothing for a size of 0 or less.
+    void assignFilled(int width, int height, Rgba8 color);
+    // The colour of assignFilled() or fill(), and in `written` the rows changed since then
+    // (through markRowsChanged or setPixel); none after any other whole change.
+    std::optional<Rgba8> filledColor(RowSpan& written) const;
     // Keeps PNG or JPEG bytes and decodes them the first time the image is read (its size,
     // pixels or revision), so a picture that is never drawn is never decoded. Bytes that do not
     // decode warn once, naming the image, and leave it empty.
@@ -87,6 +94,7 @@ class Texture {
     void markChanged() {
         settle();
         changedWhole();
+        filled_.reset();
     }
     // Marks rows [top, bottom) changed, so that a renderer can upload those rows alone.
     void markRowsChanged(int top, int bottom);
@@ -125,6 +133,8 @@ class Texture {
     mutable std::uint64_t revision_ = 0;
     mutable std::uint64_t wholeChangeRevision_ = 0;
     mutable std::vector<RowChange> rowChanges_;
+    mutable std::optional<Rgba8> filled_;
+    mutable RowSpan writtenSinceFill_;
 };
 
 }  // namespace engine

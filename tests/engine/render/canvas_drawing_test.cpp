@@ -89,6 +89,56 @@ TEST_F(CanvasDrawingTest, QuadsAreTintedTexturedAndBlendedPremultiplied) {
     }
 }
 
+// A solid quad over the whole target leaves the pixels a shaded one would: it hides what came
+// before it (given to the renderer as it is, not cut by the hidden-command pass), blends
+// nothing, and a clip before it still cuts after it.
+TEST_F(CanvasDrawingTest, ASolidQuadOverTheWholeTargetHidesWhatCameBefore) {
+    Renderer& renderer = *backend->renderer();
+    auto drawDirectly = [&] {
+        renderer.beginFrame();
+        renderer.drawCanvas(list, kWidth, kHeight);
+        engine::Texture frame;
+        EXPECT_TRUE(renderer.readPixels(kWidth, kHeight, frame));
+        return frame;
+    };
+    const Rect whole{0, 0, kWidth, kHeight};
+    const Color colours[] = {
+        {0.05f, 0.06f, 0.09f, 1}, {0.5f, 0.25f, 0.75f, 1}, {1.0f / 3, 0, 1, 1}};
+    for (const Color& colour : colours) {
+        SCOPED_TRACE(colour.r);
+        // The same colour one row short of the whole target is shaded as any quad.
+        list.clear();
+        list.commands.emplace_back(Quad{{0, 0, kWidth, kHeight - 1}, colour});
+        ASSERT_TRUE(backend->drawing());
+        const Rgba8 shaded = drawDirectly().pixel(5, 5);
+        Quad clipped{{30, 0, 20, 20}, Color::blue()};
+        clipped.clip = {true, {40, 0, 24, 48}};
+        const Quad cover{{-4, -4, kWidth + 8, kHeight + 8}, colour};
+        // The red waits in the batch when the cover comes; the clip is still set for the
+        // second clipped quad.
+        const std::vector<std::vector<DrawCommand>> orders = {
+            {clipped, Quad{{2, 2, 8, 8}, Color::red()}, cover,
+             Quad{{20, 20, 8, 8}, Color::green()}},
+            {Quad{{2, 2, 8, 8}, Color::red()}, clipped, cover, clipped,
+             Quad{{20, 20, 8, 8}, Color::green()}},
+        };
+        for (const auto& order : orders) {
+            list.commands = order;
+            engine::Texture frame = drawDirectly();
+            EXPECT_EQ(frame.pixel(5, 5), shaded);
+            EXPECT_EQ(frame.pixel(5, kHeight - 1), shaded);
+            EXPECT_EQ(frame.pixel(24, 24), kGreen);
+            EXPECT_EQ(frame.pixel(35, 10), shaded) << "outside the clip";
+            EXPECT_EQ(frame.pixel(45, 10), order.size() == 5 ? kBlue : shaded);
+        }
+    }
+    // A translucent one is blended over what came before.
+    list.clear();
+    list.commands.emplace_back(Quad{whole, Color::red()});
+    list.commands.emplace_back(Quad{whole, Color{0, 0, 1, 0.5f}});
+    EXPECT_TRUE(near(drawDirectly().pixel(5, 5), {127, 0, 128, 255}));
+}
+
 TEST_F(CanvasDrawingTest, PolygonsFillFromTheCentreOrDrawTheirBand) {
     struct Case {
         const char* name;

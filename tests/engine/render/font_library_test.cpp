@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "engine/core/log.h"
+#include "engine/render/font_face.h"
 #include "engine/render/text_metrics.h"
-#include "engine/render/ttf_library.h"
 #include "engine/render/utf8.h"
 
 namespace {
@@ -63,6 +63,56 @@ TEST(FontLibrary, GlyphsShareAnAtlasAndOddSizesAreClamped) {
         EXPECT_EQ(FontLibrary::pixelSizeOf(FontStyle{c.size}), c.drawn) << c.size;
 }
 
+// Glyphs as the game has always drawn them: boxes, pen steps and total coverage measured on the
+// system's DejaVu Sans and Droid Sans Fallback. A letter above the ascent is drawn from the
+// ascent down, a bold the file lacks is smeared by a tenth of the size, the italic slants by
+// 12 degrees, and a soft hyphen takes room but draws nothing.
+TEST(FontLibrary, GlyphsKeepTheirBoxesStepsAndCoverage) {
+    struct Case {
+        const char* name;
+        FontStyle style;
+        char32_t point;
+        int left, top, width, height, advance;
+        long coverage;  // 0: nothing drawn
+    };
+    const Case cases[] = {
+        {"A", FontStyle{14, false, false}, U'A', 0, 10, 10, 10, 10, 7448},
+        {"A grave above the ascent", FontStyle{14, false, false}, 0xC0, 0, 13, 10, 14, 10, 8041},
+        {"g from the bold file", FontStyle{20, true, false}, U'g', 0, 11, 13, 15, 14, 28601},
+        {"Chinese smeared bold", FontStyle{16, true, false}, U'中', 1, 13, 15, 15, 17, 23581},
+        {"l slanted", FontStyle{12, false, true}, U'l', 1, 10, 4, 10, 3, 2753},
+        {"j left of the pen", FontStyle{9, false, false}, U'j', -1, 7, 3, 9, 3, 1809},
+        {"soft hyphen", FontStyle{14, false, false}, 0xAD, 0, 0, 0, 0, 5, 0},
+    };
+    FontLibrary fonts;
+    ASSERT_TRUE(fonts.available() && fonts.hasFallback());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Glyph& glyph = fonts.glyph(c.style, c.point);
+        EXPECT_EQ(glyph.advance, c.advance);
+        if (c.coverage == 0) {
+            EXPECT_EQ(glyph.page, -1);
+            continue;
+        }
+        ASSERT_GE(glyph.page, 0);
+        EXPECT_EQ(glyph.left, c.left);
+        EXPECT_EQ(glyph.top, c.top);
+        EXPECT_EQ(glyph.width, c.width);
+        EXPECT_EQ(glyph.height, c.height);
+        const engine::Texture& page = *fonts.pages()[glyph.page];
+        long coverage = 0;
+        for (int y = glyph.y; y < glyph.y + glyph.height; ++y)
+            for (int x = glyph.x; x < glyph.x + glyph.width; ++x)
+                coverage += page.pixel(x, y).a;
+        EXPECT_EQ(coverage, c.coverage);
+    }
+    FontStyle twenty{20};
+    EXPECT_EQ(fonts.kerning(twenty, U'A', U'V'), -1);
+    EXPECT_EQ(fonts.kerning(twenty, U'T', U'a'), -3);
+    EXPECT_FLOAT_EQ(fonts.ascent(twenty), 19);
+    EXPECT_FLOAT_EQ(fonts.lineHeight(twenty), 24);
+}
+
 TEST(FontLibrary, ChineseAndJapaneseComeFromTheFallbackFace) {
     FontLibrary fonts;
     ASSERT_TRUE(fonts.available());
@@ -102,7 +152,7 @@ TEST(FontLibrary, AMissingFallbackWarnsOnceAndDrawsTheMainFontsBox) {
 TEST(FontLibrary, WithoutItsLibraryTextIsNotDrawnAndLayoutKeepsTheEstimate) {
     engine::LogCapture log;
     FontLibrary fonts(FontLibrary::defaultFontFolders(), FontLibrary::defaultFallbackFolders(),
-                      [] { return static_cast<const TtfLibrary*>(nullptr); });
+                      [] { return static_cast<FT_Library>(nullptr); });
     ASSERT_TRUE(fonts.available()) << "the library is only opened for the first face";
     setTextMetrics(&fonts);
     FontStyle style{20};
@@ -117,17 +167,6 @@ TEST(FontLibrary, WithoutItsLibraryTextIsNotDrawnAndLayoutKeepsTheEstimate) {
                              "The font library cannot start: it cannot be opened; text is not "
                              "drawn"));
     setTextMetrics(nullptr);
-}
-
-TEST(TtfLibrary, AMissingLibraryLeavesNothingBoundAndTheSystemOneBindsAll) {
-    TtfLibrary missing;
-    EXPECT_FALSE(TtfLibrary::open("libvantaro-no-such-ttf.so.0", missing));
-    EXPECT_EQ(missing.init, nullptr);
-    EXPECT_EQ(missing.renderGlyph, nullptr);
-    const TtfLibrary* ttf = TtfLibrary::get();
-    ASSERT_NE(ttf, nullptr);
-    EXPECT_NE(ttf->openFont, nullptr);
-    EXPECT_NE(ttf->renderGlyph, nullptr);
 }
 
 }  // namespace
