@@ -2,6 +2,7 @@
 
 #include "core/localization/locale_manager.h"
 #include "engine/core/log.h"
+#include "engine/ui/event_system.h"
 
 namespace ui {
 
@@ -29,6 +30,15 @@ void UICEODropdownItem::Init(UICEODropdown& owner, const std::string& value,
 
 void UICEODropdownItem::OnClicked() {
     if (UICEODropdown* owner = parent.get()) owner->SetItemActive(this);
+}
+
+void UICEODropdownItem::onCancel() {
+    if (UICEODropdown* owner = parent.get(); owner && owner->isListOpen()) owner->ToggleList();
+}
+
+bool UICEODropdownItem::takesCancel() const {
+    const UICEODropdown* owner = parent.get();
+    return owner && owner->isListOpen();
 }
 
 void UICEODropdown::collectItems() {
@@ -134,7 +144,45 @@ void UICEODropdown::setSelectedValue(const std::string& val) {
 }
 
 void UICEODropdown::ToggleList() {
-    if (engine::GameObject* list = listObject.get()) list->setActive(!list->activeSelf());
+    engine::GameObject* list = listObject.get();
+    if (!list) return;
+    const bool opening = !list->activeSelf();
+    list->setActive(opening);
+    // The keys go on in the list from its active item, and come back to the dropdown after it.
+    engine::ui::EventSystem* system = engine::ui::EventSystem::current();
+    if (!system) return;
+    if (opening) {
+        // Up and down walk the shown items and stay in the list.
+        engine::ui::Button* above = nullptr;
+        for (const auto& item : allItems) {
+            engine::ui::Button* button = item ? item->mybutton.get() : nullptr;
+            if (!button || !item->gameObject().activeInHierarchy()) continue;
+            button->navigation = {};
+            button->navigation.mode = engine::ui::Navigation::Mode::Explicit;
+            if (above) {
+                above->navigation.selectOnDown = engine::Ref<engine::ui::Selectable>(button);
+                button->navigation.selectOnUp = engine::Ref<engine::ui::Selectable>(above);
+            }
+            above = button;
+        }
+        UICEODropdownItem* start = itemActive.get();
+        if (!start || !start->gameObject().activeInHierarchy())
+            for (const auto& item : allItems)
+                if (item && item->gameObject().activeInHierarchy()) {
+                    start = item.get();
+                    break;
+                }
+        if (start) system->setSelectedGameObject(&start->gameObject());
+        return;
+    }
+    engine::GameObject* focused = system->currentSelectedGameObject();
+    if (focused && focused->transform().isChildOf(list->transform()) && mybutton)
+        system->setSelectedGameObject(&mybutton->gameObject());
+}
+
+bool UICEODropdown::isListOpen() const {
+    const engine::GameObject* list = listObject.get();
+    return list && list->activeSelf();
 }
 
 }  // namespace ui

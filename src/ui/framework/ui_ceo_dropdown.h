@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -23,7 +24,7 @@ struct DataOption {
 class UICEODropdown;
 
 // One item of a club dropdown's list.
-class UICEODropdownItem : public engine::Component {
+class UICEODropdownItem : public engine::Component, public engine::ui::CancelHandler {
   public:
     std::string itemValue;
     engine::Ref<engine::ui::Text> itemNameText;
@@ -37,6 +38,9 @@ class UICEODropdownItem : public engine::Component {
               std::shared_ptr<const engine::ui::Sprite> optionsprite,
               const std::string& optionName);
     void OnClicked();
+    // Escape on an item of the open list closes the list alone.
+    void onCancel() override;
+    bool takesCancel() const override;
 };
 
 // The dropdown of the club screens: a button that opens a list of items; choosing one makes it
@@ -71,6 +75,7 @@ class UICEODropdown : public engine::Component {
     void SetItemActive(UICEODropdownItem* item);
     void UpdateActiveValues();
     void ToggleList();
+    bool isListOpen() const;
 
   private:
     void collectItems();

@@ -8,7 +8,9 @@
 #include "data/hub/dao.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -72,6 +74,10 @@ void UIMainSelectTeam::Init() {
     } else {
         rebind(prevButton.get(), [this] { OnLeftTeam(); });
         rebind(nextButton.get(), [this] { OnRightTeam(); });
+        // Left and right switch teams (update): they do not also walk the focus.
+        for (engine::ui::Button* button : {prevButton.get(), nextButton.get(), acceptButton.get()})
+            if (button)
+                button->navigation = {engine::ui::Navigation::Mode::Explicit, {}, {}, {}, {}};
     }
     rebind(acceptButton.get(), [this] { onClickAccept(); });
 }
@@ -138,6 +144,17 @@ void UIMainSelectTeam::listenToBumpers(bool on) {
         InputEventManager::OnTabBRight.remove(right);
         InputEventManager::OnTabBLeft.remove(left);
     }
+}
+
+void UIMainSelectTeam::update() {
+    if (teams.empty() || InputEventManager::IsGamePadControlled()) return;
+    // Only while the keys are on this choice (or on nothing), not on a screen opened over it.
+    if (engine::ui::EventSystem* system = engine::ui::EventSystem::current())
+        if (engine::GameObject* focused = system->currentSelectedGameObject();
+            focused && !focused->transform().isChildOf(transform()))
+            return;
+    if (engine::Input::getKeyDown(engine::KeyCode::LeftArrow)) OnLeftTeam();
+    if (engine::Input::getKeyDown(engine::KeyCode::RightArrow)) OnRightTeam();
 }
 
 void UIMainSelectTeam::onDisable() {

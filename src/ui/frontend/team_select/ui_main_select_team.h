@@ -49,6 +49,8 @@ class UIMainSelectTeam : public engine::Component {
     void onClickAccept();
 
     void onDisable() override;
+    // The arrow keys switch teams, as the arrows beside the team and the pad's bumpers do.
+    void update() override;
 
   private:
     void listenToBumpers(bool on);

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
 #include "market_fixture.h"
 #include "support/ui_input.h"
+#include "ui/framework/ui_ceo_dropdown.h"
 
 namespace {
 
@@ -104,6 +106,32 @@ TEST_F(MarketKeysTest, DownEntersTheListAtItsFirstRowAndTheListFollowsTheFocus) 
     ui_input::press(KeyCode::Return);
     frames(5);
     EXPECT_EQ(cardsOpen(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketKeysTest, EscapeInTheCountryPickerClosesThePickerAloneAndItsChoicesTakeTheKeys) {
+    ui::UICEODropdown* picker = players().countryFilter.get();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(ui_input::tabTo(picker->mybutton->gameObject()));
+    ui_input::press(KeyCode::Return);
+    frames(5);
+    ASSERT_TRUE(picker->listObject->activeInHierarchy());
+    // The keys walk into the list.
+    ui_input::press(KeyCode::DownArrow);
+    frames(2);
+    engine::GameObject* focused = engine::ui::EventSystem::current()->currentSelectedGameObject();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->transform().isChildOf(picker->listObject->transform()));
+
+    ui_input::press(KeyCode::Escape);
+    frames(20);
+    EXPECT_FALSE(picker->listObject->activeInHierarchy());
+    EXPECT_TRUE(gui->IsScreenOpen(ui::GUIType::CEO_MARKET));
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+              &picker->mybutton->gameObject());
 }
 
 }  // namespace

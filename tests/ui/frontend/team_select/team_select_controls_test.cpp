@@ -6,6 +6,7 @@
 #include "core/options/game_options.h"
 #include "data/world/init_teams.h"
 #include "engine/core/preferences.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
 #include "ui/frontend/team_select/ui_main_select_team.h"
@@ -53,6 +54,22 @@ TEST_F(TeamSelectControlsTest, TabReachesTheArrowsAndAcceptAndReturnPressesThem)
     ASSERT_TRUE(ui_input::tabTo(choice->acceptButton->gameObject()));
     ui_input::press(KeyCode::Return);
     EXPECT_EQ(core::GameOptions::GetFavouriteTeam(), teamAt(1));
+}
+
+TEST_F(TeamSelectControlsTest, TheArrowKeysSwitchTeamsAndLeaveTheFocusWhereItIs) {
+    choice->Init();
+    const int count = static_cast<int>(choice->teams.size());
+    ASSERT_GE(count, 2);
+    ASSERT_TRUE(ui_input::tabTo(choice->acceptButton->gameObject()));
+    ui_input::press(KeyCode::RightArrow);
+    EXPECT_EQ(choice->teamIndex, 1);
+    ui_input::press(KeyCode::LeftArrow);
+    ui_input::press(KeyCode::LeftArrow);
+    EXPECT_EQ(choice->teamIndex, count - 1);  // round to the last
+    EXPECT_EQ(engine::ui::EventSystem::current()->currentSelectedGameObject(),
+              &choice->acceptButton->gameObject());
+    ui_input::press(KeyCode::Return);
+    EXPECT_EQ(core::GameOptions::GetFavouriteTeam(), teamAt(count - 1));
 }
 
 TEST_F(TeamSelectControlsTest, UnderThePadTheBumpersSwitchTeamsTheGlyphsShowAndAAccepts) {
