@@ -3,8 +3,6 @@
 #include "preview/preview_club.h"
 #include "preview/screen_previews.h"
 
-#include "preview/club/hud/hud_match_preview.h"
-#include "preview/club/hud/hud_message_preview.h"
 #include "preview/club/mail/mail_meeting_preview.h"
 #include "preview/club/match/draft_preview.h"
 #include "preview/club/overlays/house_labels_preview.h"
@@ -64,6 +62,8 @@ namespace {
 
 constexpr const char* kMainScene = "Main";
 constexpr int kMaxStartFrames = 600;
+// Game time the house's flow has to open a tutorial.
+constexpr float kTutorialSeconds = 2.0f;
 // The fixture club's one gamer.
 constexpr int kFixtureGamer = 990001;
 
@@ -196,14 +196,22 @@ void showGamerSheet() {
     core::screens().open(core::GamerSheetRequest{gamer->id.get()});
 }
 
-// Over the HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
+// Over the club house's HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
 void showTutorial(ui::GameMode_GUIManager& manager, bool camera) {
     manager.ShowGUI(ui::GUIType::HUD_CEO);
-    fillHudMessages(engine::Runtime::get(), gamerToShow());
-    fillHudMatch(engine::Runtime::get());
-    club::CEOTutorialManager::Init(
-        camera ? DB::CEOMissionTutorial::TUTORIAL_CAMERA : DB::CEOMissionTutorial::TUTORIAL_CASH,
-        camera);
+    settlePreviewHouse(engine::Runtime::get());
+    const DB::CEOMissionTutorial tutorial =
+        camera ? DB::CEOMissionTutorial::TUTORIAL_CAMERA : DB::CEOMissionTutorial::TUTORIAL_CASH;
+    // Its first time: the house's arrival may have shown and closed it already.
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
+        club::CEOTutorialManager::completedKey(tutorial))
+        ->Value = 0;
+    club::CEOTutorialManager::Init(tutorial, camera);
+    // The idle day hands the tutorial to the manager's flow, which opens it a frame later.
+    const ui::GUIType shown = camera ? ui::GUIType::CEO_TUTORIAL : ui::GUIType::CEO_TUTORIAL_BLACK;
+    playUntil([&manager, shown] { return manager.IsScreenOpen(shown); }, kTutorialSeconds);
+    // The cash tutorial's tip over the money is drawn once the tutorial has stood a moment.
+    if (!camera) playUntil([] { return false; }, kTutorialSeconds);
 }
 
 using Manager = ui::GameMode_GUIManager;
@@ -308,11 +316,11 @@ const ScreenPreview kPreviews[] = {
          freeCoachesToShow();
          core::screens().open(core::HireStaffRequest{club::CEOStaffType::Coach});
      }},
+    // The HUD of the club's house, filled by the game, once the season's start is read.
     {ui::GUIType::HUD_CEO,
      [](Manager& manager, const Type& type) {
          manager.ShowGUI(type.type);
-         fillHudMessages(engine::Runtime::get(), gamerToShow());
-         fillHudMatch(engine::Runtime::get());
+         settlePreviewHouse(engine::Runtime::get());
      }},
     // The alert announces the Gold division.
     {ui::GUIType::CEO_ALERT_START_COMPETITION,
@@ -421,13 +429,15 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
         runtime.frame();
     }
-    // The task labels stand over their rooms, the calendar reads the club's own fixtures and the
-    // day's summary and the training's result the gamers living in the house: all are shown in a
-    // new club's house.
-    const bool inHouse = type && (type->type == ui::GUIType::CEO_3DTASKS ||
-                                  type->type == ui::GUIType::CEO_CALENDAR ||
-                                  type->type == ui::GUIType::CEO_DAY_SUMMARY ||
-                                  type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT);
+    // The task labels stand over their rooms, the calendar reads the club's own fixtures, the HUD
+    // and its tutorials the club's day and the day's summary and the training's result the gamers
+    // living in the house: all are shown in a new club's house.
+    const bool inHouse =
+        type &&
+        (type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR ||
+         type->type == ui::GUIType::CEO_DAY_SUMMARY || type->type == ui::GUIType::HUD_CEO ||
+         type->type == ui::GUIType::CEO_TUTORIAL || type->type == ui::GUIType::CEO_TUTORIAL_BLACK ||
+         type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT);
     if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     if (type && needsClub(type->type) && !enterPreviewClub(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();

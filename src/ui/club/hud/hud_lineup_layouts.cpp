@@ -116,6 +116,7 @@ WidgetPart<Member> teamMemberLayout() {
                     .name("Gamer")
                     .unlocalized()
                     .size(72, 72)
+                    .padding(4)
                     .contains({
                         Image("Avatar").size(64, 64).bind(&Member::avatarImage),
                         StartsHidden(Stack("Task", {Image("Task Icon")
