@@ -3,8 +3,6 @@
 #include "preview/preview_club.h"
 #include "preview/screen_previews.h"
 
-#include "preview/club/hud/hud_match_preview.h"
-#include "preview/club/hud/hud_message_preview.h"
 #include "preview/club/mail/mail_meeting_preview.h"
 #include "preview/club/match/draft_preview.h"
 #include "preview/club/overlays/house_labels_preview.h"
@@ -19,8 +17,10 @@
 #include "base/util/enum_util.h"
 #include "base/view/context_menu_builder.h"
 #include "club/ceo_tutorial_manager.h"
+#include "club/flow/ceo_state_echelons_finances.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
+#include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
@@ -48,6 +48,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
+#include "house/ceo_team_member.h"
 #include "league/kyn_tournament_info.h"
 #include "ui/club/gamer_card/ui_ceo_progression_alert_popup.h"
 #include "ui/club/gamer_sheet/ui_ceo_player_info_fullscreen.h"
@@ -65,6 +66,12 @@ namespace {
 
 constexpr const char* kMainScene = "Main";
 constexpr int kMaxStartFrames = 600;
+// Game time the house's flow has to open a tutorial.
+constexpr float kTutorialSeconds = 2.0f;
+// What the club owes when the board steps in.
+constexpr float kShownDebt = 1800.0f;
+// How far the shown special mood has gone, of 100.
+constexpr float kShownMoodValue = 60.0f;
 // The fixture club's one gamer.
 constexpr int kFixtureGamer = 990001;
 
@@ -172,6 +179,32 @@ void showMemberCard(ui::GameMode_GUIManager& manager) {
         card->avatarBox->Init(DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow()), 0);
 }
 
+// The board's first rescue: the wages have taken the club into the red, and the board grants
+// what the game's rescue grants.
+void showBoardRescue() {
+    core::GameMode_DataManager* data = core::DM::Get();
+    if (club::GameMode_Finances* finances = club::GameMode_Finances::Get(); finances && data)
+        finances->ProcesarMovimientoDeDinero(club::FinancesType::SalarioJugadores,
+                                             -(data->GetMoney() + kShownDebt), "", false, false);
+    core::GameMode_DataManager::GetPlayerHistorySheet(
+        club::GameMode_Finances::playerPendingAdviseType_sheetKey)
+        ->Value = static_cast<float>(static_cast<int>(club::LowMoneyAdvise::GiveMoney));
+    core::screens().open(core::BoardAdviceRequest{club::CEOState_EchelonsFinances::RescueAmount()});
+}
+
+// The mood pop-up of the line-up's first member, stressed, as his box's mood button opens it.
+void showMemberMood() {
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    house::CEOTeamMember* member = team ? team->GetTeamMemberByIndex(1) : nullptr;
+    if (!member || !member->GamerDataCEO) {
+        core::screens().open(core::GamerMoodRequest{gamerToShow()});
+        return;
+    }
+    member->changeToSpecialMoodState(DB::ClubMember::MoodState::Stressed, kShownMoodValue, false,
+                                     "", false, false);
+    core::screens().open(core::GamerMoodRequest{member->GamerDataCEO->id.get()});
+}
+
 // The sheet opens on the overview of a gamer who is banned, injured and off his position.
 void showGamerSheet() {
     DB::CGamer_Data_CeoPtr gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow());
@@ -197,14 +230,22 @@ void showGamerSheet() {
     core::screens().open(core::GamerSheetRequest{gamer->id.get()});
 }
 
-// Over the HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
+// Over the club house's HUD: the camera tutorial's panel, or the cash tutorial's tip on the money.
 void showTutorial(ui::GameMode_GUIManager& manager, bool camera) {
     manager.ShowGUI(ui::GUIType::HUD_CEO);
-    fillHudMessages(engine::Runtime::get(), gamerToShow());
-    fillHudMatch(engine::Runtime::get());
-    club::CEOTutorialManager::Init(
-        camera ? DB::CEOMissionTutorial::TUTORIAL_CAMERA : DB::CEOMissionTutorial::TUTORIAL_CASH,
-        camera);
+    settlePreviewHouse(engine::Runtime::get());
+    const DB::CEOMissionTutorial tutorial =
+        camera ? DB::CEOMissionTutorial::TUTORIAL_CAMERA : DB::CEOMissionTutorial::TUTORIAL_CASH;
+    // Its first time: the house's arrival may have shown and closed it already.
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
+        club::CEOTutorialManager::completedKey(tutorial))
+        ->Value = 0;
+    club::CEOTutorialManager::Init(tutorial, camera);
+    // The idle day hands the tutorial to the manager's flow, which opens it a frame later.
+    const ui::GUIType shown = camera ? ui::GUIType::CEO_TUTORIAL : ui::GUIType::CEO_TUTORIAL_BLACK;
+    playUntil([&manager, shown] { return manager.IsScreenOpen(shown); }, kTutorialSeconds);
+    // The cash tutorial's tip over the money is drawn once the tutorial has stood a moment.
+    if (!camera) playUntil([] { return false; }, kTutorialSeconds);
 }
 
 using Manager = ui::GameMode_GUIManager;
@@ -221,8 +262,7 @@ const ScreenPreview kPreviews[] = {
          else
              core::screens().open(core::GamerCardRequest{gamerToShow()});
      }},
-    {ui::GUIType::CEO_HUD_GAMER_INFO,
-     [](Manager&, const Type&) { core::screens().open(core::GamerMoodRequest{gamerToShow()}); }},
+    {ui::GUIType::CEO_HUD_GAMER_INFO, [](Manager&, const Type&) { showMemberMood(); }},
     // A signing talk with the fixture gamer.
     {ui::GUIType::CEO_SALARY_NEGOTIATION,
      [](Manager&, const Type&) {
@@ -230,13 +270,7 @@ const ScreenPreview kPreviews[] = {
              core::NegotiationRequest{DB::DAO::Gamer_Data_Ceo->getByid(gamerToShow())});
      }},
     // The board's first rescue of a club in the red.
-    {ui::GUIType::CEO_FINANCES_ADVISE,
-     [](Manager&, const Type&) {
-         core::GameMode_DataManager::GetPlayerHistorySheet(
-             club::GameMode_Finances::playerPendingAdviseType_sheetKey)
-             ->Value = static_cast<float>(static_cast<int>(club::LowMoneyAdvise::GiveMoney));
-         core::screens().open(core::BoardAdviceRequest{5000.0f});
-     }},
+    {ui::GUIType::CEO_FINANCES_ADVISE, [](Manager&, const Type&) { showBoardRescue(); }},
     // A career lost through money.
     {ui::GUIType::CEO_GAMEOVER,
      [](Manager&, const Type& type) {
@@ -309,11 +343,11 @@ const ScreenPreview kPreviews[] = {
          freeCoachesToShow();
          core::screens().open(core::HireStaffRequest{club::CEOStaffType::Coach});
      }},
+    // The HUD of the club's house, filled by the game, once the season's start is read.
     {ui::GUIType::HUD_CEO,
      [](Manager& manager, const Type& type) {
          manager.ShowGUI(type.type);
-         fillHudMessages(engine::Runtime::get(), gamerToShow());
-         fillHudMatch(engine::Runtime::get());
+         settlePreviewHouse(engine::Runtime::get());
      }},
     // The alert announces the Gold division.
     {ui::GUIType::CEO_ALERT_START_COMPETITION,
@@ -375,6 +409,8 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_MOVEHOUSE,
                                   T::CEO_TEAM_TRAINING,
                                   T::CEO_WINPOWER,
+                                  T::CEO_GAMEOVER,
+                                  T::CEO_FINANCES_ADVISE,
                                   T::CHEATS_CEO_STATUS};
     return club.count(type) > 0;
 }
@@ -424,13 +460,16 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
         if (mode && mode->GameLoaded() && (!hadMode || !before)) break;
         runtime.frame();
     }
-    // The task labels stand over their rooms, the calendar reads the club's own fixtures and the
-    // day's summary and the training's result the gamers living in the house: all are shown in a
-    // new club's house.
-    const bool inHouse = type && (type->type == ui::GUIType::CEO_3DTASKS ||
-                                  type->type == ui::GUIType::CEO_CALENDAR ||
-                                  type->type == ui::GUIType::CEO_DAY_SUMMARY ||
-                                  type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT);
+    // The task labels stand over their rooms, the calendar reads the club's own fixtures, the HUD
+    // and its tutorials the club's day, and the mood pop-up, the day's summary and the training's
+    // result the gamers living in the house: all are shown in a new club's house.
+    const bool inHouse =
+        type &&
+        (type->type == ui::GUIType::CEO_3DTASKS || type->type == ui::GUIType::CEO_CALENDAR ||
+         type->type == ui::GUIType::CEO_DAY_SUMMARY || type->type == ui::GUIType::HUD_CEO ||
+         type->type == ui::GUIType::CEO_HUD_GAMER_INFO || type->type == ui::GUIType::CEO_TUTORIAL ||
+         type->type == ui::GUIType::CEO_TUTORIAL_BLACK ||
+         type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT);
     if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     if (type && needsClub(type->type) && !enterPreviewClub(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();

@@ -77,6 +77,12 @@ std::string playerName() {
     return dm ? dm->GetPlayerName() : std::string();
 }
 
+// The game's clock, for the slot to show the game's date; -1 without a clock.
+float gameTime() {
+    ScheduleManager* clock = ScheduleManager::Instance.get();
+    return clock ? clock->GetTime() : -1.0f;
+}
+
 // The saves still being written, so that what lists or reads them finds them.
 void waitForSaveFiles() {
     if (ISaveDataManager* m = SaveDataManager::Instance()) m->WaitForSaveFiles();
@@ -240,6 +246,7 @@ struct SlotSave {
     std::string visualName;
     std::string player;
     GameType type;
+    float gameTime;
 };
 
 // Records the slot of a save whose file is written.
@@ -254,6 +261,7 @@ bool recordSlot(const SlotSave& save, const std::function<bool(const SaveSlots&)
     slot.gameType = save.type;
     slot.lastModification = Clock::now();
     slot.pawnName = save.player;
+    slot.gameTime = save.gameTime;
     slot.visualName = save.visualName.empty() ? save.player : save.visualName;
     return store(slots);
 }
@@ -281,8 +289,12 @@ std::optional<SlotSave> startSlotSave(const std::string& saveVisualName) {
         DAO::Save_Game_Data->save(row);
     }
     stamp(*row);
-    return SlotSave{files->GetSaveDataPath(SaveGame::GameID()), row->Path.str(), saveVisualName,
-                    playerName(), CurrentGameType::get()};
+    return SlotSave{files->GetSaveDataPath(SaveGame::GameID()),
+                    row->Path.str(),
+                    saveVisualName,
+                    playerName(),
+                    CurrentGameType::get(),
+                    gameTime()};
 }
 
 }  // namespace
@@ -346,6 +358,7 @@ bool SaveGame::AutoSave() {
     record.gameType = type;
     record.lastModification = Clock::now();
     record.pawnName = playerName();
+    record.gameTime = gameTime();
     record.isAutoSave = true;
     // The file is written on the file worker; its record follows once it is on disk.
     // The player did not ask for this save, so a failure is alerted by the storage.

@@ -1,5 +1,6 @@
 #include "data/store/save_game_slot_data.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,8 @@ using Clock = std::chrono::system_clock;
 using Ticks = std::chrono::duration<long long, std::ratio<1, 10'000'000>>;  // 100 ns
 constexpr int kFirstYear = 1677;
 constexpr int kLastYear = 2262;
+// Beyond any career's clock, in days: a larger game time is not the game's.
+constexpr double kLatestGameTime = 1e6;
 
 nlohmann::ordered_json toJson(const SaveGameSlotData& s) {
     nlohmann::ordered_json j;
@@ -27,6 +30,7 @@ nlohmann::ordered_json toJson(const SaveGameSlotData& s) {
     j["gameType"] = static_cast<int>(s.gameType);
     j["currentStepLiteral"] = s.currentStepLiteral;
     j["isAutoSave"] = s.isAutoSave;
+    j["gameTime"] = s.gameTime;
     return j;
 }
 
@@ -46,6 +50,12 @@ std::optional<SaveGameSlotData> fromJson(const nlohmann::json& j) {
         s.gameType = static_cast<GameType>(it->get<int>());
     if (auto it = j.find("isAutoSave"); it != j.end() && it->is_boolean())
         s.isAutoSave = it->get<bool>();
+    // Records written before the game's clock was kept have none.
+    if (auto it = j.find("gameTime"); it != j.end() && it->is_number()) {
+        const double time = it->get<double>();
+        if (std::isfinite(time) && time >= 0 && time <= kLatestGameTime)
+            s.gameTime = static_cast<float>(time);
+    }
     // A date that cannot be read sorts the slot last (the list is newest first).
     if (std::string date = stringOf(j, "lastModification"); !date.empty())
         s.lastModification = parseTime(date).value_or(Clock::time_point::min());

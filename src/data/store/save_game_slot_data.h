@@ -23,6 +23,7 @@ struct SaveGameSlotData {
     core::GameType gameType = core::GameType::HISTORY;
     std::string currentStepLiteral;  // menu label of files without a record
     bool isAutoSave = false;
+    float gameTime = -1;  // the game's clock (in days) at the save; below 0 when not known
 };
 
 // The stored slot list: one record per game, by its file key.

@@ -12,6 +12,7 @@
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "core/scene/world_info_game_mode.h"
+#include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "data/world/init_teams.h"
@@ -305,7 +306,12 @@ void UIMainMenuSlotsBox::Init(UIMainMenuNewGame* panel, const DB::SaveGameSlotDa
     parent = panel;
     slotData = slot;
     std::string text = slot.visualName;
-    if (text.empty()) text = slot.pawnName + " " + dateAndTime(slot.lastModification);
+    // An unnamed save is told by its player and the game's date, else the file's time.
+    if (text.empty())
+        text = slot.pawnName + " " +
+               (slot.gameTime >= 0 ? core::LocaleManager::formatDateLong(
+                                         core::ScheduleManager::GetTimeToDate(slot.gameTime))
+                                   : dateAndTime(slot.lastModification));
     if (slotText) slotText->setPlainText(text);
     Ref<UIMainMenuSlotsBox> self(this);
     bindOnly(loadButton.get(), [self] {

@@ -158,6 +158,10 @@ TEST_F(SaveGameTest, FirstSaveMakesTheIdTheFileAndTheSlot) {
     EXPECT_EQ(slot.visualName, "Alex");
     EXPECT_EQ(slot.pawnName, "Alex");
     EXPECT_FALSE(slot.isAutoSave);
+    // The title tells the save by the game's date.
+    ASSERT_TRUE(ScheduleManager::Instance);
+    EXPECT_EQ(slot.gameTime, ScheduleManager::Instance->GetTime());
+    EXPECT_GE(slot.gameTime, 0);
 
     // The file holds the game's own row, stamped with this version.
     std::string text = files().Read(savesFolder() / (id + ".ksv"));
@@ -280,6 +284,8 @@ TEST_F(SaveGameTest, AnAutoSaveDoesNotWaitForTheDiskAndItsRecordFollowsTheFile) 
     std::optional<SaveGameSlotData> record = SaveGame::GetAutosaveData(GameType::PRO_MODE);
     ASSERT_TRUE(record);
     EXPECT_EQ(record->filename, autoFile.string());
+    ASSERT_TRUE(ScheduleManager::Instance);
+    EXPECT_EQ(record->gameTime, ScheduleManager::Instance->GetTime());
     files().setFileWriter(nullptr);
 }
 
@@ -884,14 +890,16 @@ TEST(SaveSlotJson, RecordIsCompactInMemberOrderAndReadsBack) {
     slot.pawnName = "Alex";
     slot.gameType = GameType::PRO_MODE;
     slot.isAutoSave = true;
+    slot.gameTime = 12.5f;
     slot.lastModification = system_clock::time_point(std::chrono::seconds(1798372800)) +
                             std::chrono::microseconds(250000);
     std::string text = SlotJson::write(slot);
     EXPECT_TRUE(std::regex_match(
-        text, std::regex(
-                  R"(\{"visualName":"Año 1","filename":"abc","saveData":null,)"
-                  R"("lastModification":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.25[+-]\d\d:\d\d",)"
-                  R"("pawnName":"Alex","gameType":5,"currentStepLiteral":"","isAutoSave":true\})")))
+        text,
+        std::regex(R"(\{"visualName":"Año 1","filename":"abc","saveData":null,)"
+                   R"("lastModification":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.25[+-]\d\d:\d\d",)"
+                   R"("pawnName":"Alex","gameType":5,"currentStepLiteral":"","isAutoSave":true,)"
+                   R"("gameTime":12.5\})")))
         << text;
     auto back = SlotJson::readSlot(text);
     ASSERT_TRUE(back);
@@ -899,6 +907,19 @@ TEST(SaveSlotJson, RecordIsCompactInMemberOrderAndReadsBack) {
     EXPECT_EQ(back->gameType, GameType::PRO_MODE);
     EXPECT_TRUE(back->isAutoSave);
     EXPECT_EQ(back->visualName, "Año 1");
+    EXPECT_EQ(back->gameTime, 12.5f);
+}
+
+// A record written before the game's clock was kept, or with a clock that is no game's, has no
+// game time: the title tells it by the file's time.
+TEST(SaveSlotJson, AGameTimeThatIsNoGamesReadsAsUnknown) {
+    for (const char* time :
+         {"", R"(,"gameTime":"3")", R"(,"gameTime":-2)", R"(,"gameTime":1e300)"}) {
+        SCOPED_TRACE(time);
+        auto back = SlotJson::readSlot(std::string(R"({"pawnName":"Alex")") + time + "}");
+        ASSERT_TRUE(back);
+        EXPECT_LT(back->gameTime, 0);
+    }
 }
 
 TEST(SaveSlotJson, TimesWithOffsetsAndFractions) {

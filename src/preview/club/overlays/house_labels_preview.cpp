@@ -93,4 +93,22 @@ bool enterLabelsPreviewHouse(engine::Runtime& runtime) {
     return true;
 }
 
+bool settlePreviewHouse(engine::Runtime& runtime) {
+    club::PlayerControllerCEO* controller = manager();
+    if (!controller) return false;
+    // Taking the day up again shows what waits for it, a frame or more later.
+    controller->ManageEvent(std::make_shared<core::StopTaskEvent>());
+    int idleFrames = 0;
+    for (int i = 0; i < kMaxHouseFrames && idleFrames < kSettleFrames; ++i) {
+        runtime.frame();
+        controller = manager();
+        if (!controller) return false;
+        answerHoldingScreens(*controller);
+        idleFrames = controller->CurrentStateName() == "CEO_Idle" ? idleFrames + 1 : 0;
+    }
+    if (idleFrames >= kSettleFrames) return true;
+    engine::Log::error("The house's day did not come back to the manager");
+    return false;
+}
+
 }  // namespace vantaro

@@ -14,4 +14,8 @@ namespace vantaro {
 // does not come.
 bool enterLabelsPreviewHouse(engine::Runtime& runtime);
 
+// The house's day taken up again and handed back to the manager: what waits for it (the season's
+// start) read and left. Whether the day came back.
+bool settlePreviewHouse(engine::Runtime& runtime);
+
 }  // namespace vantaro

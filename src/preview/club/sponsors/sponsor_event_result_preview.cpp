@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "base/ui/gui_type.h"
+#include "club/flow/ceo_state_season_start.h"
+#include "club/game_mode_ceo_team.h"
 #include "core/screens/screen_service.h"
 #include "core/screens/sponsor_requests.h"
 #include "core/time/schedule_manager.h"
@@ -42,6 +44,9 @@ DB::CCeo_Sponsor_EventPtr eventToShow() {
 }
 
 void openEventResult(ui::GameMode_GUIManager&, const layout::ScreenType& type) {
+    // The team's energy as the season's start leaves it: the event spends from it.
+    if (club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get())
+        team->setTeamEnergy(club::CEOState_SeasonStart::kStartEnergy);
     if (auto event = eventToShow())
         core::screens().open(core::SponsorEventResultRequest{event, 0});
     else

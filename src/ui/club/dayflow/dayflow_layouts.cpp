@@ -438,8 +438,9 @@ auto tipPanel() {
         .with<TipObject>();
 }
 
+// It stands beside the element it is placed on, over the edge of that element's panel.
 Node tutorialTipLayout() {
-    return tipPanel().anchor(Edge::Center).with<TutorialTipPlacement>();
+    return Overhangs(tipPanel().anchor(Edge::Center).with<TutorialTipPlacement>());
 }
 
 // The tips that stand beside the element they are placed on.

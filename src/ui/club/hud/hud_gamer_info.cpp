@@ -81,7 +81,11 @@ void UICEOHUD_GamerInfo::Init(int gamerId) {
     if (state && mood == MoodState::Normal)
         state->special_mood_locale =
             DB::DbString(LocaleManager::getLiteral("_ui_gamer_state_solution_onfire"));
-    widgets::setLabel(localeText.get(), state ? state->special_mood_locale.str() : "");
+    // A mood set without words of its own (tired, sick, sad) is told by the mood's description.
+    std::string caption = state ? state->special_mood_locale.str() : std::string();
+    if (caption.empty())
+        caption = house::CEOTeamMember::GetMoodDescription(member->GamerDataCEO->Mood_State.str());
+    widgets::setLabel(localeText.get(), caption);
 
     if (infoGamerButton) {
         infoGamerButton->onClick.removeAllListeners();

@@ -258,7 +258,7 @@ Node hudLayout() {
                                Column("Manager Corner",
                                       {Node(ceoMailsLayout().bind(&Hud::ceoMailsBox)),
                                        mailAlertLayout(), bonusPanelLayout().bind(&Hud::bonusPanel),
-                                       teamCompetitionsLayout(2)})
+                                       teamCompetitionsLayout(2).bind(&Hud::competitionsBox)})
                                    .spacing(12),
                                Space().flex(0, 1),
                                Stack("Cookie Toasts", {cookiesPanelLayout().bind(&Hud::cookies)}),

@@ -116,6 +116,7 @@ WidgetPart<Member> teamMemberLayout() {
                     .name("Gamer")
                     .unlocalized()
                     .size(72, 72)
+                    .padding(4)
                     .contains({
                         Image("Avatar").size(64, 64).bind(&Member::avatarImage),
                         StartsHidden(Stack("Task", {Image("Task Icon")
@@ -245,8 +246,7 @@ auto gamerInfoPopupSlots() {
                     {
                         std::move(card),
                         Column("Points", {Label("_ui_hud_gamer_info_points").font(16),
-                                          popupText("Skill Points", 22).bind(&Popup::skillPoints),
-                                          popupText("Hero Points", 22).bind(&Popup::heroPoints)})
+                                          popupText("Skill Points", 22).bind(&Popup::skillPoints)})
                             .width(90),
                         Button("_ui_hud_gamer_info_open")
                             .name("Info")

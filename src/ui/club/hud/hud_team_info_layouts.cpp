@@ -28,9 +28,9 @@ WidgetPart<Info> teamInfoLayout(bool rival) {
             Row("Initiative",
                 {Label("_ui_hud_team_info_initiative").font(16).color(palette::muted),
                  displayBar(
-                     Meter("Initiative Bar").height(10).flex(1, 0).bind(&Info::iniciativeSlider), 0,
-                     100),
-                 Value("Initiative Value", 16).width(60).bind(&Info::iniciativeValue)})
+                     Meter("Initiative Bar").size(40, 10).flex(1, 0).bind(&Info::iniciativeSlider),
+                     0, 100),
+                 Value("Initiative Value", 16).width(40).bind(&Info::iniciativeValue)})
                 .spacing(6));
     return Row(rival ? "Rival Team" : "My Team",
                {

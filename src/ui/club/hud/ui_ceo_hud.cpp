@@ -247,6 +247,8 @@ void UICEOHUD::InitTeam() {
     if (sponsorPanel && leagues) sponsorPanel->Init();
     showBox(leaguePanel, leagues);
     if (leaguePanel && leagues) leaguePanel->Init();
+    showBox(competitionsBox, leagues);
+    if (competitionsBox && leagues) competitionsBox->Init(myTeam());
     if (pressetsParent) {
         showBox(pressetsParent, unlocked(Block::HUD_PRESSET_INICIATIVE));
         pressetsParent->Init();

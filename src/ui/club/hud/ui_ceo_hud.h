@@ -37,6 +37,7 @@ namespace ui {
 
 class UICEOHUD_CEOMails;
 class UICEOHUD_TeamInfo;
+class UICEOHUD_TeamCompetitionsBox;
 class UICEOHUD_BonusPanel;
 class UICEOHUDNextMatchInfo;
 class UICEOHUD_Notifications;
@@ -84,6 +85,7 @@ class UICEOHUD : public UIScreenBase {
     engine::Ref<UICEOHUD_CEOMails> ceoMailsBox;
     engine::Ref<UICEOHUD_Money> moneyBox;
     engine::Ref<UICEOHUD_TeamInfo> teamInfoBox;
+    engine::Ref<UICEOHUD_TeamCompetitionsBox> competitionsBox;
     engine::Ref<UICEOHUD_Followers> followersBox;
     engine::Ref<UICEOHUD_BonusPanel> bonusPanel;
     engine::Ref<UICEOHUD_LeagueInfo> leaguePanel;

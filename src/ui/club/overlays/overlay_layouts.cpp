@@ -80,6 +80,11 @@ Node marker(const char* name, const char* key, engine::Color color,
                             .bind(field));
 }
 
+// A mark of the filling bar's run, drawn dark over the bar.
+Node arrowMark(const char* name) {
+    return Image(name).size(10, 10).color(palette::panel).bind(&Widget::fillingArrows);
+}
+
 Node barStack(bool arrows) {
     std::vector<Node> layers{
         Image("Track").size(160, 14).color(palette::track),
@@ -93,11 +98,11 @@ Node barStack(bool arrows) {
     };
     if (arrows)
         layers.push_back(
-            StartsHidden(Row("Arrows", {Image("Arrow 1").size(10, 10).bind(&Widget::fillingArrows),
-                                        Image("Arrow 2").size(10, 10).bind(&Widget::fillingArrows),
-                                        Image("Arrow 3").size(10, 10).bind(&Widget::fillingArrows)})
-                             .spacing(6)
-                             .anchor(Edge::Center)));
+            // Three marks running over the bar while it fills.
+            StartsHidden(
+                Row("Arrows", {arrowMark("Arrow 1"), arrowMark("Arrow 2"), arrowMark("Arrow 3")})
+                    .spacing(6)
+                    .anchor(Edge::Center)));
     return Stack("Bar", std::move(layers)).size(160, 14);
 }
 

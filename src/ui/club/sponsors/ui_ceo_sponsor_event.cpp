@@ -18,10 +18,12 @@
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
 #include "ui/club/overlays/team_task_screens.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widget_setters.h"
+#include "ui/toolkit/palette.h"
 
 namespace ui {
 
@@ -235,6 +237,13 @@ void UICEOSponsorEventResult::fillRelation() {
     }
     if (eventRelationshipTextIncrease) eventRelationshipTextIncrease->color = colour;
     if (eventRelationshipSliderImage) eventRelationshipSliderImage->color = colour;
+    // The relation the bar starts from is red only where the sponsor calls it bad.
+    const float base = assisted ? relation : relation - change;
+    if (engine::ui::Slider* bar = eventRelationshipSliderBase.get(); bar && bar->fillRect)
+        if (auto* fill = bar->fillRect->gameObject().getComponent<engine::ui::Image>())
+            fill->color = base <= static_cast<float>(DB::CCeo_List_SponsorsDAO::BAD_RELATION_LIMIT)
+                              ? colorOrClear("negative_result")
+                              : toolkit::palette::muted;
 
     setShown(currentRelationGoodTextGO, false);
     setShown(currentRelationBadTextGO, false);

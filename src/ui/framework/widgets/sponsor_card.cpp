@@ -10,6 +10,7 @@
 #include "data/league/kyn_league_type.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/utf8_case.h"
 #include "input/input_event_manager.h"
 #include "ui/console/console_pad_box.h"
@@ -239,6 +240,12 @@ void UICEOCommonSponsor::fillState(const DB::CCeo_Sponsor_State& state) {
     if (relationslider) {
         relationslider->setRange(0, 100);
         relationslider->setValueWithoutNotify(state.team_relation);
+        // Red only where the sponsor calls the relation bad.
+        const bool bad = state.team_relation <=
+                         static_cast<float>(DB::CCeo_List_SponsorsDAO::BAD_RELATION_LIMIT);
+        if (engine::ui::RectTransform* fill = relationslider->fillRect.get())
+            if (auto* image = fill->gameObject().getComponent<engine::ui::Image>())
+                image->color = guiColor(bad ? "negative_result" : "positive_result");
     }
     if (relationshipWeekDifferenceText) {
         int change = state.this_week_relationship_difference;

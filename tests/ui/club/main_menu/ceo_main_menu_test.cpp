@@ -14,6 +14,7 @@
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
 #include "data/world/init_teams.h"
@@ -636,6 +637,14 @@ TEST_F(CeoMainMenuTest, ThePanelMenuReusesItsBoxesAndNeedsARealAutoSaveToContinu
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(boxes[i]->gameObject().activeSelf(), i < 3) << i;
     EXPECT_EQ(boxes[2]->slotText->text(), "Slot 3");
+    // An unnamed save is told by its player and the game's date, not the file's.
+    SaveGameSlotData unnamed;
+    unnamed.pawnName = "Alex";
+    unnamed.gameTime = 40.25f;
+    boxes[0]->Init(menu->menuNewGame.get(), unnamed);
+    EXPECT_EQ(boxes[0]->slotText->text(),
+              "Alex " + core::LocaleManager::formatDateLong(
+                            core::ScheduleManager::GetTimeToDate(unnamed.gameTime)));
     // A record with an empty file name continues nothing.
     menu->menuNewGame->autoSaveSlotData = SaveGameSlotData{};
     menu->menuNewGame->OnContinueGame();

@@ -146,6 +146,23 @@ TEST_F(SponsorCardTest, WeeklyRelationChangeAndPrize) {
     EXPECT_EQ(card->objectiveText->text(), "") << "secondary cards leave the objective alone";
 }
 
+// The relation bar is red only from the bad relation down: 60 to 70 is a good relation.
+TEST_F(SponsorCardTest, RelationBarIsRedOnlyWhenTheRelationIsBad) {
+    placeClub(1);
+    auto state = contract(2, false, 4, 1);
+    auto* fill = card->relationslider->fillRect->gameObject().getComponent<engine::ui::Image>();
+    ASSERT_NE(fill, nullptr);
+    for (auto [relation, colour] :
+         {std::pair{0.0f, "negative_result"}, std::pair{30.0f, "negative_result"},
+          std::pair{31.0f, "positive_result"}, std::pair{65.0f, "positive_result"},
+          std::pair{100.0f, "positive_result"}}) {
+        SCOPED_TRACE(relation);
+        state->team_relation = relation;
+        card->Init(state);
+        EXPECT_EQ(fill->color, color(colour));
+    }
+}
+
 TEST_F(SponsorCardTest, TopThreeObjectiveInTheChallengerDivision) {
     struct Case {
         const char* division;
