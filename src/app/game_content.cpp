@@ -153,7 +153,7 @@
 #include "story/module_mother.h"
 #include "story/player/story_player_ports.h"
 #include "ui/club/hud/hud_camera_ports.h"
-#include "ui/club/match/info_match_port.h"
+#include "ui/club/match/info/info_match_port.h"
 #include "ui/club/match_result/result_screen_port.h"
 #include "ui/club/prematch/prematch_autoresolve_port.h"
 #include "ui/console/console_pad_box.h"

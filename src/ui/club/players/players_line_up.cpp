@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "house/ceo_team_member.h"
-#include "ui/club/match/info_match.h"
+#include "ui/club/match/info/info_match.h"
 #include "ui/club/players/players_draggable.h"
 #include "ui/club/players/players_level_up.h"
 #include "ui/framework/widget_setters.h"

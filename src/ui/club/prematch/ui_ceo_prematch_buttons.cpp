@@ -20,7 +20,7 @@
 #include "match/match_events.h"
 #include "match/match_records.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
-#include "ui/club/match/ban_heroes.h"
+#include "ui/club/match/bans/ban_heroes.h"
 #include "ui/club/prematch/prematch_autoresolve_port.h"
 #include "ui/console/console_pad_navigation.h"
 #include "ui/framework/canvas_loader.h"
