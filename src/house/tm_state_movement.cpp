@@ -2,12 +2,12 @@
 
 #include "base/events/event_manager.h"
 #include "base/util/extensions.h"
-#include "club/club_house_port.h"
 #include "club/game_mode_ceo.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
+#include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "house/action_anchors.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "club/club_house_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
 #include "house/action_anchors.h"
 #include "house/animation_events.h"

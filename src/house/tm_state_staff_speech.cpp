@@ -1,11 +1,11 @@
 #include "house/tm_state_staff_speech.h"
 
 #include "base/events/event_manager.h"
-#include "club/club_house_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/club/member_state.h"
+#include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
 #include "house/animation_events.h"
 #include "house/ceo_staff_member.h"

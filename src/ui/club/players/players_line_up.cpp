@@ -1,6 +1,5 @@
 #include "ui/club/players/players_line_up.h"
 
-#include "club/club_house_port.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
 #include "core/screens/screen_service.h"
@@ -8,6 +7,7 @@
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "house/ceo_team_member.h"
