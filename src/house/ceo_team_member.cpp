@@ -5,6 +5,7 @@
 
 #include "base/events/event_manager.h"
 #include "base/house/house_types.h"
+#include "characters/animation/animation_events.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
@@ -15,7 +16,6 @@
 #include "data/league/contracts.h"
 #include "engine/core/log.h"
 #include "engine/world/animator.h"
-#include "house/animation_events.h"
 #include "house/character_parts_port.h"
 #include "house/house_view_port.h"
 #include "house/member_animator_controllers.h"
