@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/house/house_types.h"
+#include "base/house/meeting_triggers.h"
 #include "house/action_anchors.h"
-#include "house/meeting_triggers.h"
 #include "house/member_animator_controllers.h"
 
 namespace house {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "base/house/meeting_triggers.h"
 #include "characters/animation/animation_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
@@ -11,7 +12,6 @@
 #include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
-#include "house/meeting_triggers.h"
 #include "house/member_events.h"
 #include "house/member_task_ports.h"
 #include "house/service_areas.h"
