@@ -13,6 +13,7 @@
 #include "core/player/player_controller_base.h"
 #include "data/hub/dao.h"
 #include "data/ports/character_parts_port.h"
+#include "data/ports/social_npc_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
@@ -21,7 +22,6 @@
 #include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"
 #include "house/social_npc_controller.h"
-#include "house/social_npc_ports.h"
 
 namespace {
 

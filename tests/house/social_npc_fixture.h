@@ -18,12 +18,12 @@
 #include "core/state/h_state_machine.h"
 #include "data/club/club_state_fixture.h"
 #include "data/ports/character_parts_port.h"
+#include "data/ports/social_npc_ports.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"
 #include "house/social_npc_controller.h"
-#include "house/social_npc_ports.h"
 #include "support/named_state.h"
 #include "support/stand_in.h"
 

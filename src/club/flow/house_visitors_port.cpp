@@ -10,6 +10,7 @@
 #include "core/camera/camera_setup.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "data/catalogs/special_characters.h"
+#include "data/ports/social_npc_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
@@ -20,7 +21,6 @@
 #include "house/plain_props.h"
 #include "house/service_areas.h"
 #include "house/social_npc_controller.h"
-#include "house/social_npc_ports.h"
 
 namespace club {
 namespace {
