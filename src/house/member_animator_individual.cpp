@@ -4,7 +4,7 @@
 
 #include "base/house/house_types.h"
 #include "base/house/meeting_triggers.h"
-#include "house/action_anchors.h"
+#include "characters/action_anchors.h"
 #include "house/member_animator_controllers.h"
 
 namespace house {

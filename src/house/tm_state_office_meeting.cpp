@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "base/house/meeting_triggers.h"
+#include "characters/action_anchors.h"
 #include "characters/animation/animation_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
-#include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "house/member_events.h"

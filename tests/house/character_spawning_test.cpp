@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/view/context_option_type.h"
+#include "characters/action_anchors.h"
 #include "characters/customizer.h"
 #include "characters/looks_content.h"
 #include "characters/npc/npc_locomotion_controller.h"
@@ -22,7 +23,6 @@
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/world/animator.h"
-#include "house/action_anchors.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"

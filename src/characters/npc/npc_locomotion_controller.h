@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/house/meeting_triggers.h"
+#include "characters/action_anchors.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "characters/pawn_prop_anchor.h"
-#include "house/action_anchors.h"
 
 namespace characters {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/action_anchors.h"
 #include "characters/npc/npc_locomotion_controller.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "club/game_mode_ceo.h"
@@ -14,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/gamer_npc_controller.h"

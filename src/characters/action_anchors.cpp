@@ -1,4 +1,4 @@
-#include "house/action_anchors.h"
+#include "characters/action_anchors.h"
 
 #include "engine/core/log.h"
 
