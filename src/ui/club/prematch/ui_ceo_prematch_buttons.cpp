@@ -5,12 +5,12 @@
 
 #include "base/events/event_manager.h"
 #include "base/ui/gui_type.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/ceo_state_play_match.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/sound/sound_manager.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/missions.h"
+#include "data/club/ceo_history_events.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/teams.h"

@@ -8,9 +8,9 @@
 
 #include "../../framework/screen_fixture.h"
 #include "base/util/enum_util.h"
-#include "club/ceo_history_events.h"
 #include "club/story_fixture.h"
 #include "data/catalogs/missions.h"
+#include "data/club/ceo_history_events.h"
 #include "engine/core/resources.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"

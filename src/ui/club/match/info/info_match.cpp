@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/tactics.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"

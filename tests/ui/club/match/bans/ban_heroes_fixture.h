@@ -8,7 +8,7 @@
 
 #include "../match_view_fixture.h"
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
+#include "data/club/ceo_history_events.h"
 #include "engine/ui/selectable.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_heroes_pre_selection.h"
