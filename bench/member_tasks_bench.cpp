@@ -6,10 +6,10 @@
 
 #include "../tests/club/flow/headless_club_days.h"
 #include "app/game_content.h"
+#include "characters/animation/animation_events.h"
 #include "club/ceo_timer_events.h"
 #include "engine/core/resets.h"
 #include "engine/world/animator.h"
-#include "house/animation_events.h"
 #include "house/ceo_team_member.h"
 #include "house/house_scenes.h"
 #include "house/team_task_events.h"

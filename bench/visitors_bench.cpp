@@ -12,16 +12,16 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "data/hub/dao.h"
+#include "data/ports/character_parts_port.h"
+#include "data/ports/social_npc_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "house/character_parts_port.h"
 #include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"
 #include "house/social_npc_controller.h"
-#include "house/social_npc_ports.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "match/kyn_match_ia_rival.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
-#include "ui/club/match/match_round_view.h"
-#include "ui/club/match/match_score_panel.h"
-#include "ui/club/match/match_simulator.h"
+#include "ui/club/match/simulator/match_round_view.h"
+#include "ui/club/match/simulator/match_score_panel.h"
+#include "ui/club/match/simulator/match_simulator.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/ports/port_slot.h"
+#include "characters/animation/animation_events.h"
 #include "characters/player_cloth.h"
 #include "data/characters/character_customizer_helper.h"
 #include "data/characters/character_types.h"
@@ -20,7 +21,6 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 #include "engine/render/material.h"
-#include "house/animation_events.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,7 @@
 
 #include "characters/customizer.h"
 #include "data/characters/character_bio.h"
-#include "house/character_parts_port.h"
+#include "data/ports/character_parts_port.h"
 #include "house/npc_controller.h"
 
 namespace house {

@@ -2,7 +2,7 @@
 
 // A visitor's looks as its looks builder holds them.
 
-#include "house/social_npc_ports.h"
+#include "data/ports/social_npc_ports.h"
 
 namespace characters {
 

@@ -1,7 +1,7 @@
 #include "club/club_portraits.h"
 
 #include "characters/photocall.h"
-#include "club/club_house_port.h"
+#include "data/ports/club_house_port.h"
 
 namespace club {
 

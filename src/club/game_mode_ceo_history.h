@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "base/club/ceo_events.h"
-#include "club/ceo_history_events.h"
 #include "data/catalogs/mission_types.h"
+#include "data/club/ceo_history_events.h"
 #include "data/hub/table_fwd.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"

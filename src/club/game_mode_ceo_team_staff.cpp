@@ -6,7 +6,6 @@
 
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
-#include "club/club_story_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
@@ -17,6 +16,7 @@
 #include "data/club/houses.h"
 #include "data/club/staff_state.h"
 #include "data/hub/dao.h"
+#include "data/ports/club_story_port.h"
 #include "data/store/challenges.h"
 #include "engine/core/log.h"
 

@@ -3,7 +3,6 @@
 
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
-#include "club/club_story_port.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/sound/sound_manager.h"
@@ -11,6 +10,7 @@
 #include "data/club/balance.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
+#include "data/ports/club_story_port.h"
 #include "engine/core/log.h"
 #include "match/kyn_next_match_info.h"
 

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "base/club/ceo_flow_events.h"
-#include "club/board_members_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
@@ -16,6 +15,7 @@
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
+#include "data/ports/board_members_port.h"
 #include "engine/core/log.h"
 
 namespace club {

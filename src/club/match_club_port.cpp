@@ -2,12 +2,12 @@
 
 #include "base/events/event_manager.h"
 #include "base/util/enum_util.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/ceo_state_tournament_idle.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "data/club/ceo_history_events.h"
 #include "data/league/teams.h"
 #include "house/ceo_team_member.h"
 

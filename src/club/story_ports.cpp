@@ -1,8 +1,8 @@
 #include "club/story_ports.h"
 
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
+#include "data/club/ceo_history_events.h"
 #include "engine/core/log.h"
 
 namespace club {

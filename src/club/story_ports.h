@@ -8,7 +8,7 @@
 #include "base/club/ceo_types.h"
 #include "base/ports/port_slot.h"
 #include "base/ui/gui_type_fwd.h"
-#include "club/club_story_port.h"
+#include "data/ports/club_story_port.h"
 
 namespace engine {
 class GameObject;

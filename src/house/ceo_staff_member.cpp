@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/events/event_manager.h"
+#include "characters/animation/animation_events.h"
 #include "core/scene/scene_loaded_event.h"
 #include "core/time/schedule_manager.h"
 #include "data/characters/character_bio.h"
@@ -14,7 +15,6 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator.h"
-#include "house/animation_events.h"
 #include "house/house_menus.h"
 #include "house/plain_props.h"
 #include "house/staff_ports.h"

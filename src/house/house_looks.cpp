@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "characters/action_anchors.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
 #include "engine/render/primitives.h"
 #include "engine/world/light.h"
 #include "engine/world/mesh_renderer.h"
-#include "house/action_anchors.h"
 #include "house/plain_props.h"
 #include "house/room_walls.h"
 #include "house/service_areas.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "house/social_npc_ports.h"
+#include "data/ports/social_npc_ports.h"
 
 namespace house {
 

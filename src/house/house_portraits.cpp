@@ -6,10 +6,10 @@
 #include "characters/customizer.h"
 #include "characters/photocall.h"
 #include "data/characters/character_bio.h"
+#include "data/ports/social_npc_ports.h"
 #include "house/ceo_staff_member.h"
 #include "house/member_presence_ports.h"
 #include "house/npc_controller.h"
-#include "house/social_npc_ports.h"
 #include "house/staff_ports.h"
 
 namespace house {

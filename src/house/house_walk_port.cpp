@@ -7,8 +7,8 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "core/player/walking_event.h"
+#include "data/ports/character_parts_port.h"
 #include "engine/core/log.h"
-#include "house/character_parts_port.h"
 #include "house/npc_controller.h"
 
 namespace house {

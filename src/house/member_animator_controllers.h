@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "characters/animation/animation_events.h"
 #include "characters/animation/animation_listener.h"
 #include "engine/world/animator_controller.h"
-#include "house/animation_events.h"
 
 namespace house {
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "base/house/house_types.h"
-#include "house/action_anchors.h"
-#include "house/meeting_triggers.h"
+#include "base/house/meeting_triggers.h"
+#include "characters/action_anchors.h"
 #include "house/member_animator_controllers.h"
 
 namespace house {

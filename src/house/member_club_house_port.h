@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "club/club_house_port.h"
+#include "data/ports/club_house_port.h"
 
 namespace house {
 

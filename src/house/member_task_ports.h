@@ -8,8 +8,8 @@
 #include <string>
 
 #include "base/ports/port_slot.h"
+#include "characters/animation/animation_events.h"
 #include "engine/core/object.h"
-#include "house/animation_events.h"
 
 namespace house {
 

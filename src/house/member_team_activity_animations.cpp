@@ -1,6 +1,6 @@
 #include <string>
 
-#include "house/action_anchors.h"
+#include "characters/action_anchors.h"
 #include "house/member_animator_controllers.h"
 
 namespace house {

@@ -7,10 +7,10 @@
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "data/ports/character_parts_port.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/world/animator.h"
-#include "house/character_parts_port.h"
 #include "house/house_view_port.h"
 
 namespace house {

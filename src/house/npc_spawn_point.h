@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation/animation_events.h"
 #include "data/characters/character_types.h"
 #include "engine/core/object.h"
-#include "house/animation_events.h"
 #include "house/npc_controller.h"
 
 namespace engine {

@@ -8,12 +8,12 @@
 
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
+#include "data/ports/social_npc_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "house/plain_props.h"
 #include "house/social_npc_controller.h"
 #include "house/social_npc_events.h"
-#include "house/social_npc_ports.h"
 
 namespace house {
 

@@ -8,7 +8,7 @@
 
 #include "base/club/ceo_types.h"
 #include "base/house/house_types.h"
-#include "house/action_anchors.h"
+#include "characters/action_anchors.h"
 #include "house/task_areas.h"
 
 namespace club {

@@ -1,6 +1,6 @@
+#include "data/ports/social_npc_ports.h"
 #include "house/npc_bubble_holder.h"
 #include "house/social_npc_controller.h"
-#include "house/social_npc_ports.h"
 
 // The visitor's calls on its locomotion.
 

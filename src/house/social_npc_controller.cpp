@@ -7,6 +7,7 @@
 #include "core/game_mode/game_mode_base.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
+#include "data/ports/social_npc_ports.h"
 #include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -14,7 +15,6 @@
 #include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"
 #include "house/social_npc_events.h"
-#include "house/social_npc_ports.h"
 
 namespace house {
 

@@ -6,13 +6,13 @@
 
 #include "characters/npc/npc_locomotion_controller.h"
 #include "characters/npc/social_npc_main_transform_copy.h"
+#include "data/ports/social_npc_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator_controller.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/npc_controller.h"
 #include "house/social_npc_controller.h"
-#include "house/social_npc_ports.h"
 #include "house/spawner_ports.h"
 
 namespace house {

@@ -7,11 +7,11 @@
 #include "data/characters/character_aspect.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
+#include "data/ports/social_npc_ports.h"
 #include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "house/house_view_port.h"
 #include "house/social_npc_controller.h"
-#include "house/social_npc_ports.h"
 
 // The visitor's click menu and the storing of a generated character.
 

@@ -2,7 +2,7 @@
 
 // The club's board members are the current scene's financial advisers.
 
-#include "club/board_members_port.h"
+#include "data/ports/board_members_port.h"
 
 namespace house {
 

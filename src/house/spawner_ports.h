@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "base/ports/port_slot.h"
+#include "data/ports/social_npc_ports.h"
 #include "house/member_body_ports.h"
-#include "house/social_npc_ports.h"
 
 namespace engine {
 class GameObject;

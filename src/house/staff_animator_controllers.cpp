@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "house/action_anchors.h"
+#include "characters/action_anchors.h"
 #include "house/member_animator_controllers.h"
 #include "house/staff_state_speech.h"
 #include "house/staff_state_team_sleep.h"

@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "characters/animation/animation_events.h"
 #include "core/state/base_state.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
-#include "house/animation_events.h"
 
 namespace engine {
 class Animator;

@@ -1,9 +1,9 @@
 #include "house/staff_state_working_idle.h"
 
+#include "characters/action_anchors.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/game_mode_ceo.h"
 #include "engine/core/log.h"
-#include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
 #include "house/member_events.h"
 #include "house/member_task_ports.h"

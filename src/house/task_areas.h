@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "base/club/ceo_types.h"
+#include "characters/action_anchors.h"
 #include "club/game_mode_ceo_timer.h"
 #include "data/catalogs/mission_types.h"
 #include "data/hub/table_fwd.h"
 #include "engine/core/delayed_calls.h"
 #include "engine/core/routine.h"
-#include "house/action_anchors.h"
 #include "house/game_prop_area_base.h"
 
 namespace engine {

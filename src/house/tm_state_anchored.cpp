@@ -1,8 +1,8 @@
 #include "house/tm_state_anchored.h"
 
 #include "base/events/event_manager.h"
-#include "house/action_anchors.h"
-#include "house/animation_events.h"
+#include "characters/action_anchors.h"
+#include "characters/animation/animation_events.h"
 #include "house/ceo_team_member.h"
 #include "house/game_prop_area_base.h"
 #include "house/member_events.h"

@@ -1,13 +1,13 @@
 #include "house/tm_state_discussion.h"
 
-#include "club/club_house_port.h"
+#include "base/house/meeting_triggers.h"
+#include "characters/action_anchors.h"
+#include "characters/animation/animation_events.h"
 #include "club/game_mode_ceo.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
-#include "house/action_anchors.h"
-#include "house/animation_events.h"
 #include "house/ceo_team_member.h"
-#include "house/meeting_triggers.h"
 #include "house/member_task_ports.h"
 #include "house/service_areas.h"
 

@@ -3,11 +3,11 @@
 #include <typeinfo>
 
 #include "base/events/event_manager.h"
+#include "characters/animation/animation_events.h"
 #include "core/scene/scene_loaded_event.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
-#include "house/animation_events.h"
 #include "house/ceo_team_member.h"
 #include "house/house_outing.h"
 #include "house/member_events.h"

@@ -1,8 +1,8 @@
 #include "house/tm_state_idle.h"
 
 #include "base/events/event_manager.h"
-#include "club/club_house_port.h"
-#include "house/animation_events.h"
+#include "characters/animation/animation_events.h"
+#include "data/ports/club_house_port.h"
 #include "house/ceo_team_member.h"
 #include "house/member_events.h"
 #include "house/member_task_ports.h"

@@ -5,12 +5,12 @@
 
 #include "assets/ts_resources_catalog.h"
 #include "base/events/event_manager.h"
+#include "characters/animation/animation_events.h"
 #include "club/game_mode_ceo.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/characters/character_bio.h"
 #include "data/club/member_state.h"
 #include "engine/core/log.h"
-#include "house/animation_events.h"
 #include "house/ceo_team_member.h"
 #include "house/member_events.h"
 #include "house/member_individual_ports.h"

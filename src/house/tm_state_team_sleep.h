@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "house/animation_events.h"
+#include "characters/animation/animation_events.h"
 #include "house/tm_state_base.h"
 
 namespace house {

@@ -5,8 +5,6 @@
 #include <memory>
 
 #include "base/events/event_manager.h"
-#include "club/club_house_port.h"
-#include "club/club_story_port.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/events/time_events.h"
@@ -21,6 +19,8 @@
 #include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
 #include "data/hub/dao.h"
+#include "data/ports/club_house_port.h"
+#include "data/ports/club_story_port.h"
 #include "engine/core/log.h"
 #include "house/ceo_team_member.h"
 #include "house/member_events.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "characters/animation/animation_events.h"
 #include "data/hub/table_fwd.h"
-#include "house/animation_events.h"
 #include "house/tm_state_base.h"
 
 namespace core {

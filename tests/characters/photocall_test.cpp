@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "characters/photocall.h"
-#include "club/club_house_port.h"
 #include "club/club_portraits.h"
 #include "core/events/photocall_events.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/club_state_fixture.h"
 #include "data/league/teams.h"
+#include "data/ports/club_house_port.h"
 #include "engine/core/background_files.h"
 #include "engine/core/paths.h"
 #include "engine/world/animator.h"

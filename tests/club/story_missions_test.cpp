@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_history_events.h"
-#include "club/club_story_port.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/story_fixture.h"
 #include "core/ports/core_ports.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/missions.h"
+#include "data/club/ceo_history_events.h"
+#include "data/ports/club_story_port.h"
 #include "input/input_event_manager.h"
 
 using club::GameMode_CEOHistory;

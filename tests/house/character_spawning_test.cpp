@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/view/context_option_type.h"
+#include "characters/action_anchors.h"
 #include "characters/customizer.h"
 #include "characters/looks_content.h"
 #include "characters/npc/npc_locomotion_controller.h"
-#include "club/board_members_port.h"
 #include "club/flow/house_visitors_port.h"
 #include "club/market_world_port.h"
 #include "core/options/game_options.h"
@@ -19,10 +19,10 @@
 #include "data/characters/character_aspect.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
+#include "data/ports/board_members_port.h"
 #include "engine/core/log.h"
 #include "engine/core/resets.h"
 #include "engine/world/animator.h"
-#include "house/action_anchors.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/member_body_ports.h"
 #include "house/npc_bubble_holder.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/action_anchors.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/time/schedule_manager.h"
@@ -14,7 +15,6 @@
 #include "engine/navigation/nav_mesh.h"
 #include "engine/world/animator.h"
 #include "first_house_fixture.h"
-#include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
 #include "house/ceo_team_member.h"
 #include "house/member_events.h"

@@ -18,7 +18,7 @@
 #include "play_through/harness/play_driver.h"
 #include "ui/club/hud/hud_gamer_info.h"
 #include "ui/club/hud/hud_team_group.h"
-#include "ui/club/match/heroes_select.h"
+#include "ui/club/match/select/heroes_select.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"

@@ -1,8 +1,8 @@
 #include <memory>
 #include <string>
 
+#include "characters/action_anchors.h"
 #include "data/club/balance.h"
-#include "house/action_anchors.h"
 #include "house/team_task_state_fixture.h"
 #include "house/tm_state_idle.h"
 #include "house/tm_state_movement.h"

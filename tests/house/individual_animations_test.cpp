@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation/animation_events.h"
 #include "engine/world/animator.h"
-#include "house/animation_events.h"
 #include "house/member_animator_controllers.h"
 #include "house/member_fixture.h"
 #include "house/staff_animator_controllers.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation/animation_events.h"
 #include "club/game_mode_ceo_team.h"
 #include "data/club/staff_state.h"
-#include "house/animation_events.h"
 #include "house/ceo_staff_member.h"
 #include "house/house_scenes.h"
 #include "house/member_animator_controllers.h"

@@ -1,9 +1,9 @@
 #include <string>
 
+#include "characters/animation/animation_events.h"
 #include "characters/customizer.h"
 #include "data/characters/character_bio.h"
 #include "engine/world/animator.h"
-#include "house/animation_events.h"
 #include "house/member_animator_controllers.h"
 #include "house/member_fixture.h"
 

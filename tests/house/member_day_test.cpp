@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "characters/animation/animation_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/game_mode_ceo_timer.h"
 #include "engine/core/runtime.h"
-#include "house/animation_events.h"
 #include "house/house_scenes.h"
 #include "house/task_areas.h"
 #include "house/team_task_state_fixture.h"

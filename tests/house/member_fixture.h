@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
-#include "club/club_house_port.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/screens_under_test.h"
 #include "data/club/team_tasks.h"
+#include "data/ports/character_parts_port.h"
+#include "data/ports/club_house_port.h"
 #include "engine/world/animator.h"
 #include "house/ceo_team_member.h"
-#include "house/character_parts_port.h"
 #include "house/member_body_ports.h"
 #include "house/member_club_house_port.h"
 #include "house/member_states.h"

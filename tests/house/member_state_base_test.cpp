@@ -1,9 +1,9 @@
 #include <memory>
 #include <string>
 
+#include "characters/animation/animation_events.h"
 #include "core/events/time_events.h"
 #include "data/club/member_transform.h"
-#include "house/animation_events.h"
 #include "house/member_fixture.h"
 #include "support/stand_in.h"
 

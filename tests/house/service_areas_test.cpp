@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/events/event_manager.h"
+#include "characters/action_anchors.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "data/club/club_state_fixture.h"
 #include "engine/core/log.h"
-#include "house/action_anchors.h"
 #include "house/service_areas.h"
 
 using engine::GameObject;

@@ -9,8 +9,8 @@
 
 #include "core/game_mode/game_mode_base.h"
 #include "data/club/club_state_fixture.h"
+#include "data/ports/character_parts_port.h"
 #include "engine/core/runtime.h"
-#include "house/character_parts_port.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/npc_spawn_point.h"
 #include "house/social_npc_controller.h"

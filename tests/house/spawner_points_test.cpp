@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/scene/scene_loader.h"
+#include "data/ports/social_npc_ports.h"
 #include "engine/core/log.h"
 #include "house/house_scenes.h"
 #include "house/member_presence_ports.h"
-#include "house/social_npc_ports.h"
 #include "house/staff_ports.h"
 #include "spawner_fixture.h"
 

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "characters/action_anchors.h"
 #include "club/club_team_fixture.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator.h"
-#include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
 #include "house/house_areas.h"
 #include "house/member_animator_controllers.h"

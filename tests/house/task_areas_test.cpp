@@ -2,10 +2,10 @@
 
 #include "assets/ts_resources_catalog.h"
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/club_team_fixture.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/sound/sound_manager.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/structures.h"
 #include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"

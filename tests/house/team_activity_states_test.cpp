@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/action_anchors.h"
 #include "club/game_mode_ceo_timer.h"
 #include "core/state/h_state_machine.h"
 #include "data/catalogs/heroes.h"
@@ -10,7 +11,6 @@
 #include "data/catalogs/tactics.h"
 #include "data/club/sponsor_events.h"
 #include "data/club/stats_change_log.h"
-#include "house/action_anchors.h"
 #include "house/member_events.h"
 #include "house/member_presence_fixture.h"
 #include "house/plain_props.h"

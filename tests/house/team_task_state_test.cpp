@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
+#include "characters/action_anchors.h"
 #include "core/state/state_events.h"
 #include "data/club/team_tasks.h"
 #include "data/house/house_structure_events.h"
-#include "house/action_anchors.h"
 #include "house/member_events.h"
 #include "house/task_areas.h"
 #include "house/team_task_state_fixture.h"

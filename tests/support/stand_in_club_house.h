@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "club/club_house_port.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/ports/club_house_port.h"
 #include "support/stand_in.h"
 
 class StandInClubHouse : public club::ClubHousePort, public club::ClubTeamHooksPort {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "base/house/meeting_triggers.h"
+#include "characters/action_anchors.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "characters/pawn_prop_anchor.h"
-#include "house/action_anchors.h"
-#include "house/meeting_triggers.h"
 
 namespace characters {
 

@@ -16,12 +16,12 @@
 #include "base/events/game_event.h"
 #include "base/ui/gui_type.h"
 #include "base/util/enum_util.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
 #include "core/screens/held_screen_request.h"
 #include "data/catalogs/negotiation_types.h"
+#include "data/club/ceo_history_events.h"
 #include "data/hub/table_fwd.h"
 #include "match/match_enums.h"
 

@@ -6,7 +6,6 @@
 
 #include "base/club/ceo_types.h"
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/ceo_tutorial_manager.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/ceo_people_waiting_event.h"
@@ -27,6 +26,7 @@
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/balance.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/sponsor_events.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"

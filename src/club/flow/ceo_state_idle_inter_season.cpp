@@ -4,7 +4,6 @@
 
 #include "assets/ts_resources_catalog.h"
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_people_waiting_event.h"
 #include "club/flow/flow_ports.h"
@@ -24,6 +23,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/catalog_util.h"
+#include "data/club/ceo_history_events.h"
 #include "data/hub/dao.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"

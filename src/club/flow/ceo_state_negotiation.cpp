@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/visitor_ports.h"
@@ -18,6 +17,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/screens/gamer_requests.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/experience.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"

@@ -4,7 +4,6 @@
 
 #include "base/events/event_manager.h"
 #include "base/house/staff_events.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/visitor_ports.h"
 #include "club/game_mode_ceo_history.h"
@@ -12,6 +11,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "core/events/screen_events.h"
 #include "core/screens/dayflow_requests.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/league/mail_templates.h"

@@ -5,7 +5,6 @@
 #include <typeinfo>
 
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
@@ -19,6 +18,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/balance.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"

@@ -4,7 +4,6 @@
 
 #include "base/events/event_manager.h"
 #include "base/house/staff_events.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_history.h"
@@ -16,6 +15,7 @@
 #include "core/scene/scene_loaded_event.h"
 #include "core/scene/scene_loader.h"
 #include "core/screens/match_requests.h"
+#include "data/club/ceo_history_events.h"
 #include "data/league/competitions.h"
 
 namespace club {

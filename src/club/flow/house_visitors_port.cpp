@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/action_anchors.h"
 #include "characters/npc/npc_locomotion_controller.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "club/game_mode_ceo.h"
@@ -10,17 +11,16 @@
 #include "core/camera/camera_setup.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "data/catalogs/special_characters.h"
+#include "data/ports/social_npc_ports.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "house/action_anchors.h"
 #include "house/ceo_staff_member.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/gamer_npc_controller.h"
 #include "house/plain_props.h"
 #include "house/service_areas.h"
 #include "house/social_npc_controller.h"
-#include "house/social_npc_ports.h"
 
 namespace club {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/screen_request_handlers.h"
-#include "ui/layouts/screen_types.h"
+#include "ui/framework/screen_type.h"
 
 namespace ui {
 

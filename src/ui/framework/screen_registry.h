@@ -6,7 +6,7 @@
 
 #include "assets/resource_handle.h"
 #include "base/ui/gui_type_fwd.h"
-#include "ui/layouts/screen_types.h"
+#include "ui/framework/screen_type.h"
 
 namespace ui {
 

@@ -10,7 +10,6 @@
 
 #include "base/ports/port_slot.h"
 #include "club/ceo_startup_port.h"
-#include "club/club_house_port.h"
 #include "club/flow/flow_ports.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/new_game_ports.h"
@@ -18,6 +17,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/league_ports.h"
+#include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "house/ceo_staff_member.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "characters/animation/animation_events.h"
 #include "characters/pawn/pawn_fixture.h"
-#include "house/animation_events.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_states.h"
 #include "club/flow/flow_ports.h"
@@ -16,6 +15,7 @@
 #include "club/flow/screens_under_test.h"
 #include "core/events/screen_events.h"
 #include "data/catalogs/sponsor_catalogs.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/league/fixtures.h"

@@ -19,9 +19,9 @@
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_core_fixture.h"
 #include "core/game_mode/game_mode_base.h"
+#include "data/ports/character_parts_port.h"
 #include "engine/world/camera.h"
 #include "house/ceo_staff_member.h"
-#include "house/character_parts_port.h"
 #include "support/neutral_camera_rig.h"
 #include "support/stand_in.h"
 

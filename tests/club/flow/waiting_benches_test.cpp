@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "base/view/context_option_type.h"
+#include "characters/action_anchors.h"
 #include "characters/looks_content.h"
 #include "club/flow/house_visitors_port.h"
 #include "club/flow/visitors_fixture.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/physics/collider.h"
-#include "house/action_anchors.h"
 #include "house/game_mode_spawner_manager.h"
 #include "house/gamer_npc_controller.h"
 #include "house/house_scenes.h"

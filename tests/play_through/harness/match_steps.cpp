@@ -8,7 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/selectable.h"
-#include "ui/club/match/match_round_view.h"
+#include "ui/club/match/simulator/match_round_view.h"
 
 namespace play_through {
 

@@ -16,7 +16,7 @@
 #include "data/catalogs/gamer_data.h"
 #include "screen_fixture.h"
 #include "support/keeping_player.h"
-#include "ui/club/match/heroes_select.h"
+#include "ui/club/match/select/heroes_select.h"
 #include "ui/story/ui_dialogue.h"
 
 using core::GameMode_EventManager;

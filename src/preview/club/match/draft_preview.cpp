@@ -2,8 +2,8 @@
 
 #include "engine/core/runtime.h"
 #include "preview/preview_match.h"
-#include "ui/club/match/ban_heroes.h"
-#include "ui/club/match/heroes_picks.h"
+#include "ui/club/match/bans/ban_heroes.h"
+#include "ui/club/match/picks/heroes_picks.h"
 
 namespace vantaro {
 

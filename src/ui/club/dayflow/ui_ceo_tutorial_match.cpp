@@ -9,7 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/world/animator.h"
 #include "input/input_event_manager.h"
-#include "ui/club/match/match_simulator.h"
+#include "ui/club/match/simulator/match_simulator.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/console_ui_manager.h"
 #include "ui/framework/game_mode_gui_manager.h"

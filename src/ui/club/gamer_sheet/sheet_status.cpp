@@ -5,7 +5,6 @@
 
 #include "base/events/event_manager.h"
 #include "base/util/enum_util.h"
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
@@ -14,6 +13,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/player/player_controller_base.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/ceo_history_events.h"
 #include "engine/core/routine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"

@@ -3,9 +3,9 @@
 // The open club HUD answering the game's calls: the play and pause key, the night's speed
 // hand-back, the team refresh and the gamepad listeners.
 
-#include "club/club_house_port.h"
 #include "club/flow/night_ports.h"
 #include "core/ports/core_ports.h"
+#include "data/ports/club_house_port.h"
 #include "ui/club/dayflow/hud_pads_port.h"
 
 namespace ui {

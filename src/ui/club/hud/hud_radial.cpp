@@ -3,12 +3,12 @@
 #include <string_view>
 #include <vector>
 
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/missions.h"
+#include "data/club/ceo_history_events.h"
 #include "house/task_areas.h"
 #include "ui/club/hud/club_screen_requests.h"
 #include "ui/club/hud/hud_day_prompts.h"

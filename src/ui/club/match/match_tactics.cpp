@@ -5,7 +5,6 @@
 
 #include "base/club/ceo_types.h"
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/localization/locale_manager.h"
@@ -15,6 +14,7 @@
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/tactic_catalogs.h"
 #include "data/catalogs/tactics.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/staff_state.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"

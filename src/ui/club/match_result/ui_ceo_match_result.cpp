@@ -4,7 +4,6 @@
 
 #include "base/events/event_manager.h"
 #include "characters/photocall.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/ceo_state_idle.h"
 #include "club/game_mode_ceo.h"
@@ -20,6 +19,7 @@
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/sponsors.h"
 #include "data/characters/character_bio.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/sponsor_state.h"
 #include "data/hub/dao.h"
 #include "data/league/fixtures.h"

@@ -4,12 +4,12 @@
 
 #include "base/events/event_manager.h"
 #include "base/util/enum_util.h"
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "core/scene/scene_loader.h"
 #include "core/sound/sound_manager.h"
 #include "data/catalogs/missions.h"
+#include "data/club/ceo_history_events.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/ui/graphic.h"

@@ -1,7 +1,7 @@
 #include "ui/club/missions/ui_ceo_history_triggers.h"
 
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
+#include "data/club/ceo_history_events.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
 

@@ -5,7 +5,6 @@
 
 #include "base/events/event_manager.h"
 #include "base/util/enum_util.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/club_founding.h"
 #include "club/flow/create_team_extras.h"
@@ -20,6 +19,7 @@
 #include "data/catalogs/recruit_balance.h"
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/catalogs/sponsors.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"

@@ -2,10 +2,10 @@
 
 #include "base/events/event_manager.h"
 #include "base/util/enum_util.h"
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/negotiation_types.h"
+#include "data/club/ceo_history_events.h"
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "engine/core/log.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/screen_service.h"
@@ -11,6 +10,7 @@
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/heroes.h"
 #include "data/club/balance.h"
+#include "data/club/ceo_history_events.h"
 #include "data/hub/dao.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"

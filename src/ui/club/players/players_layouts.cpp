@@ -8,7 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
-#include "ui/club/match/info_match.h"
+#include "ui/club/match/info/info_match.h"
 #include "ui/club/players/players_draggable.h"
 #include "ui/club/players/players_heroes.h"
 #include "ui/club/players/players_level_up.h"

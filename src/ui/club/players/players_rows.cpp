@@ -4,11 +4,11 @@
 #include <string>
 
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/club/ceo_history_events.h"
 #include "data/league/teams.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"

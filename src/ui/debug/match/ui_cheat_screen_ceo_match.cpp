@@ -6,7 +6,7 @@
 #include "engine/core/runtime.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "ui/club/match/match_round_view.h"
+#include "ui/club/match/simulator/match_round_view.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/locale_text.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/world/animator.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
-#include "ui/club/match/match_simulator.h"
+#include "ui/club/match/simulator/match_simulator.h"
 #include "ui/framework/screen_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "base/club/ceo_gamer_events.h"
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "core/screens/gamer_requests.h"
 #include "core/screens/screen_service.h"
+#include "data/club/ceo_history_events.h"
 #include "gamer_sheet_fixture.h"
 
 namespace {

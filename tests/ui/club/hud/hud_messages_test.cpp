@@ -4,10 +4,10 @@
 
 #include "base/club/ceo_cookie_events.h"
 #include "base/club/ceo_team_events.h"
-#include "club/ceo_history_events.h"
 #include "club/club_team_fixture.h"
 #include "core/events/time_events.h"
 #include "data/characters/character_bio.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/league/mail_ports.h"

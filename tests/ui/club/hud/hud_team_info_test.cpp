@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "base/club/ceo_gamer_events.h"
-#include "club/ceo_history_events.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
 #include "data/catalogs/mission_types.h"
+#include "data/club/ceo_history_events.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/teams.h"

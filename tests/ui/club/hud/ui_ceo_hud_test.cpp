@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/club/ceo_events.h"
-#include "club/ceo_history_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_state_events.h"
@@ -13,6 +12,7 @@
 #include "core/localization/locale_manager.h"
 #include "core/player/task_speed_event.h"
 #include "core/time/schedule_manager.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/sponsor_events.h"
 #include "data/hub/dao.h"
 #include "data/league/fixtures.h"

@@ -2,7 +2,7 @@
 // stops following hovers once both its attackers are picked, and an unscouted rival's heroes.
 
 #include "ui/club/match/ban_heroes_map_lane.h"
-#include "ban_heroes_fixture.h"
+#include "bans/ban_heroes_fixture.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "core/localization/locale_manager.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
-#include "info_match_fixture.h"
+#include "info/info_match_fixture.h"
 #include "ui/club/match/ban_heroes_map_lane.h"
-#include "ui/club/match/info_match_points.h"
+#include "ui/club/match/info/info_match_points.h"
 #include "ui/club/match/match_tactics.h"
 #include "ui/framework/widgets/gamer_hero_chance.h"
 

@@ -15,8 +15,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "match/match_fixture.h"
-#include "ui/club/match/match_view_layouts.h"
 #include "ui/club/match/match_view_time.h"
+#include "ui/club/match/simulator/match_view_layouts.h"
 
 class MatchViewTest : public MatchTest {
   protected:

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "club/ceo_history_events.h"
 #include "club/story_fixture.h"
 #include "data/catalogs/missions.h"
+#include "data/club/ceo_history_events.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "club/ceo_history_events.h"
+#include "data/club/ceo_history_events.h"
 #include "data/club/member_state.h"
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "club/ceo_history_events.h"
 #include "data/catalogs/gamer_data.h"
+#include "data/club/ceo_history_events.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "players_fixture.h"

@@ -9,10 +9,10 @@
 
 #include "../match/match_view_fixture.h"
 #include "base/events/event_manager.h"
-#include "club/ceo_history_events.h"
 #include "club/flow/ceo_state_play_match.h"
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/missions.h"
+#include "data/club/ceo_history_events.h"
 #include "data/league/teams.h"
 #include "engine/ui/selectable.h"
 #include "match/ceo_match_data.h"

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "base/club/ceo_events.h"
-#include "club/ceo_history_events.h"
 #include "club/ceo_timer_events.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/missions.h"
+#include "data/club/ceo_history_events.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"

@@ -14,7 +14,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "input/input_event_manager.h"
-#include "ui/club/match/match_round_view.h"
+#include "ui/club/match/simulator/match_round_view.h"
 #include "ui/debug/match/cheat_dropdown_workaround.h"
 #include "ui/debug/match/ui_cheat_screen_ceo_match.h"
 #include "ui/framework/locale_text.h"
