@@ -400,6 +400,7 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_CONTEXTUAL_STAFF_INFO,
                                   T::CEO_FINANCES,
                                   T::CEO_FISIO,
+                                  T::CEO_NEWS_POPUP,
                                   T::CEO_SEASON_OBJECTIVES,
                                   T::CEO_SELECT_SPONSORS,
                                   T::CEO_SPONSOR_CHALLENGE,

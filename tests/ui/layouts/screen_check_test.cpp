@@ -285,8 +285,6 @@ constexpr StillFound kStillFound[] = {
      "Chance, Command _ui_common_lane_jungle_short/Kill Chance and more"},
     {"CEO_MATCH_SIMULATOR", Rule::PictureMissing,
      "Icons/Skill Icon 1, Icons/Skill Icon 2, Skill 1/Icon and more"},
-    {"CEO_NEWS_POPUP", Rule::ValueNotFilled, "Texts/Text, Texts/Title"},
-    {"CEO_NEWS_POPUP", Rule::PictureMissing, "News/Picture"},
     {"CEO_PLAYERS", Rule::PictureMissing,
      "Panel Card/Avatar, Portrait/Avatar, Portrait/Captain and more"},
     {"CEO_PRESEASON_CURRENT_LEAGUE", Rule::PictureMissing,

@@ -4,6 +4,7 @@
 
 #include "data/hub/dao.h"
 #include "data/league/news.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
 #include "input/input_event_manager.h"
 #include "league/kyn_news_generator.h"
@@ -60,8 +61,12 @@ void UICEONewsPopup::Open() {
 
 void UICEONewsPopup::ShowData() {
     int& pending = league::KYNNewsGenerator::CEOPendingNewsId;
-    if (auto item = DB::DAO::kyn_news_data->getByid(pending); item && newsBox)
-        newsBox->Init(item, kBoxColor);
+    if (auto item = DB::DAO::kyn_news_data->getByid(pending); item && newsBox) {
+        // The pop-up's white tints nothing: the box keeps the colour its layout gives it, where a
+        // plain white fill would put its light texts on white.
+        const auto* own = newsBox->gameObject().getComponent<engine::ui::Image>();
+        newsBox->Init(item, own ? own->color : kBoxColor);
+    }
     if (engine::ui::Button* button = showWebButton.get()) {
         button->onClick.removeAllListeners();
         button->onClick.addListener(this, &UICEONewsPopup::onClickShowWeb);

@@ -189,6 +189,10 @@ TEST_F(WebPages, ThePopupShowsThePendingItemOnceAndItsButtonOnlyCloses) {
         auto* popup = dynamic_cast<ui::UICEONewsPopup*>(loader ? loader->screen.get() : nullptr);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(text(popup->newsBox->titleText), c.title);
+        // The box keeps its own dark look under its light texts, not a white fill.
+        const auto* box = popup->newsBox->gameObject().getComponent<engine::ui::Image>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_NE(box->color, (engine::Color{1, 1, 1, 1}));
         EXPECT_EQ(league::KYNNewsGenerator::CEOPendingNewsId, 0);
         popup->showWebButton->press();
         engine::Runtime::get().runFrames(2);
