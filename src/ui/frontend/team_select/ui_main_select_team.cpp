@@ -74,12 +74,27 @@ void UIMainSelectTeam::Init() {
     } else {
         rebind(prevButton.get(), [this] { OnLeftTeam(); });
         rebind(nextButton.get(), [this] { OnRightTeam(); });
-        // Left and right switch teams (update): they do not also walk the focus.
-        for (engine::ui::Button* button : {prevButton.get(), nextButton.get(), acceptButton.get()})
-            if (button)
-                button->navigation = {engine::ui::Navigation::Mode::Explicit, {}, {}, {}, {}};
     }
     rebind(acceptButton.get(), [this] { onClickAccept(); });
+    navigationByKeys_.reset();
+}
+
+void UIMainSelectTeam::applyNavigation(bool byKeys) {
+    if (navigationByKeys_ == byKeys) return;
+    navigationByKeys_ = byKeys;
+    using engine::ui::Navigation;
+    using Target = engine::Ref<engine::ui::Selectable>;
+    // By keys, left and right switch teams (update): they do not also walk the focus, which goes
+    // down from an arrow to Accept and back up. The pad walks it freely: its bumpers switch.
+    const Target accept(acceptButton.get()), previous(prevButton.get());
+    const Navigation free{};
+    for (engine::ui::Button* arrow : {prevButton.get(), nextButton.get()})
+        if (arrow)
+            arrow->navigation =
+                byKeys ? Navigation{Navigation::Mode::Explicit, {}, accept, {}, {}} : free;
+    if (acceptButton)
+        acceptButton->navigation =
+            byKeys ? Navigation{Navigation::Mode::Explicit, previous, {}, {}, {}} : free;
 }
 
 void UIMainSelectTeam::changeTeam() {
@@ -147,7 +162,9 @@ void UIMainSelectTeam::listenToBumpers(bool on) {
 }
 
 void UIMainSelectTeam::update() {
-    if (teams.empty() || InputEventManager::IsGamePadControlled()) return;
+    const bool pad = InputEventManager::IsGamePadControlled();
+    applyNavigation(!pad);
+    if (teams.empty() || pad) return;
     // Only while the keys are on this choice (or on nothing), not on a screen opened over it.
     if (engine::ui::EventSystem* system = engine::ui::EventSystem::current())
         if (engine::GameObject* focused = system->currentSelectedGameObject();

@@ -4,6 +4,7 @@
 // logo and the render's line-up; accepting stores the team and hands back to the menu.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -54,6 +55,8 @@ class UIMainSelectTeam : public engine::Component {
 
   private:
     void listenToBumpers(bool on);
+    void applyNavigation(bool byKeys);
+    std::optional<bool> navigationByKeys_;
     bool listeningToBumpers_ = false;
 };
 
