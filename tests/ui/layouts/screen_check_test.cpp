@@ -293,10 +293,7 @@ constexpr StillFound kStillFound[] = {
     {"CEO_HUD_GAMER_INFO", Rule::ValueNotFilled,
      "Gamer/Nick, Gamer/Rating, Mood Bar/Mood and more"},
     {"CEO_HUD_GAMER_INFO", Rule::PictureMissing, "Mood Bar/Mood Icon, Mood Bar/Normal Icon"},
-    {"CEO_PRESEASON_CURRENT_LEAGUE", Rule::PictureMissing,
-     "Team 10/Shield, Team 11/Shield, Team 12/Shield"},
-    {"CEO_NPC_TEAM", Rule::PictureMissing,
-     "Gamer 2/Avatar, Gamer 3/Avatar, Gamer 4/Avatar and more"},
+    {"CEO_NPC_TEAM", Rule::PictureMissing, "Content/Header/Logo"},
     {"CEO_SELECT_TEAM", Rule::PictureMissing, "Objective/Objective Icon"},
     {"CEO_TUTORIAL", Rule::ValueNotFilled, "Card/Nick, Card/Rating, Clock/Date and more"},
     {"CEO_TUTORIAL", Rule::PictureMissing,
@@ -316,7 +313,7 @@ constexpr StillFound kStillFound[] = {
     {"CEO_WINPOWER", Rule::ValueNotFilled,
      "Level/Level, Mood/Mood, _ui_winpower_chemistry/Value and more"},
     {"CEO_TEAM_OFFER", Rule::ValueNotFilled, "UICEOTeamOffersTeamBox/Money"},
-    {"CEO_TEAM_OFFER", Rule::PictureMissing, "Objective/Objective Icon, Team/Logo"},
+    {"CEO_TEAM_OFFER", Rule::PictureMissing, "Objective/Objective Icon"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
 };
 
