@@ -374,6 +374,7 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_MOVEHOUSE,
                                   T::CEO_TEAM_TRAINING,
                                   T::CEO_WINPOWER,
+                                  T::CEO_NPC_TEAM,
                                   T::CHEATS_CEO_STATUS};
     return club.count(type) > 0;
 }

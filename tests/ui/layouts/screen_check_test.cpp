@@ -293,7 +293,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_HUD_GAMER_INFO", Rule::ValueNotFilled,
      "Gamer/Nick, Gamer/Rating, Mood Bar/Mood and more"},
     {"CEO_HUD_GAMER_INFO", Rule::PictureMissing, "Mood Bar/Mood Icon, Mood Bar/Normal Icon"},
-    {"CEO_NPC_TEAM", Rule::PictureMissing, "Content/Header/Logo"},
     {"CEO_SELECT_TEAM", Rule::PictureMissing, "Objective/Objective Icon"},
     {"CEO_TUTORIAL", Rule::ValueNotFilled, "Card/Nick, Card/Rating, Clock/Date and more"},
     {"CEO_TUTORIAL", Rule::PictureMissing,
