@@ -375,6 +375,7 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_TEAM_TRAINING,
                                   T::CEO_WINPOWER,
                                   T::CEO_NPC_TEAM,
+                                  T::CEO_WEB,
                                   T::CHEATS_CEO_STATUS};
     return club.count(type) > 0;
 }

@@ -303,7 +303,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_TUTORIAL_BLACK", Rule::PictureMissing,
      "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
     {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
-    {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
     {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::ValueNotFilled,
      "Ban/Ban Left, Captain Talent/Talent, Captain Talent/Talent Description and more"},
     {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::PictureMissing,

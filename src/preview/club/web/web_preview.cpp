@@ -35,7 +35,8 @@ constexpr int kWins[kTeams] = {8, 11, 10, 9, 7, 6, 5, 5, 4, 3, 2, 1};
 }  // namespace
 
 void fillWebPreview(engine::Runtime& runtime) {
-    savePreviewLeague({kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames});
+    savePreviewLeague(
+        {kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames, true});
     if (auto* web = runtime.findObjectOfType<ui::UICEOWeb>(true)) web->openLeague(kLeague);
 }
 
