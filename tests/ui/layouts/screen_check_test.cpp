@@ -269,7 +269,6 @@ struct StillFound {
 
 constexpr StillFound kStillFound[] = {
     {"CEO_3DTASKS", Rule::PictureMissing, "Arrows/Arrow 1, Arrows/Arrow 2, Arrows/Arrow 3"},
-    {"CEO_CALENDAR", Rule::PictureMissing, "Rival/Rival Logo"},
     {"CEO_CREATE_TEAM_PLAYERS", Rule::ValueNotFilled,
      "Ban/Ban Left, Captain Talent/Talent, Captain Talent/Talent Description and more"},
     {"CEO_CREATE_TEAM_PLAYERS", Rule::PictureMissing,
