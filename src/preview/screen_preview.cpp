@@ -374,6 +374,8 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_MOVEHOUSE,
                                   T::CEO_TEAM_TRAINING,
                                   T::CEO_WINPOWER,
+                                  T::CEO_CREATE_TEAM_PLAYERS,
+                                  T::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC,
                                   T::CEO_NPC_TEAM,
                                   T::CEO_WEB,
                                   T::CHEATS_CEO_STATUS};

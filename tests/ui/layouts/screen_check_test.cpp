@@ -269,10 +269,6 @@ struct StillFound {
 
 constexpr StillFound kStillFound[] = {
     {"CEO_3DTASKS", Rule::PictureMissing, "Arrows/Arrow 1, Arrows/Arrow 2, Arrows/Arrow 3"},
-    {"CEO_CREATE_TEAM_PLAYERS", Rule::ValueNotFilled,
-     "Ban/Ban Left, Captain Talent/Talent, Captain Talent/Talent Description and more"},
-    {"CEO_CREATE_TEAM_PLAYERS", Rule::PictureMissing,
-     "Ban/Ban Icon, Injury/Injury Icon, Mood/Mood Icon and more"},
     {"CEO_GAMEOVER", Rule::ValueNotFilled, "Team/Team Name"},
     {"HUD_CEO", Rule::ValueNotFilled, "Card/Nick, Card/Rating, Clock/Date and more"},
     {"HUD_CEO", Rule::PictureMissing, "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
@@ -302,10 +298,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_TUTORIAL_BLACK", Rule::PictureMissing,
      "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
     {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
-    {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::ValueNotFilled,
-     "Ban/Ban Left, Captain Talent/Talent, Captain Talent/Talent Description and more"},
-    {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::PictureMissing,
-     "Ban/Ban Icon, Injury/Injury Icon, Mood/Mood Icon and more"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
     {"CEO_WINPOWER", Rule::ValueNotFilled,
      "Level/Level, Mood/Mood, _ui_winpower_chemistry/Value and more"},
