@@ -275,7 +275,6 @@ constexpr StillFound kStillFound[] = {
     {"HUD_CEO_INTERSEASON", Rule::ValueNotFilled, "Milestone/Description"},
     {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
      "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
-    {"CEO_INFO_CEO", Rule::PictureMissing, "Team/Country, Team/Emblem"},
     {"CEO_FINANCES_ADVISE", Rule::ValueNotFilled, "Body/Message, Body/Subject, Team/Team Name"},
     {"CEO_MARKET", Rule::PictureMissing, "Country/Selected Image"},
     {"CEO_MATCH_SIMULATOR", Rule::ValueNotFilled,
