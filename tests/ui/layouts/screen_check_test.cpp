@@ -276,7 +276,6 @@ constexpr StillFound kStillFound[] = {
     {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
      "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
     {"CEO_FINANCES_ADVISE", Rule::ValueNotFilled, "Body/Message, Body/Subject, Team/Team Name"},
-    {"CEO_MARKET", Rule::PictureMissing, "Country/Selected Image"},
     {"CEO_MATCH_SIMULATOR", Rule::ValueNotFilled,
      "Command _ui_common_lane_bot_short/Kill Chance, Command _ui_common_lane_bot_short/Survival "
      "Chance, Command _ui_common_lane_jungle_short/Kill Chance and more"},
