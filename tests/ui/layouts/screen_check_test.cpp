@@ -286,7 +286,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_HUD_GAMER_INFO", Rule::ValueNotFilled,
      "Gamer/Nick, Gamer/Rating, Mood Bar/Mood and more"},
     {"CEO_HUD_GAMER_INFO", Rule::PictureMissing, "Mood Bar/Mood Icon, Mood Bar/Normal Icon"},
-    {"CEO_SELECT_TEAM", Rule::PictureMissing, "Objective/Objective Icon"},
     {"CEO_TUTORIAL", Rule::ValueNotFilled, "Card/Nick, Card/Rating, Clock/Date and more"},
     {"CEO_TUTORIAL", Rule::PictureMissing,
      "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
@@ -299,8 +298,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
     {"CEO_WINPOWER", Rule::ValueNotFilled,
      "Level/Level, Mood/Mood, _ui_winpower_chemistry/Value and more"},
-    {"CEO_TEAM_OFFER", Rule::ValueNotFilled, "UICEOTeamOffersTeamBox/Money"},
-    {"CEO_TEAM_OFFER", Rule::PictureMissing, "Objective/Objective Icon"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
 };
 
