@@ -296,8 +296,6 @@ constexpr StillFound kStillFound[] = {
      "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
     {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
-    {"CEO_WINPOWER", Rule::ValueNotFilled,
-     "Level/Level, Mood/Mood, _ui_winpower_chemistry/Value and more"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
 };
 
