@@ -212,8 +212,9 @@ Node rowsPage(const char* name, Node (*row)(int)) {
     return Column(name, std::move(rows)).spacing(8).flex(1, 1);
 }
 
+// A tab wide enough for its longer Spanish name, with a clear gap before the next tab's box.
 Node tabToggle(const char* key, engine::Ref<engine::ui::Toggle> Screen::*field) {
-    return Toggle(key).height(44).width(220).bind(field);
+    return Toggle(key).height(44).width(250).bind(field);
 }
 
 constexpr engine::Color kClear{0, 0, 0, 0};
@@ -540,7 +541,7 @@ Node playersLayout() {
                            tabToggle("_ui_players_tab_heroes", &Screen::heroesToggle),
                            tabToggle("_ui_players_tab_positions", &Screen::positionsToggle),
                        })
-                       .spacing(8),
+                       .spacing(24),
                    Stack(
                        "Pages",
                        {
