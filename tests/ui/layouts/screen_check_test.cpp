@@ -254,6 +254,8 @@ const char* describe(Rule rule) {
             return "a part that takes presses no key reaches";
         case Rule::PanelsOverlap:
             return "two panels that overlap";
+        case Rule::WordBroken:
+            return "a word broken over two lines";
     }
     return "";
 }
@@ -343,7 +345,7 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
     for (Rule rule : {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing,
-                      Rule::FocusTooFaint, Rule::NoKeyReach})
+                      Rule::FocusTooFaint, Rule::NoKeyReach, Rule::WordBroken})
         if (const StillFound* line = stillFound(GetParam(), rule); line && !known.count(rule))
             ADD_FAILURE() << GetParam() << " no longer shows " << describe(rule) << " ("
                           << line->parts << "): remove its line from kStillFound";
