@@ -278,11 +278,6 @@ constexpr StillFound kStillFound[] = {
     {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
      "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
     {"CEO_FINANCES_ADVISE", Rule::ValueNotFilled, "Body/Message, Body/Subject, Team/Team Name"},
-    {"CEO_MATCH_SIMULATOR", Rule::ValueNotFilled,
-     "Command _ui_common_lane_bot_short/Kill Chance, Command _ui_common_lane_bot_short/Survival "
-     "Chance, Command _ui_common_lane_jungle_short/Kill Chance and more"},
-    {"CEO_MATCH_SIMULATOR", Rule::PictureMissing,
-     "Icons/Skill Icon 1, Icons/Skill Icon 2, Skill 1/Icon and more"},
     {"CEO_NEWS_POPUP", Rule::ValueNotFilled, "Texts/Text, Texts/Title"},
     {"CEO_NEWS_POPUP", Rule::PictureMissing, "News/Picture"},
     {"CEO_HUD_GAMER_INFO", Rule::ValueNotFilled,
