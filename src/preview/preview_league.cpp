@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/hub/dao.h"
@@ -25,6 +26,10 @@ void savePreviewSeasonLeague(int id, const char* type) {
 }
 
 int savedClubTeamId() {
+    // A career's club is the club mode's team; without the mode, the saved sheet's.
+    if (club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get())
+        if (team->TeamId() > 0 && DB::DAO::kyn_team_data->getByid(team->TeamId()))
+            return team->TeamId();
     auto sheet = DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet("mode_CEO_team_id");
     const int id = sheet ? static_cast<int>(sheet->Value) : 0;
     return id > 0 && DB::DAO::kyn_team_data->getByid(id) ? id : 0;
