@@ -377,7 +377,6 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_CREATE_TEAM_PLAYERS,
                                   T::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC,
                                   T::CEO_NPC_TEAM,
-                                  T::CEO_WEB,
                                   T::CEO_INFO_CEO,
                                   T::CHEATS_CEO_STATUS};
     return club.count(type) > 0;

@@ -292,6 +292,7 @@ constexpr StillFound kStillFound[] = {
     {"CEO_TUTORIAL_BLACK", Rule::PictureMissing,
      "Basic/Icon, Competition/League Icon, Gamer/Avatar and more"},
     {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
+    {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
 };

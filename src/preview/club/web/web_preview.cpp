@@ -35,8 +35,7 @@ constexpr int kWins[kTeams] = {8, 11, 10, 9, 7, 6, 5, 5, 4, 3, 2, 1};
 }  // namespace
 
 void fillWebPreview(engine::Runtime& runtime) {
-    savePreviewLeague(
-        {kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames, true});
+    savePreviewLeague({kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames});
     if (auto* web = runtime.findObjectOfType<ui::UICEOWeb>(true)) web->openLeague(kLeague);
 }
 
