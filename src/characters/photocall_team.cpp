@@ -1,4 +1,4 @@
-// The team photo rig: the stage, the request queue and its step-wise render routine.
+// The team photo rig: the stage, the request queue and the routine that serves it.
 
 #include "characters/photocall_team.h"
 
@@ -214,6 +214,7 @@ void PhotocallTeam::Reset() {
     PhotocallTeam* rig = instanceSlot();
     if (!rig) return;
     if (rig->routine_) rig->stopRoutine(rig->routine_);
+    ++rig->stops_;
     rig->routine_ = 0;
     rig->_generationQueue.clear();
     rig->_isWorking = false;
@@ -371,57 +372,65 @@ void PhotocallTeam::OnLogoGenerated(int idTeam, const engine::Texture& texture) 
 
 void PhotocallTeam::AddToGenerationQueue(PhotoQuery query) {
     _generationQueue.push_back(std::move(query));
-    if (_generationQueue.size() == 1 && !_isWorking) startNext();
+    if (!_isWorking) startNext();
 }
 
 void PhotocallTeam::startNext() {
     if (_generationQueue.empty()) return;
-    routine_ = startRoutine(render(_generationQueue.front()));
+    _isWorking = true;
+    routine_ = startRoutine(serve());
 }
 
-engine::Routine PhotocallTeam::render(PhotoQuery query) {
-    _isWorking = true;
+engine::Routine PhotocallTeam::serve() {
+    // The requests of a frame are served in the next one, a few pictures per frame.
+    const int stops = stops_;
     co_await engine::nextFrame();
+    int taken = 0;
+    while (!_generationQueue.empty()) {
+        if (taken == kPicturesPerFrame) {
+            co_await engine::nextFrame();
+            taken = 0;
+        }
+        PhotoQuery query = std::move(_generationQueue.front());
+        _generationQueue.pop_front();
+        take(query);
+        ++taken;
+        // A callback reset the rig: the queue and the busy flag are no longer this routine's.
+        if (stops_ != stops) co_return;
+    }
+    _isWorking = false;
+    routine_ = 0;
+}
 
+void PhotocallTeam::take(const PhotoQuery& query) {
     const bool shirt = query.kind == PhotoQuery::Kind::TShirt;
     engine::Ref<engine::Camera> camera = shirt ? photoCameraTShirt : photoCameraLogo;
     // The cameras are left as they were: a designer's live view goes on, and one that is
-    // not looked at does not go on drawing (a shirt shows the logo's target, drawn meanwhile).
+    // not looked at does not go on drawing.
     const bool shirtWasOn = photoCameraTShirt && photoCameraTShirt->enabled();
     const bool logoWasOn = photoCameraLogo && photoCameraLogo->enabled();
     setCamera(camera.get(), true);
-    co_await engine::nextFrame();
 
     if (query.kind == PhotoQuery::Kind::Logo && query.idTeam > 0) {
         ShowLogo({query.background, query.screen, query.icon, query.c1, query.c2, query.c3});
-        co_await engine::nextFrame();
     } else if (shirt && query.idTeam > 0) {
         ShowLogo(logoComposition(query.idTeam));
         ToggleLogoRoom(true);
-        co_await engine::nextFrame();
         SetTShirtType(query.tshirt);
         SetTShirtColor(0, query.c1);
         SetTShirtColor(1, query.c2);
         SetTShirtColor(2, query.c3);
         SetTshirtLogo(query.logo);
-        co_await engine::nextFrame();
-    } else {
-        co_await engine::nextFrame();
     }
 
-    // The camera draws into its target once, and the target is read back whole.
+    // The camera draws the stage as it stands into its target once, and the target is read
+    // back whole.
     auto picture = captureCamera(camera.get(), baseImageMesureX, baseImageMesureY);
     TeamSprite sprite = wholeSprite(picture, "team_" + std::to_string(query.idTeam));
-    if (query.textureCallback) query.textureCallback(query.idTeam, picture);
-    if (query.spriteCallback) query.spriteCallback(query.idTeam, sprite);
-    co_await engine::nextFrame();
-
     setCamera(photoCameraTShirt.get(), shirtWasOn);
     setCamera(photoCameraLogo.get(), logoWasOn);
-    _isWorking = false;
-    routine_ = 0;
-    if (!_generationQueue.empty()) _generationQueue.pop_front();
-    startNext();
+    if (query.textureCallback) query.textureCallback(query.idTeam, picture);
+    if (query.spriteCallback) query.spriteCallback(query.idTeam, sprite);
 }
 
 // ---- The rig's asset ----

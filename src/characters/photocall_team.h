@@ -1,7 +1,7 @@
 #pragma once
 
-// The team photo rig: renders a team's emblem and shirt from its look row, one request at a time
-// over several frames, stores them as PNG files per save game and serves the creator previews.
+// The team photo rig: renders a team's emblem and shirt from its look row, the requests of a frame
+// in the next one, stores them as PNG files per save game and serves the creator previews.
 
 #include <deque>
 #include <filesystem>
@@ -68,6 +68,8 @@ class PhotocallTeam : public engine::Component {
   public:
     static constexpr const char* kAssetName = "Code_PhotocallTeam";
     static constexpr int kMemoryEntries = 100;
+    // Pictures taken in one frame: a league's emblems are there within a few frames.
+    static constexpr int kPicturesPerFrame = 8;
 
     // Stage references, set by the rig's asset.
     engine::Ref<engine::Camera> photoCameraTShirt;
@@ -130,7 +132,10 @@ class PhotocallTeam : public engine::Component {
     static void registerAsset(engine::Runtime& runtime);
 
   private:
-    engine::Routine render(PhotoQuery query);
+    // Serves the queue from the next frame on, a few pictures per frame.
+    engine::Routine serve();
+    // Poses the stage for the request, takes its picture and hands it over.
+    void take(const PhotoQuery& query);
     void startNext();
     engine::MeshRenderer* layer(int index) const;
     engine::MeshRenderer* partImage(LogoPart part) const;
@@ -143,6 +148,8 @@ class PhotocallTeam : public engine::Component {
     std::deque<PhotoQuery> _generationQueue;
     bool _isWorking = false;
     engine::RoutineHandle routine_ = 0;
+    // Counts the resets: a serving routine reset from inside a callback takes no more requests.
+    int stops_ = 0;
     std::map<std::string, TeamTexture> photoCache;
     std::list<std::string> cacheQueue;
 };

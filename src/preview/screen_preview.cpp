@@ -412,6 +412,10 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_WINPOWER,
                                   T::CEO_GAMEOVER,
                                   T::CEO_FINANCES_ADVISE,
+                                  T::CEO_CREATE_TEAM_PLAYERS,
+                                  T::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC,
+                                  T::CEO_NPC_TEAM,
+                                  T::CEO_INFO_CEO,
                                   T::CHEATS_CEO_STATUS};
     return club.count(type) > 0;
 }

@@ -110,10 +110,11 @@ TEST_F(PhotocallTeamTest, RequestsOfOneFrameRenderInTheOrderAsked) {
     });
     PhotocallTeam::GetLogo(3, [&](int team, TeamSprite) { order.push_back(team); });
     EXPECT_EQ(PhotocallTeam::Instance()->queued(), 2u);
-    frames(2);
     EXPECT_TRUE(order.empty());
-    ASSERT_TRUE(drain());
+    // Both are taken in the next frame: a screen shows a league's emblems from its first frames.
+    frames(1);
     EXPECT_EQ(order, (std::vector<int>{4, 3}));
+    ASSERT_TRUE(drain());
 
     // A stored emblem without a callback asks for nothing.
     PhotocallTeam::GetLogo(4, nullptr);

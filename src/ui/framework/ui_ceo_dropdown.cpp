@@ -3,6 +3,7 @@
 #include "core/localization/locale_manager.h"
 #include "engine/core/log.h"
 #include "engine/ui/event_system.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
@@ -126,7 +127,13 @@ void UICEODropdown::SetItemActive(UICEODropdownItem* item) {
 void UICEODropdown::UpdateActiveValues() {
     UICEODropdownItem* active = itemActive.get();
     if (!active) return;
-    if (selectedImage && active->itemIcon) selectedImage->sprite = active->itemIcon->sprite;
+    if (selectedImage) {
+        // An item without an icon (the "all" of a filter) leaves no empty picture beside its name.
+        std::shared_ptr<const engine::ui::Sprite> icon =
+            active->itemIcon ? active->itemIcon->sprite : nullptr;
+        selectedImage->sprite = icon;
+        setShown(selectedImage.get(), icon != nullptr);
+    }
     if (selectedText && active->itemNameText)
         selectedText->setText(LocaleManager::getLiteral(active->itemNameText->text()));
 }

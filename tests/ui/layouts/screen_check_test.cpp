@@ -254,6 +254,8 @@ const char* describe(Rule rule) {
             return "a part that takes presses no key reaches";
         case Rule::PanelsOverlap:
             return "two panels that overlap";
+        case Rule::WordBroken:
+            return "a word broken over two lines";
     }
     return "";
 }
@@ -268,42 +270,14 @@ struct StillFound {
 };
 
 constexpr StillFound kStillFound[] = {
-    {"CEO_CALENDAR", Rule::PictureMissing, "Rival/Rival Logo"},
-    {"CEO_CREATE_TEAM_PLAYERS", Rule::ValueNotFilled,
-     "Ban/Ban Left, Captain Talent/Talent, Captain Talent/Talent Description and more"},
-    {"CEO_CREATE_TEAM_PLAYERS", Rule::PictureMissing,
-     "Ban/Ban Icon, Injury/Injury Icon, Mood/Mood Icon and more"},
     {"HUD_CEO", Rule::NoKeyReach,
      "Team Members/Member 1, Team Members/Member 2, Team Members/Member 3 and more"},
     {"HUD_CEO_INTERSEASON", Rule::ValueNotFilled, "Milestone/Description"},
     {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
      "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
-    {"CEO_INFO_CEO", Rule::PictureMissing, "Team/Country, Team/Emblem"},
-    {"CEO_MARKET", Rule::PictureMissing, "Country/Selected Image"},
-    {"CEO_MATCH_SIMULATOR", Rule::ValueNotFilled,
-     "Command _ui_common_lane_bot_short/Kill Chance, Command _ui_common_lane_bot_short/Survival "
-     "Chance, Command _ui_common_lane_jungle_short/Kill Chance and more"},
-    {"CEO_MATCH_SIMULATOR", Rule::PictureMissing,
-     "Icons/Skill Icon 1, Icons/Skill Icon 2, Skill 1/Icon and more"},
-    {"CEO_PLAYERS", Rule::PictureMissing,
-     "Panel Card/Avatar, Portrait/Avatar, Portrait/Captain and more"},
-    {"CEO_PRESEASON_CURRENT_LEAGUE", Rule::PictureMissing,
-     "Team 10/Shield, Team 11/Shield, Team 12/Shield"},
-    {"CEO_NPC_TEAM", Rule::PictureMissing,
-     "Gamer 2/Avatar, Gamer 3/Avatar, Gamer 4/Avatar and more"},
-    {"CEO_SELECT_TEAM", Rule::PictureMissing, "Objective/Objective Icon"},
-    {"CEO_TEAM", Rule::PictureMissing, "Available/Portrait, Portrait/Avatar, Portrait/Captain"},
     {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
     {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
-    {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::ValueNotFilled,
-     "Ban/Ban Left, Captain Talent/Talent, Captain Talent/Talent Description and more"},
-    {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::PictureMissing,
-     "Ban/Ban Icon, Injury/Injury Icon, Mood/Mood Icon and more"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
-    {"CEO_WINPOWER", Rule::ValueNotFilled,
-     "Level/Level, Mood/Mood, _ui_winpower_chemistry/Value and more"},
-    {"CEO_TEAM_OFFER", Rule::ValueNotFilled, "UICEOTeamOffersTeamBox/Money"},
-    {"CEO_TEAM_OFFER", Rule::PictureMissing, "Objective/Objective Icon, Team/Logo"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
 };
 
@@ -351,7 +325,7 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
     for (Rule rule : {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing,
-                      Rule::FocusTooFaint, Rule::NoKeyReach})
+                      Rule::FocusTooFaint, Rule::NoKeyReach, Rule::WordBroken})
         if (const StillFound* line = stillFound(GetParam(), rule); line && !known.count(rule))
             ADD_FAILURE() << GetParam() << " no longer shows " << describe(rule) << " ("
                           << line->parts << "): remove its line from kStillFound";

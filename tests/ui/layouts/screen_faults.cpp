@@ -5,8 +5,10 @@
 #include <set>
 #include <sstream>
 #include <unordered_map>
+#include <variant>
 
 #include "engine/core/object.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
@@ -233,6 +235,64 @@ std::vector<std::string> pressesNoKeyReaches(const std::vector<PlacedGraphic>& p
     return faults;
 }
 
+namespace {
+
+// The lines the label draws in its place, in order: the runs of one baseline joined.
+std::vector<std::string> linesDrawn(const PlacedGraphic& placed, const Text& text) {
+    engine::render::DrawList list;
+    engine::ui::DrawContext context{list, placed.rect, placed.scale, placed.alpha, placed.clip};
+    text.populate(context);
+    std::vector<std::string> lines;
+    float baseline = 0;
+    for (const auto& command : list.commands) {
+        const auto* run = std::get_if<engine::render::TextRun>(&command);
+        if (!run) continue;
+        if (lines.empty() || std::abs(run->baseline - baseline) > 0.5f) lines.emplace_back();
+        baseline = run->baseline;
+        lines.back() += run->text;
+    }
+    return lines;
+}
+
+bool breaksBetweenWords(char before, char after) {
+    auto space = [](char c) { return c == ' ' || c == '\n' || c == '\t'; };
+    return space(before) || space(after) || before == '-' || before == '/';
+}
+
+// The label's text goes on to its next line inside a word: the lines, found one after the
+// other in the text, meet where the text has no space or hyphen. Nothing is said of a text the
+// lines are not found in (rich text drawn with its tags taken out).
+bool wrapsInsideAWord(const PlacedGraphic& placed, const Text& text) {
+    const std::vector<std::string> lines = linesDrawn(placed, text);
+    if (lines.size() < 2) return false;
+    const std::string& shown = text.shownText();
+    size_t at = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const size_t found = shown.find(lines[i], at);
+        if (found == std::string::npos || lines[i].empty()) return false;
+        at = found + lines[i].size();
+        if (i + 1 < lines.size() && at < shown.size() && at > 0 &&
+            !breaksBetweenWords(shown[at - 1], shown[at]))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> wordsBrokenByWrapping(const std::vector<PlacedGraphic>& placed,
+                                               const Rect& window) {
+    std::vector<std::string> faults;
+    for (const PlacedGraphic& p : placed) {
+        const auto* text = dynamic_cast<const Text*>(p.graphic);
+        if (!text || !text->wrap || !draws(p, window)) continue;
+        if (wrapsInsideAWord(p, *text))
+            faults.push_back(pathOf(text->gameObject()) + " breaks a word over its lines: \"" +
+                             text->shownText() + "\"");
+    }
+    return faults;
+}
+
 std::vector<Fault> faultsOfParts(int width, int height) {
     const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
     const auto& placed = engine::ui::layoutCanvases(width, height);
@@ -241,7 +301,8 @@ std::vector<Fault> faultsOfParts(int width, int height) {
                               std::pair{Rule::ValueNotFilled, &valuesNotFilled},
                               std::pair{Rule::PictureMissing, &picturesMissing},
                               std::pair{Rule::NoKeyReach, &pressesNoKeyReaches},
-                              std::pair{Rule::PanelsOverlap, &panelsOverlapping}})
+                              std::pair{Rule::PanelsOverlap, &panelsOverlapping},
+                              std::pair{Rule::WordBroken, &wordsBrokenByWrapping}})
         for (std::string& text : find(placed, window))
             faults.push_back({rule, std::move(text)});
     // Last: it lays the canvases out again, with each control focused in turn.

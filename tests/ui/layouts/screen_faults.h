@@ -2,7 +2,7 @@
 
 // Rules a screen's laid-out parts must keep where a player sees them: every part inside its
 // panel and the window, every value filled, every picture there, every focus plainly drawn,
-// every part that takes a press reached by the keys.
+// every part that takes a press reached by the keys, every wrapped word whole on its line.
 
 #include <string>
 #include <vector>
@@ -20,6 +20,8 @@ std::vector<std::string> picturesMissing(const std::vector<engine::ui::PlacedGra
                                          const engine::ui::Rect& window);
 std::vector<std::string> pressesNoKeyReaches(const std::vector<engine::ui::PlacedGraphic>& placed,
                                              const engine::ui::Rect& window);
+std::vector<std::string> wordsBrokenByWrapping(const std::vector<engine::ui::PlacedGraphic>& placed,
+                                               const engine::ui::Rect& window);
 
 enum class Rule {
     OutOfPlace,      // outside its panel or the window
@@ -28,6 +30,7 @@ enum class Rule {
     FocusTooFaint,   // a focused look less than 3:1 from the plain look
     NoKeyReach,      // a part that takes presses but is not a control the keys reach
     PanelsOverlap,   // two panels side by side in one part that overlap, neither declared over
+    WordBroken,      // a wrapped label that goes on to its next line inside a word
 };
 
 struct Fault {

@@ -79,6 +79,16 @@ Node twoBoxes(Insets awayAt) {
     return card({box("Home", {10, 10, 0, 0}), box("Away", awayAt)});
 }
 
+// A caption wrapped in a column `width` wide, in a row of the card.
+Node caption(float width) {
+    return Row("Skills", {Label("Hero attack")
+                              .name("Caption")
+                              .unlocalized()
+                              .font(20)
+                              .width(width)
+                              .fit(engine::ui::TextFit::Wrap)});
+}
+
 struct RuleCase {
     const char* name;
     Node (*tree)();
@@ -157,6 +167,10 @@ const RuleCase kCases[] = {
      "Canvas/Card/Tile takes presses, but no key or pad reaches it"},
     {"AButtonTheKeysReach", [] { return card({Button("_ui_accept").name("Accept")}); },
      [](ScoreCard&) {}, Rule::NoKeyReach, ""},
+    {"ACaptionTooNarrowForItsLongestWord", [] { return card({caption(40)}); }, [](ScoreCard&) {},
+     Rule::WordBroken, "Canvas/Card/Skills/Caption breaks a word over its lines: \"Hero attack\""},
+    {"ACaptionWrappedAtItsSpace", [] { return card({caption(90)}); }, [](ScoreCard&) {},
+     Rule::WordBroken, ""},
     {"AButtonFramedWhenFocused",
      [] { return card({Button("_ui_accept").name("Accept").bind(&ScoreCard::accept)}); },
      [](ScoreCard&) {}, Rule::FocusTooFaint, ""},

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/ui/gui_type.h"
 #include "core/time/schedule_manager.h"
@@ -59,16 +60,22 @@ float dayOfThisMonth(int day, int hour) {
     return core::ScheduleManager::GetDateToTime(core::GameDate(now.year(), now.month(), day, hour));
 }
 
-void fixture(int id, int club, int day, int round, int winner) {
+void fixture(int id, int club, int rival, int day, int round, int winner) {
     auto match = std::make_shared<DB::Ckyn_league_match_data>();
     match->id = id;
     match->idLeague = kLeague;
     match->idTeam1 = club;
-    match->idTeam2 = kRivalTeam;
+    match->idTeam2 = rival;
     match->round = round;
     match->idTeamWinner = winner;
     match->date = dayOfThisMonth(day, 18);
     DB::DAO::kyn_league_match_data->save(match, false);
+}
+
+bool hasFixtures(int club) {
+    for (const auto& match : *DB::DAO::kyn_league_match_data->fill())
+        if (match && (match->idTeam1 == club || match->idTeam2 == club)) return true;
+    return false;
 }
 
 }  // namespace
@@ -77,11 +84,18 @@ void openCalendarPreview() {
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) return;
     const int club = clubToShow();
-    fixtureTeam(kRivalTeam, "North Wolves");
-    fixtureTeam(kFriendTeam, "Harbor Owls");
-    savePreviewSeasonLeague(kLeague, "LeagueSilver");
-    fixture(990621, club, 2, 1, club);
-    fixture(990622, club, 23, 4, 0);
+    // The club meets teams of the game's table; fixture teams only when it has none.
+    const std::vector<int> table = tableTeamIds(2);
+    const int rival = table.size() > 0 ? table[0] : kRivalTeam;
+    const int friendTeam = table.size() > 1 ? table[1] : kFriendTeam;
+    if (rival == kRivalTeam) fixtureTeam(kRivalTeam, "North Wolves");
+    if (friendTeam == kFriendTeam) fixtureTeam(kFriendTeam, "Harbor Owls");
+    // A club whose season is drawn shows its own fixtures; a fixture club gets a league of two.
+    if (!hasFixtures(club)) {
+        savePreviewSeasonLeague(kLeague, "LeagueSilver");
+        fixture(990621, club, rival, 2, 1, club);
+        fixture(990622, club, rival, 23, 4, 0);
+    }
 
     auto event = std::make_shared<DB::CCeo_Sponsor_Event>();
     event->id = 990631;
@@ -95,7 +109,7 @@ void openCalendarPreview() {
 
     auto friendly = std::make_shared<DB::Ckyn_friendly_match_data>();
     friendly->id = 990641;
-    friendly->id_rival_team = kFriendTeam;
+    friendly->id_rival_team = friendTeam;
     friendly->date = dayOfThisMonth(27, 22);
     friendly->request_accepted = true;
     DB::DAO::kyn_friendly_match_data->save(friendly, false);

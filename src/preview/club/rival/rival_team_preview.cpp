@@ -5,6 +5,7 @@
 #include "preview/preview_league.h"
 
 #include <memory>
+#include <vector>
 
 #include "data/catalogs/gamer_data.h"
 #include "data/characters/character_bio.h"
@@ -25,21 +26,32 @@ constexpr int kLeague = 990711;
 const char* const kNicks[] = {"Vex", "Nimbo", "Kaia", "Drift", "Osk"};
 
 int teamToShow() {
+    // A rival: a team other than the player's club.
+    const int club = savedClubTeamId();
     for (const auto& contract : *DB::DAO::kyn_team_member->fill())
-        if (contract && contract->id_team > 0 && DB::DAO::kyn_team_data->getByid(contract->id_team))
+        if (contract && contract->id_team > 0 && contract->id_team != club &&
+            DB::DAO::kyn_team_data->getByid(contract->id_team))
             return contract->id_team;
-    auto team = std::make_shared<DB::Ckyn_team_data>();
-    team->id = kTeam;
-    team->name = DB::DbString("North Wolves");
-    team->conference = DB::DbString("west_europe");
+    // A team of the game's table, with its own name, emblem and country; a fixture team only
+    // when the table has none.
+    const std::vector<int> table = tableTeamIds(1);
+    DB::Ckyn_team_dataPtr team =
+        table.empty() ? nullptr : DB::DAO::kyn_team_data->getByid(table[0]);
+    if (!team) {
+        team = std::make_shared<DB::Ckyn_team_data>();
+        team->id = kTeam;
+        team->name = DB::DbString("North Wolves");
+        team->conference = DB::DbString("west_europe");
+        team->id_country = 1;
+    }
     team->current_division = DB::DbString("LeagueSilver");
-    team->id_country = 1;
     DB::DAO::kyn_team_data->save(team, false);
+    const int shown = team->id.get();
     savePreviewSeasonLeague(kLeague, "LeagueSilver");
     auto standing = std::make_shared<DB::Ckyn_league_team>();
     standing->id = kLeague;
     standing->idLeague = kLeague;
-    standing->idTeam = kTeam;
+    standing->idTeam = shown;
     standing->ranking_score = 12;
     DB::DAO::kyn_league_team->save(standing, false);
     for (int i = 0; i < 5; ++i) {
@@ -56,10 +68,10 @@ int teamToShow() {
         auto contract = std::make_shared<DB::Ckyn_team_member>();
         contract->id = gamer->id.get();
         contract->id_gamer = gamer->id.get();
-        contract->id_team = kTeam;
+        contract->id_team = shown;
         DB::DAO::kyn_team_member->save(contract, false);
     }
-    return kTeam;
+    return shown;
 }
 
 }  // namespace
@@ -79,7 +91,7 @@ void openRivalTeamPreview() {
 
 namespace {
 
-// The rival team screen on a fixture team.
+// The rival team screen on a team of the game's table.
 const ScreenPreview kCeoNpcTeamPreview{
     ui::GUIType::CEO_NPC_TEAM,
     [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openRivalTeamPreview(); }};

@@ -26,7 +26,7 @@ constexpr int kCards = 5;
 Node playerCard(int index) {
     return Column("Player " + std::to_string(index + 1),
                   {
-                      gamerAvatarBoxLayout().flex(1, 1).bind(&Players::avatarBoxes),
+                      gamerAvatarBoxSkillsInTwoRowsLayout().flex(1, 1).bind(&Players::avatarBoxes),
                       Row("Buttons",
                           {
                               Button("_ui_creator_players_edit")
@@ -90,7 +90,8 @@ Node gamerEditBasicLayout() {
                  {
                      Row("Basic",
                          {
-                             gamerAvatarBoxLayout().width(300).bind(&EditBasic::avatar),
+                             gamerAvatarBoxSkillsInTwoRowsLayout().width(300).bind(
+                                 &EditBasic::avatar),
                              Column("Fields",
                                     {
                                         nameField("_ui_gamer_bio_name", "Name",

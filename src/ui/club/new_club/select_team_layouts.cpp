@@ -108,15 +108,8 @@ InfoPart infoPart() {
                                               text("Level", 22).bind(&Info::levelText),
                                           })
                                           .spacing(8),
-                                      Row("Objective",
-                                          {
-                                              Image("Objective Icon")
-                                                  .size(32, 32)
-                                                  .bind(&Info::objectiveImage),
-                                              text("Objective", 22).bind(&Info::objectiveText),
-                                              text("Budget", 22).bind(&Info::budgetImage),
-                                          })
-                                          .spacing(8),
+                                      // No objective nor budget row: nothing of a
+                                      // team being chosen fills them.
                                   })
                                .spacing(6)
                                .flex(1, 0),
@@ -124,16 +117,17 @@ InfoPart infoPart() {
                        .spacing(16)
                        .height(130),
                    // The starters and the staff scroll when the window is too short for both.
-                   Scroll(
-                       "Squad View",
-                       Column("Squad",
-                              {
-                                  Label("_ui_select_team_starters").name("Starters Title").font(24),
-                                  Row("Gamers", std::move(gamers)).spacing(8),
-                                  Label("_ui_select_team_staff").name("Staff Title").font(24),
-                                  Row("Staff", std::move(staff)).spacing(8),
-                              })
-                           .spacing(8))
+                   Scroll("Squad View",
+                          Column("Squad",
+                                 {
+                                     Label("_ui_select_team_starters")
+                                         .name("Starters Title")
+                                         .font(24),
+                                     Row("Gamers", std::move(gamers)).spacing(8),
+                                     Label("_ui_select_team_staff").name("Staff Title").font(24),
+                                     Row("Staff", std::move(staff)).spacing(8),
+                                 })
+                              .spacing(8))
                        .flex(1, 1),
                })
         .spacing(8)
@@ -169,7 +163,6 @@ Node offerBoxLayout() {
                               text("Average", 20).bind(&OfferBox::teamAverage),
                           })
                           .spacing(8),
-                      text("Money", 20).bind(&OfferBox::teamMoney),
                       Button("_ui_team_offers_choose").name("Choose").bind(&OfferBox::selectButton),
                   })
         .spacing(6)

@@ -43,7 +43,11 @@ inline auto Row_(std::string name, std::vector<Node> children) {
 
 namespace {
 
-constexpr float kSlotWidth = 260;
+constexpr float kSlotWidth = 310;
+// The gamer's panel beside the line-up: its heroes' cells hold a hero's and its skills' longer
+// names whole, in Spanish too.
+constexpr float kHeroCellWidth = 300;
+constexpr float kLevelUpWidth = 640;
 constexpr float kSlotHeight = 132;
 
 // The box lies over its slot on its own, free to follow the pointer.
@@ -61,6 +65,14 @@ Binding floatingInSlot() {
         }
         return true;
     };
+}
+
+// A figure of the line-up's team with its caption, the names the match preview gives them.
+Node teamStat(const char* key, const char* name,
+              engine::Ref<engine::ui::Text> ui::UICEOInfoMatchTeam::*field) {
+    return Row(key, {Label(key).font(20).color(palette::muted).flex(1, 0),
+                     Value(name, 20).bold().bind(field)})
+        .spacing(8);
 }
 
 Node effect(const char* name, engine::Ref<engine::GameObject> Box::*field, engine::Color color) {
@@ -200,8 +212,9 @@ Node rowsPage(const char* name, Node (*row)(int)) {
     return Column(name, std::move(rows)).spacing(8).flex(1, 1);
 }
 
+// A tab wide enough for its longer Spanish name, with a clear gap before the next tab's box.
 Node tabToggle(const char* key, engine::Ref<engine::ui::Toggle> Screen::*field) {
-    return Toggle(key).height(44).width(220).bind(field);
+    return Toggle(key).height(44).width(250).bind(field);
 }
 
 constexpr engine::Color kClear{0, 0, 0, 0};
@@ -248,7 +261,7 @@ Node levelUpPanel() {
             .spacing(8);
     Node heroes =
         Stack("Heroes",
-              {gamerHeroesBoxLayout(4, 2).bind(&P::heroesBox),
+              {gamerHeroesBoxLayout(4, 2).cells(kHeroCellWidth, 112, 2).bind(&P::heroesBox),
                StartsHidden(Column("Blocked", {Label("_ui_players_heroes_blocked")
                                                    .font(20)
                                                    .fit(TextFit::Wrap)
@@ -326,7 +339,7 @@ Node levelUpPanel() {
                                             gamerDataBoxLayout().bind(&P::skillsBox),
                                             std::move(heroes), std::move(captain)})
                             .spacing(10)
-                            .width(540)
+                            .width(kLevelUpWidth)
                             .with<P>()
                             .bind(&LineUp::levelUpPanel));
 }
@@ -476,11 +489,16 @@ Node playersLayout() {
             {
                 Column("Team Stats",
                        {
-                           Value("Attack", 20).bind(&ui::UICEOInfoMatchTeam::attack_heroe),
-                           Value("Defense", 20).bind(&ui::UICEOInfoMatchTeam::defense_heroe),
-                           Value("Nexus Damage", 20).bind(&ui::UICEOInfoMatchTeam::nexus_damage),
-                           Value("Nexus Defense", 20).bind(&ui::UICEOInfoMatchTeam::nexus_defense),
-                           Value("Initiative", 20).bind(&ui::UICEOInfoMatchTeam::iniciative),
+                           teamStat("_ui_info_match_hero_attack", "Attack",
+                                    &ui::UICEOInfoMatchTeam::attack_heroe),
+                           teamStat("_ui_info_match_hero_defense", "Defense",
+                                    &ui::UICEOInfoMatchTeam::defense_heroe),
+                           teamStat("_ui_info_match_core_attack", "Nexus Damage",
+                                    &ui::UICEOInfoMatchTeam::nexus_damage),
+                           teamStat("_ui_info_match_core_defense", "Nexus Defense",
+                                    &ui::UICEOInfoMatchTeam::nexus_defense),
+                           teamStat("_ui_info_match_initiative", "Initiative",
+                                    &ui::UICEOInfoMatchTeam::iniciative),
                        })
                     .spacing(4)
                     .padding(12, 8)
@@ -523,7 +541,7 @@ Node playersLayout() {
                            tabToggle("_ui_players_tab_heroes", &Screen::heroesToggle),
                            tabToggle("_ui_players_tab_positions", &Screen::positionsToggle),
                        })
-                       .spacing(8),
+                       .spacing(24),
                    Stack(
                        "Pages",
                        {

@@ -45,6 +45,9 @@ void UICEOWinpowerGamer::Init(const DB::CGamer_Data_CeoPtr& gamer) {
         moodImage->sprite = mood ? namedSprite(mood->Path()) : nullptr;
         moodImage->gameObject().setActive(mood != nullptr);
     }
+    // The mood by the name the gamer cards give it.
+    setText(moodText,
+            LocaleManager::getLiteral(house::CEOTeamMember::GetMoodName(gamer->Mood_State.str())));
     isActive = true;
     characters::Photocall::GetPhoto(
         gamer->id.get(),

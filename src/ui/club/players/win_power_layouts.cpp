@@ -30,14 +30,6 @@ Node category(const char* key, engine::Ref<engine::ui::Slider> Screen::*slider,
         .align(Align::Center);
 }
 
-Node gamerBar(const char* key, engine::Ref<engine::ui::Slider> Gamer::*slider,
-              engine::Ref<engine::ui::Text> Gamer::*text) {
-    return Row(key, {Label(key).width(96).font(14).fit(TextFit::Ellipsis), bar(slider, 80),
-                     Value("Value", 14).width(36).bind(text)})
-        .spacing(4)
-        .align(Align::Center);
-}
-
 Node gamerBox(int index) {
     return Column(
                "Gamer " + std::to_string(index),
@@ -46,13 +38,10 @@ Node gamerBox(int index) {
                 Row("Level", {Label("_ui_winpower_level").font(16).color(palette::muted),
                               Value("Level", 22).bold().bind(&Gamer::levelText)})
                     .spacing(6),
+                // A gamer's own focus, rival study and chemistry are kept nowhere: no bars.
                 Row("Mood", {Image("Mood").size(28, 28).bind(&Gamer::moodImage),
                              Value("Mood", 16).width(160).bind(&Gamer::moodText)})
-                    .spacing(6),
-                gamerBar("_ui_winpower_focus", &Gamer::focusSlider, &Gamer::focusText),
-                gamerBar("_ui_winpower_rival_study", &Gamer::rivalStudySlider,
-                         &Gamer::rivalStudyText),
-                gamerBar("_ui_winpower_chemistry", &Gamer::chemistrySlider, &Gamer::chemistryText)})
+                    .spacing(6)})
         .spacing(6)
         .padding(10)
         .align(Align::Center)
@@ -81,21 +70,16 @@ Node winpowerLayout() {
                              Value("Winpower", 34).bold().bind(&Screen::winpowerText)}),
                      Column("Level",
                             {Label("_ui_winpower_team_level").font(16).color(palette::muted),
-                             Value("Average Level", 34).bold().bind(&Screen::avglevelText),
-                             Value("Level", 16).bind(&Screen::levelText)}),
-                     Column("Scouting", {Value("Scouting", 16).bind(&Screen::scoutingText),
-                                         Value("Chemistry", 16).bind(&Screen::chemistryText),
-                                         Value("Total", 16).bind(&Screen::totalWPText)})})
+                             Value("Average Level", 34).bold().bind(&Screen::avglevelText)})})
                     .spacing(24)
                     .align(Align::Center),
-                Column(
-                    "Categories",
-                    {category("_ui_winpower_focus", &Screen::avgFocusSlider, &Screen::avgFocusText),
-                     category("_ui_winpower_mood", &Screen::avgMoodSlider, &Screen::avgMoodText),
-                     category("_ui_winpower_rival_study", &Screen::avgRivalStudySlider,
-                              &Screen::avgRivalStudyText),
-                     category("_ui_winpower_chemistry", &Screen::avgChemistrySlider,
-                              &Screen::avgChemistryText)})
+                Column("Categories",
+                       {// The club's focus is not measured yet: no category for it.
+                        category("_ui_winpower_mood", &Screen::avgMoodSlider, &Screen::avgMoodText),
+                        category("_ui_winpower_rival_study", &Screen::avgRivalStudySlider,
+                                 &Screen::avgRivalStudyText),
+                        category("_ui_winpower_chemistry", &Screen::avgChemistrySlider,
+                                 &Screen::avgChemistryText)})
                     .spacing(8)
                     .padding(12)
                     .color(palette::bar),

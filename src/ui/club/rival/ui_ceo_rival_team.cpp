@@ -108,11 +108,8 @@ void UICEORivalTeam::FillData() {
 
 void UICEORivalTeam::InitTeamInfo() {
     relation = DB::DAO::Ceo_Team_Relation->getByidTeam(team->id.get());
-    engine::Ref<UICEORivalTeam> self(this);
-    DB::Ckyn_team_dataDAO::getTeamIcon(*team, [self](int, DB::LeagueSpritePtr logo) {
-        if (self && self->isActive && self->teamIcon)
-            self->teamIcon->sprite = widgets::toSprite(logo);
-    });
+    // A stored emblem comes at once, before the screen is enabled; a rendered one later.
+    widgets::requestTeamEmblem(*team, teamIcon.get());
     // Club names may be typed by the player: plain text.
     setPlainText(teamName, DB::Ckyn_team_dataDAO::getTeamName(*team));
     setText(teamLevel,

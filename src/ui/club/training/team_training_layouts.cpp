@@ -7,7 +7,6 @@
 #include "ui/club/training/team_training_result.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/hero_boxes.h"
-#include "ui/layouts/framework/small_widget_layouts.h"
 #include "ui/layouts/framework/tactic_box_layouts.h"
 #include "ui/toolkit/palette.h"
 
@@ -24,14 +23,6 @@ namespace {
 
 using Card = ui::UICEOCommonGamerAvatarBox;
 using Hero = ui::UICEOCommonHeroBox;
-
-template <class Owner>
-Node statsBar(const char* key, engine::Ref<ui::UICEOCommonStatsBar> Owner::*field) {
-    return Row(key, {Label(key).width(110).font(14).fit(TextFit::Ellipsis),
-                     Node(statsBarLayout().size(110, 10).bind(field))})
-        .spacing(6)
-        .align(Align::Center);
-}
 
 // The gamer's portrait, nick and rating.
 template <class Owner>
@@ -72,14 +63,8 @@ Node heroCard(engine::Ref<Hero> Owner::*field, std::vector<Node> extra = {}) {
         .bind(field);
 }
 
-template <class Owner>
-Node bars(engine::Ref<ui::UICEOCommonStatsBar> Owner::*energy,
-          engine::Ref<ui::UICEOCommonStatsBar> Owner::*focus) {
-    return Column("Bars", {statsBar("_ui_team_training_energy", energy),
-                           statsBar("_ui_team_training_focus", focus)})
-        .spacing(6);
-}
-
+// A gamer's own energy and focus are kept nowhere (the club has one energy): a gamer's row
+// shows no bars for them.
 Node trainingGamer(int index) {
     std::vector<Node> change;
     change.push_back(Button("_ui_team_training_change_hero")
@@ -87,7 +72,7 @@ Node trainingGamer(int index) {
                          .size(120, 40)
                          .bind(&GamerBox::heroButton));
     return Row("Gamer " + std::to_string(index),
-               {gamerCard(&GamerBox::gamerBox), bars(&GamerBox::energyBar, &GamerBox::focoBar),
+               {gamerCard(&GamerBox::gamerBox),
                 Stack("Hero", {StartsHidden(heroCard(&GamerBox::heroBox, std::move(change))),
                                Button("_ui_team_training_choose_hero")
                                    .name("Choose Hero")
@@ -104,9 +89,7 @@ Node trainingGamer(int index) {
 
 Node resultGamer(int index) {
     return Row("Gamer " + std::to_string(index),
-               {gamerCard(&ResultGamer::gamerInfo),
-                bars(&ResultGamer::energyBar, &ResultGamer::focoBar),
-                heroCard(&ResultGamer::heroInfo)})
+               {gamerCard(&ResultGamer::gamerInfo), heroCard(&ResultGamer::heroInfo)})
         .spacing(16)
         .padding(8, 6)
         .align(Align::Center)

@@ -244,17 +244,24 @@ void UICEOCommonGamerAvatarBox::fillPosition() {
 void UICEOCommonGamerAvatarBox::fillContract() {
     DB::Ckyn_team_memberPtr contract =
         DB::DAO::kyn_team_member->getByid_gamer(gamerDataCeo->id.get());
+    // The captain's mark moves between cards when the captain changes: every card holds it.
+    const auto& icons = DB::Ckyn_team_memberDAO::RoleTypeIcons();
+    if (auto captain = icons.find(DB::TeamRoleType::CAPTAIN); captain != icons.end())
+        widgets::setIcon(capitainImage.get(), captain->second.path);
     setShown(capitainImage.get(), contract && contract->role.str() == "CAPTAIN");
     // A gamer without a contract has no role to show: no empty icon in its place.
-    if (!contract) setShown(contractRoleImage.get(), false);
-    if (!contractTooltip || !contract) return;
+    if (!contract) {
+        setShown(contractRoleImage.get(), false);
+        return;
+    }
     DB::TeamRoleType role = roleOf(contract->role);
-    const auto& icons = DB::Ckyn_team_memberDAO::RoleTypeIcons();
     auto icon = icons.find(role);
     widgets::setIcon(contractRoleImage.get(),
                      icon == icons.end() ? std::string() : icon->second.path);
     setShown(contractRoleImage.get(), icon != icons.end());
-    contractTooltip->tooltipData.titleKeyString = DB::Ckyn_team_memberDAO::getRoleTypeName(role);
+    if (contractTooltip)
+        contractTooltip->tooltipData.titleKeyString =
+            DB::Ckyn_team_memberDAO::getRoleTypeName(role);
 }
 
 void UICEOCommonGamerAvatarBox::fillRelation() {

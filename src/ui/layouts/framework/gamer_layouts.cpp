@@ -427,4 +427,26 @@ GamerPart<Card> narrowGamerAvatarBoxLayout() {
     return GamerPart<Card>(std::move(card));
 }
 
+GamerPart<Card> gamerAvatarBoxSkillsInTwoRowsLayout() {
+    Node card = gamerAvatarBoxLayout();
+    if (card.children.empty()) return GamerPart<Card>(std::move(card));
+    for (Node& part : card.children.front().children) {
+        // The full name goes on over a second line rather than be cut.
+        if (part.name == "Top") wholeHeaderTexts(part);
+        if (part.name != "Skills" || part.children.size() != 4) continue;
+        std::vector<Node> hero, core;
+        for (size_t i = 0; i < part.children.size(); ++i) {
+            Node figure = std::move(part.children[i]);
+            figure.flexWidth = 1;
+            (i < 2 ? hero : core).push_back(std::move(figure));
+        }
+        part.kind = Kind::Column;
+        part.spacing = 6;
+        part.children.clear();
+        part.children.push_back(Row("Hero Skills", std::move(hero)).spacing(12));
+        part.children.push_back(Row("Core Skills", std::move(core)).spacing(12));
+    }
+    return GamerPart<Card>(std::move(card));
+}
+
 }  // namespace layout

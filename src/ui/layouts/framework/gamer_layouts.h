@@ -23,6 +23,10 @@ GamerPart<ui::UICEOCommonGamerAvatarBox> gamerAvatarBoxLayout();
 // a line under the flag and the age, the relation's caption stands over its bar, the
 // personality's values and the skills go one to a line, and the parts close up.
 GamerPart<ui::UICEOCommonGamerAvatarBox> narrowGamerAvatarBoxLayout();
+// The card for a fifth of the screen's width that keeps its figures side by side: its full name
+// wraps and the four skills stand two to a row, so each caption has the width to wrap at its
+// spaces, never inside a word.
+GamerPart<ui::UICEOCommonGamerAvatarBox> gamerAvatarBoxSkillsInTwoRowsLayout();
 // The card's names over its origin (flag, country, age) and its position row (icon, position,
 // tier, the contract role when asked for, rating), `spacing` apart; it takes the width left.
 toolkit::Node gamerCardHeader(bool withContractRole, float spacing);

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "house/ceo_team_member.h"
 #include "ui/club/players/win_power.h"
 #include "ui/club/players/win_power_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"
@@ -66,15 +67,16 @@ TEST_F(WinpowerTest, ShowsTheClubsInitiativeLevelAndFixedCategoryBars) {
         EXPECT_FLOAT_EQ(bar->maxValue(), 10.7f);
         EXPECT_FLOAT_EQ(bar->value(), 1);
     }
-    EXPECT_FLOAT_EQ(screen.avgFocusSlider->maxValue(), 10.7f);
-    EXPECT_FLOAT_EQ(screen.avgFocusSlider->value(), 0);
     ASSERT_EQ(screen.gamersBox.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         ui::UICEOWinpowerGamer& box = *screen.gamersBox[i];
         EXPECT_TRUE(box.gameObject().activeSelf());
         EXPECT_EQ(box.nameText->text(), DB::CGamer_Data_CeoDAO::GetName(*gamer(i + 1)));
-        EXPECT_FLOAT_EQ(box.focusSlider->maxValue(), 100);
+        // The mood by the name the gamer cards give it.
+        EXPECT_EQ(box.moodText->text(),
+                  core::LocaleManager::getLiteral(
+                      house::CEOTeamMember::GetMoodName(gamer(i + 1)->Mood_State.str())));
         EXPECT_TRUE(box.isActive);
     }
 }

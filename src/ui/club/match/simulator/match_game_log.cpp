@@ -13,6 +13,7 @@
 #include "engine/ui/rich_text.h"
 #include "engine/ui/text.h"
 #include "match/match_events.h"
+#include "ui/framework/widget_setters.h"
 
 namespace ui {
 
@@ -90,7 +91,9 @@ void Log::Init(DB::Ckyn_team_dataPtr _myteam, DB::Ckyn_team_dataPtr _rivalTeam) 
 }
 
 void Log::Clear() {
+    // No line stands empty before the match's first event.
     if (logText1) logText1->setText("");
+    setShown(logText1.get(), false);
     if (logText2) logText2->setText("");
     remainingEvents.clear();
     remainingHeroSkills.clear();
@@ -168,6 +171,7 @@ void Log::process(const match::CEOMatchLogEvent& e) {
 
 void Log::show(const std::string& line) {
     if (logText1) logText1->setText(line);
+    setShown(logText1.get(), !line.empty());
 }
 
 void Log::processIniciativeEvent(const match::CEOMatchLogIniciativeEvent& e) {

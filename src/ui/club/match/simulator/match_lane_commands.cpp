@@ -71,10 +71,10 @@ void Board::Init(engine::Component* _uiParent) {
                 if (self) ((*self).*handler)(value);
             });
     }
+    // Every lane starts balanced, its chances shown before the player moves its slider.
     for (int slot = 0; slot < kLanes; ++slot) {
         if (engine::ui::Slider* slider = at(laneSliders, slot)) slider->setValue(0);
-        widgets::setLabel(at(laneAgresiveTexts, slot),
-                          core::LocaleManager::getLiteral(kBalancedKey));
+        showLane(0, slot, laneOfSlot(slot));
     }
     disableAllfocus();
     using Focus = void (Board::*)();
@@ -120,15 +120,19 @@ void Board::onChangeLaneValue(float vaalue, int laneIndex, LaneFight lane) {
     match::KYNMatchStatsManager* manager = match::KYNMatchStatsManager::Instance();
     float aggresivity = std::max(aggresivityMaxValue * vaalue + 1, kLeastAggresivity);
     if (manager) manager->setLaneAggresivity(lane, aggresivity);
+    showLane(vaalue, laneIndex, lane);
+    setAlpha(laneIndex, kPendingAlpha);
+}
 
+void Board::showLane(float value, int laneIndex, match::LaneFight lane) {
     const char* key = kBalancedKey;
     const char* killColor = "ceo_highlight_yellow";
     const char* surviveColor = "ceo_highlight_yellow";
-    if (vaalue > 0.5f) {
+    if (value > 0.5f) {
         key = "_ui_match_tactic_agres_attack";
         killColor = "positive_result";
         surviveColor = "negative_result";
-    } else if (vaalue < -0.5f) {
+    } else if (value < -0.5f) {
         key = "_ui_match_tactic_agres_defensive";
         killColor = "negative_result";
         surviveColor = "positive_result";
@@ -139,12 +143,11 @@ void Board::onChangeLaneValue(float vaalue, int laneIndex, LaneFight lane) {
     if (attack) attack->color = widgets::interfaceColor(killColor);
     if (defense) defense->color = widgets::interfaceColor(surviveColor);
 
-    if (manager) {
+    if (match::KYNMatchStatsManager* manager = match::KYNMatchStatsManager::Instance()) {
         match::TeamGlobalStats preview = manager->calculeLaneStats(lane, true, true, true);
         widgets::setLabel(attack, percent(preview.HeroAttack));
         widgets::setLabel(defense, percent(preview.HeroDefense));
     }
-    setAlpha(laneIndex, kPendingAlpha);
 }
 
 void Board::showFocus(int slot, bool selected) {

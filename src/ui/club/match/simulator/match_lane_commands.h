@@ -74,6 +74,8 @@ class UICEOMatchSimulatorGameButtons : public engine::Component {
     void onLaneFocus(int slot);
     void showFocus(int slot, bool selected);
     void setAlpha(int slot, float alpha);
+    // The lane's stance and its kill and survival chances at that slider value.
+    void showLane(float value, int laneIndex, match::LaneFight lane);
     engine::Routine selectFirstSliderAtEndOfFrame();
 };
 

@@ -161,6 +161,11 @@ void Strip::Setup(const std::vector<match::KYNTacticSkill>& skills,
     skillIdToImage.clear();
     skillIdToAnimator.clear();
 
+    // A slot beyond the tactic's skills (none before a tactic is chosen) shows no empty icon.
+    for (size_t i = 0; i < skillImages.size(); ++i)
+        if (engine::ui::Image* icon = skillImages[i].get())
+            icon->gameObject().setActive(i < skills.size());
+
     std::vector<TacticSkillType> rivalIds;
     for (const auto& skill : rivalSkills)
         rivalIds.push_back(skill.skillType);

@@ -224,6 +224,8 @@ void Panel::Init(match::MatchTeamRoundStatsPtr _stats, match::MatchTeamRoundStat
         if (gamersBox[i]) gamersBox[i]->Init(i < gamers.size() ? gamers[i] : nullptr, diff == 0);
 
     if (core) core->Init();
+    // Before a tactic is chosen the side has no tactic card to show, not an empty one.
+    if (tacticBox) tacticBox->gameObject().setActive(tactic != nullptr);
     if (tacticBox && tactic) tacticBox->InitAsPreview(tactic, nullptr);
     if (extendedSetTactic)
         extendedSetTactic->Setup(

@@ -522,7 +522,6 @@ WidgetPart<Log> matchGameLogLayout() {
     return Column("Game Log",
                   {
                       Value("Line", 22).bold().fit(TextFit::BestFit).bind(&Log::logText1),
-                      Value("Second Line", 16).color(palette::muted).bind(&Log::logText2),
                   })
         .padding(8)
         .height(72)

@@ -40,9 +40,11 @@ TEST_F(LaneCommandsTest, ASliderStepStoresThePendingAggressivityWithItsLabelAndC
         const char* surviveColour;
     };
     Board& b = board("30");
-    // Nothing is written into the chances before the first change.
-    EXPECT_EQ(shown(b.laneAttackTexts[0]), "");
-    EXPECT_EQ(shown(b.laneDefenseTexts[0]), "");
+    // The balanced lane's chances are shown before the first change.
+    auto balanced = stats->calculeLaneStats(LaneFight::TOP_LANE, true, true, true);
+    EXPECT_EQ(shown(b.laneAttackTexts[0]), std::to_string(balanced.HeroAttack) + "%");
+    EXPECT_EQ(shown(b.laneDefenseTexts[0]), std::to_string(balanced.HeroDefense) + "%");
+    EXPECT_EQ(b.laneAttackTexts[0]->color, widgets::interfaceColor("ceo_highlight_yellow"));
     for (const Case& c : {Case{1, 1.3f, "Aggressive", "positive_result", "negative_result"},
                           Case{-1, 0.7f, "Defensive", "negative_result", "positive_result"},
                           Case{-2, 0.4f, "Defensive", "negative_result", "positive_result"},
