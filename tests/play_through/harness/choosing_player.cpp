@@ -49,6 +49,8 @@ constexpr float kStillGameMinutes = 120;
 // The longest the clock may stand where something stops it by design (a match, a screen, a
 // mission waiting to be done) before the stop is a dead end of its own.
 constexpr float kLongestHoldSeconds = 300;
+// How much likelier the way on is once the clock has stood still half that long.
+constexpr double kHeldUrge = 5;
 // A player waiting for the days to pass looks up when the clock stops.
 constexpr int kStoppedClockFrames = 60;
 constexpr const char* kTutorialScreen = "CEO_TUTORIAL";
@@ -394,6 +396,11 @@ std::vector<ChoosingPlayer::Option> ChoosingPlayer::optionsNow() {
         if (option.named)
             option.weight = std::max(
                 2.0, kNamedWeight / (1 + triesOfNamed_[option.screen + "/" + option.what]));
+    // A player whose day stands still looks for its way on: past half the longest hold, what
+    // the missions point at and the ways back weigh more than the screens he wanders through.
+    if (heldSeconds_ > kLongestHoldSeconds / 2)
+        for (Option& option : options)
+            if (option.named || isWayBack(option.what)) option.weight *= kHeldUrge;
     return options;
 }
 
