@@ -35,12 +35,19 @@ void pngFailed(png_structp reader, png_const_charp message) {
 
 void pngWarned(png_structp, png_const_charp) {}
 
+// The error, set out of line: a string built inside a frame that set a jump may be clobbered by
+// the jump back.
+[[gnu::noinline]] void failWith(std::string& error, const char* what, const char* why = "") {
+    error = what;
+    error += why;
+}
+
 // Reads the whole picture; on a libpng error it jumps back here and answers false. Nothing with
 // a destructor lives in this frame.
 bool readPng(const PngLibrary& png, png_structp reader, png_infop info, PngSource& source,
              std::vector<png_bytep>& rows, DecodedPixels& out, std::string& error) {
     if (setjmp(*png.setLongjmpFn(reader, longjmp, sizeof(std::jmp_buf)))) {
-        error = std::string("the image cannot be decoded: ") + source.why;
+        failWith(error, "the image cannot be decoded: ", source.why);
         return false;
     }
     png.setReadFn(reader, &source, readPngBytes);
@@ -49,7 +56,7 @@ bool readPng(const PngLibrary& png, png_structp reader, png_infop info, PngSourc
     int depth = 0, colour = 0, interlace = 0;
     png.getIhdr(reader, info, &width, &height, &depth, &colour, &interlace, nullptr, nullptr);
     if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
-        error = "the image is empty or too large";
+        failWith(error, "the image is empty or too large");
         return false;
     }
     png.setStrip16(reader);
@@ -64,7 +71,7 @@ bool readPng(const PngLibrary& png, png_structp reader, png_infop info, PngSourc
     png.readUpdateInfo(reader, info);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     if (png.getRowbytes(reader, info) != rowBytes) {
-        error = "the image cannot be converted";
+        failWith(error, "the image cannot be converted");
         return false;
     }
     out.rgba.resize(rowBytes * height);
@@ -95,7 +102,7 @@ bool readJpeg(const JpegLibrary& jpeg, jpeg_decompress_struct& decoder, JpegFail
     if (setjmp(failure.back)) {
         char why[JMSG_LENGTH_MAX] = "";
         failure.manager.format_message(reinterpret_cast<j_common_ptr>(&decoder), why);
-        error = std::string("the image cannot be decoded: ") + why;
+        failWith(error, "the image cannot be decoded: ", why);
         return false;
     }
     jpeg.memSrc(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
@@ -106,7 +113,7 @@ bool readJpeg(const JpegLibrary& jpeg, jpeg_decompress_struct& decoder, JpegFail
     decoder.quantize_colors = FALSE;
     if (decoder.image_width == 0 || decoder.image_height == 0 ||
         decoder.image_width > kMaxPictureSide || decoder.image_height > kMaxPictureSide) {
-        error = "the image is empty or too large";
+        failWith(error, "the image is empty or too large");
         return false;
     }
     jpeg.startDecompress(&decoder);
