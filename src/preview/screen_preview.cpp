@@ -81,8 +81,8 @@ const layout::ScreenType* openableType(std::string_view name) {
     return nullptr;
 }
 
-// The gamer the screens that show one are opened with: the data's first who plays a position
-// (the first gamer is the CEO), else (the main scene loads no game) a fixture gamer.
+}  // namespace
+
 int gamerToShow() {
     if (auto gamer = DB::DAO::Gamer_Data_Ceo->findFirstIf(
             [](const auto& row) { return row.natural_position >= 1; }))
@@ -106,6 +106,8 @@ int gamerToShow() {
     DB::DAO::Character_Bio->save(bio, false);
     return kFixtureGamer;
 }
+
+namespace {
 
 // The free coaches the hiring screen offers: the data's, else (the main scene loads no game)
 // three fixture coaches.

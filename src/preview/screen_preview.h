@@ -23,4 +23,8 @@ bool isOpenableScreen(const std::string& name);
 // over a new club's first house. False, with the reason logged, when it does not open.
 bool openScreenAlone(engine::Runtime& runtime, const std::string& name);
 
+// The gamer the screens that show one are opened with: the data's first who plays a position
+// (the first gamer is the CEO), else (the main scene loads no game) a fixture gamer.
+int gamerToShow();
+
 }  // namespace vantaro
