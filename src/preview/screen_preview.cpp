@@ -387,6 +387,7 @@ const ScreenPreview kPreviews[] = {
 bool needsClub(ui::GUIType type) {
     using T = ui::GUIType;
     static const std::set<T> club{T::CEO_PLAYERS,
+                                  T::CEO_MAILS,
                                   T::CEO_START_LEAGUE,
                                   T::CEO_END_SEASON,
                                   T::CEO_SPONSOR_RESULTS,

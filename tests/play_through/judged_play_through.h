@@ -4,7 +4,7 @@
 // headless; the test fails on a fault or an error line and is skipped where a blocked step
 // stops it. VANTARO_PLAY_THROUGH_TRACE=<folder> prints what is on screen after every step and
 // saves a screenshot of it there (step number and name); a failure also prints the game's
-// last log lines.
+// last log lines. VANTARO_SCREEN_LOG=<folder> keeps a log of the screens met (screen_log.h).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "engine/platform/sdl_backend.h"
 #include "play_through/harness/play_driver.h"
 #include "play_through/harness/play_steps.h"
+#include "play_through/harness/screen_log.h"
 
 namespace play_through {
 
@@ -85,6 +87,12 @@ inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed,
         });
     }
 
+    std::optional<ScreenLog> screenLog = ScreenLog::fromEnvironment(
+        [&session](const std::string& path) { return session.backend()->saveScreenshot(path); });
+    if (screenLog)
+        driver.setAfterFrame(
+            [&] { screenLog->afterFrame(PlayDriver::openScreens(), driver.step()); });
+
     const char* trace = std::getenv("VANTARO_PLAY_THROUGH_TRACE");
     auto afterEach = [&](size_t index, const play_through::Step& step) {
         if (!trace) return;
@@ -101,6 +109,10 @@ inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed,
             std::cout << "log: " << all[i].text << "\n";
     }
 
+    if (screenLog) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        screenLog->write(std::string(test->test_suite_name()) + "." + test->name());
+    }
     ::testing::Test::RecordProperty("steps_done", static_cast<int>(outcome.done.size()));
     ::testing::Test::RecordProperty("frames", driver.framesRun());
     printErrorLines(outcome);

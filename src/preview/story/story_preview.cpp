@@ -1,6 +1,7 @@
 #include "preview/story/story_preview.h"
 
 #include <memory>
+#include <vector>
 
 #include "base/story/story_types.h"
 #include "base/util/enum_util.h"
@@ -26,27 +27,56 @@ namespace {
 
 constexpr int kNewsGamer = 990002;
 
+// A news item as the league writes it: its texts from the game's own news texts.
 struct FixtureNews {
     const char* type;
     const char* title;
     const char* text;
+    core::LocaleLabels labels;
     const char* icon;
 };
 
-constexpr FixtureNews kNews[] = {
-    {"TEAM", "Night Owls top the Gold table", "Five wins in a row and the best defence.",
-     "NotificationIcons/_ui_notification_event"},
-    {"PLAYER", "Vex signs a two-year deal", "The mid laner stays with her club until 2020.", ""},
-    {"TEAM", "<b>Red</b> Rockets promoted", "The club typed its own name; it shows as written.",
-     "NotificationIcons/_ui_notification_signing"},
-    {"STAFF", "New coach at Iron Wolves", "A former pro takes over the training sessions.",
-     "NotificationIcons/_ui_notification_ceo_meeting"},
-    {"PLAYER", "Lena returns from injury", "The support is back for the weekend's match.", ""},
-    {"SEASON", "The new season starts on Monday", "Six divisions, one trophy each.",
-     "NotificationIcons/_ui_notification_max_followers"},
-    {"GAMES", "Patch changes the dragon", "Its buff now lasts a round longer.",
-     "NotificationIcons/_ui_notification_skill_points"},
-};
+const std::vector<FixtureNews>& fixtureNews() {
+    static const std::vector<FixtureNews> news = {
+        {"TEAM",
+         "_news_team_win_title_1",
+         "_news_team_win_desc_1",
+         {{"pro_team_npc_1", "Night Owls"}, {"pro_team_npc_2", "Iron Wolves"}},
+         "NotificationIcons/_ui_notification_event"},
+        {"PLAYER",
+         "_news_club_renew_title_1",
+         "_news_club_renew_desc_1",
+         {{"pro_player_npc", "Vex"}, {"pro_team_npc", "Night Owls"}, {"player", "Alex"}},
+         ""},
+        // A club name typed with markup shows as it was typed.
+        {"TEAM",
+         "_news_club_hire_title_1",
+         "_news_club_hire_desc_1",
+         {{"pro_team_npc", "<b>Red</b> Rockets"}, {"pro_player_npc", "Lena"}, {"player", "Sam"}},
+         "NotificationIcons/_ui_notification_signing"},
+        {"STAFF",
+         "_news_staff_coach_title_1",
+         "_news_staff_coach_desc_1",
+         {{"pro_team_npc", "Iron Wolves"}, {"pro_team_coach", "Marta Vidal"}},
+         "NotificationIcons/_ui_notification_ceo_meeting"},
+        {"PLAYER",
+         "_news_player_interview_title_1",
+         "_news_player_interview_desc_1",
+         {{"pro_player_npc", "Vex"}, {"pro_team_npc", "Night Owls"}},
+         ""},
+        {"SEASON",
+         "_news_winner_1_title_1",
+         "_news_winner_1_desc_1",
+         {{"pro_team", "Night Owls"}},
+         "NotificationIcons/_ui_notification_max_followers"},
+        {"GAMES",
+         "_news_player_rumour_title_1",
+         "_news_player_rumour_desc_1",
+         {{"pro_player_npc", "Lena"}, {"pro_team_npc", "Iron Wolves"}},
+         "NotificationIcons/_ui_notification_skill_points"},
+    };
+    return news;
+}
 
 }  // namespace
 
@@ -75,11 +105,14 @@ void addFixtureNews() {
     }
     const float now = core::ScheduleManager::CurrentTime();
     int index = 0;
-    for (const FixtureNews& fixture : kNews) {
+    using core::LocaleManager;
+    for (const FixtureNews& fixture : fixtureNews()) {
         auto item = std::make_shared<DB::Ckyn_news_data>();
         item->news_type = DB::DbString(fixture.type);
-        item->title_localized = DB::DbString(fixture.title);
-        item->text_localized = DB::DbString(fixture.text);
+        item->title_localized =
+            DB::DbString(LocaleManager::getLiteral(fixture.title, fixture.labels));
+        item->text_localized =
+            DB::DbString(LocaleManager::getLiteral(fixture.text, fixture.labels));
         item->url_icon = DB::DbString(fixture.icon);
         item->date = now - 0.25f * static_cast<float>(index++);
         item->id_gamer = kNewsGamer;
@@ -111,8 +144,12 @@ bool openStoryPreview(const std::string& name) {
             manager->ShowGUI(*type);
             break;
     }
-    if (auto* knowledge = dynamic_cast<ui::UIKnowledgeChallengePopup*>(screen))
-        knowledge->Init(250, "Friday 12 October", nullptr);
+    if (auto* knowledge = dynamic_cast<ui::UIKnowledgeChallengePopup*>(screen)) {
+        const core::GameDate today = core::ScheduleManager::Instance
+                                         ? core::ScheduleManager::Instance->CurrentDate()
+                                         : core::GameDate::startDate();
+        knowledge->Init(250, core::LocaleManager::formatDateLong(today.addDays(11)), nullptr);
+    }
     if (auto* results = dynamic_cast<ui::UITaskResults*>(screen))
         results->SetResults(-3, 2, 1, 0, 90);
     if (auto* timeLeft = dynamic_cast<ui::UITimeLeft*>(screen)) timeLeft->SetTimeLeft(1.5f);

@@ -5,8 +5,10 @@
 // (`ScreenType::requests`); `addScreenRequests` calls every folder's.
 
 #include <functional>
+#include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/screens/screen_service.h"
@@ -21,11 +23,14 @@ class ScreenRequestHandlers {
             [h = std::forward<Handler>(handler)](const core::ScreenRequest& request) {
                 h(*request.as<Request>());
             };
+        names_.insert(core::requestName<Request>());
     }
     template <core::ScreenRequestType Request>
     bool handles() const {
         return handlers_.contains(typeid(Request));
     }
+    // Whether a request type of that name (without its namespaces) has a handler.
+    bool handlesNamed(std::string_view name) const { return names_.contains(name); }
     // Runs the request's handler; false when none handles it.
     bool handle(const core::ScreenRequest& request) const {
         auto handler = handlers_.find(request.type);
@@ -36,6 +41,7 @@ class ScreenRequestHandlers {
 
   private:
     std::unordered_map<std::type_index, std::function<void(const core::ScreenRequest&)>> handlers_;
+    std::unordered_set<std::string_view> names_;
 };
 
 // Every screen folder's handlers, from the screen types' entries.

@@ -239,6 +239,7 @@ void PlayDriver::frame() {
     ++frames_;
     g_laidOut = {};
     watchClock();
+    if (afterFrame_) afterFrame_();
 }
 
 void PlayDriver::frames(int count) {

@@ -45,6 +45,8 @@ class PlayDriver {
     // times and draws the frames). None: the frames run plainly.
     using FrameHook = std::function<void(const std::function<void()>& step)>;
     void setFrameHook(FrameHook hook) { frameHook_ = std::move(hook); }
+    // Called after every frame (a log of the screens shown).
+    void setAfterFrame(std::function<void()> watch) { afterFrame_ = std::move(watch); }
     void frames(int count);
     int framesRun() const { return frames_; }
 
@@ -181,6 +183,7 @@ class PlayDriver {
     std::string failure_;
     std::string step_;
     FrameHook frameHook_;
+    std::function<void()> afterFrame_;
     bool padConnected_ = false;
     // The clock watch: the game time last seen moving and the real seconds since.
     float lastGameTime_ = -1;

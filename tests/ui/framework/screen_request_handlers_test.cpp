@@ -2,21 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "base/ui/gui_type.h"
-#include "core/screens/alert_requests.h"
-#include "core/screens/creator_requests.h"
-#include "core/screens/dayflow_requests.h"
-#include "core/screens/gamer_requests.h"
-#include "core/screens/house_requests.h"
-#include "core/screens/hud_requests.h"
-#include "core/screens/match_requests.h"
-#include "core/screens/sponsor_requests.h"
-#include "core/screens/story_requests.h"
-#include "core/screens/team_requests.h"
 
 namespace {
 
@@ -61,34 +54,53 @@ TEST(ScreenRequestHandlers, TheHandedOnRequestNamesItsScreenTypeAndData) {
     EXPECT_EQ(core::requestName<requests::OtherCard>(), "OtherCard");
 }
 
-template <class... Requests>
-std::vector<std::string> unhandled(const ui::ScreenRequestHandlers& handlers) {
-    std::vector<std::string> missing;
-    ((handlers.handles<Requests>() ? void() : missing.push_back(typeid(Requests).name())), ...);
-    return missing;
+// The typed requests a header declares: each struct that names the screen it opens.
+std::vector<std::string> requestsDeclaredIn(const std::string& text) {
+    static const std::regex screenMember(R"(static\s+constexpr\s+(ui::)?GUIType\s+screen\b)");
+    static const std::regex structHead(R"(\bstruct\s+(\w+)[^;{]*\{)");
+    std::vector<std::string> names;
+    for (auto member = std::sregex_iterator(text.begin(), text.end(), screenMember);
+         member != std::sregex_iterator(); ++member) {
+        const auto before = text.begin() + member->position();
+        std::string owner;
+        for (auto head = std::sregex_iterator(text.begin(), before, structHead);
+             head != std::sregex_iterator(); ++head)
+            owner = (*head)[1];
+        if (!owner.empty()) names.push_back(owner);
+    }
+    return names;
 }
 
-// A folder whose screen entry does not name its handlers leaves its requests unanswered.
-TEST(ScreenRequestHandlers, EveryRequestTheGameSendsHasAHandler) {
+TEST(ScreenRequestHandlers, TheRequestsAHeaderDeclaresAreTheStructsThatNameAScreen) {
+    EXPECT_EQ(requestsDeclaredIn(
+                  "struct Plain { int id = 0; };\n"
+                  "struct TeamRequest {\n"
+                  "    int teamId = 0;\n"
+                  "    static constexpr ui::GUIType screen = ui::GUIType::CEO_NPC_TEAM;\n"
+                  "};\n"
+                  "struct CardRequest : Base { static constexpr GUIType screen{147}; };\n"),
+              (std::vector<std::string>{"TeamRequest", "CardRequest"}));
+}
+
+// A folder whose screen entry does not name its handlers leaves its requests unanswered: every
+// request declared anywhere in the sources has a handler.
+TEST(ScreenRequestHandlers, EveryRequestDeclaredInTheSourcesHasAHandler) {
     ui::ScreenRequestHandlers handlers;
     ui::addScreenRequests(handlers);
-    using namespace core;
-    EXPECT_EQ(
-        (unhandled<
-            AlertRequest, BoardAdviceRequest, CompetitionStartRequest, PortraitLoadingRequest,
-            TaskTimeLapseRequest, SeasonTimeLapseRequest, TutorialRequest, MemberMeetingRequest,
-            StoryMeetingRequest, ClubCreationRequest, TutorialClubCreationRequest, GamerCardRequest,
-            StackedGamerCardRequest, GamerSheetRequest, GamerMoodRequest, PhysioRequest,
-            BanInjuryRequest, NegotiationRequest, ContextMenuRequest, TeamMemberHoverRequest,
-            StaffMemberHoverRequest, StructureBreakRequest, LooksEditorRefreshRequest,
-            HudRefreshRequest, PreseasonHudRefreshRequest, PeopleWaitingRequest, RivalTeamRequest,
-            MatchLineUpRequest, DefaultedMatchResultRequest, CompetitionVenueRequest,
-            WebLeagueRequest, SponsorTimeLapseRequest, SponsorEventResultRequest,
-            SponsorEventStartRequest, SponsorChallengeRequest, SponsorChallengeCompletedRequest,
-            HireStaffRequest, TeamTaskInfoRequest, TeamTaskResultRequest, TeamTrainingResultRequest,
-            ColorPickerRequest, ColorPickerCloseRequest, ChallengeMetRequest, EmptyStatRequest,
-            GamerCardCopyRequest, StackedRivalTeamRequest, HeroSelectRequest>(handlers)),
-        std::vector<std::string>{});
+    std::vector<std::string> declared, unhandled;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(VANTARO_SOURCE_DIR) + "/src")) {
+        if (entry.path().extension() != ".h") continue;
+        std::ifstream in(entry.path());
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        for (const std::string& name : requestsDeclaredIn(text)) {
+            declared.push_back(name);
+            if (!handlers.handlesNamed(name))
+                unhandled.push_back(name + " (" + entry.path().filename().string() + ")");
+        }
+    }
+    EXPECT_FALSE(declared.empty()) << "no request found under " << VANTARO_SOURCE_DIR;
+    EXPECT_EQ(unhandled, std::vector<std::string>{});
 }
 
 }  // namespace

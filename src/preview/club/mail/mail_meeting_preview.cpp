@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/club/ceo_types.h"
+#include "base/ports/port_slot.h"
 #include "base/ui/gui_type.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/dayflow_requests.h"
@@ -13,13 +14,16 @@
 #include "data/hub/dao.h"
 #include "data/league/mail_templates.h"
 #include "data/league/mails.h"
+#include "data/league/teams.h"
+#include "data/ports/club_port.h"
+#include "data/ports/session_port.h"
 
 namespace vantaro {
 
 namespace {
 
-void addMail(const char* templateType, const std::string& title, const char* body, float date,
-             bool isNew, bool completed, int gamerId) {
+void addMail(const char* templateType, const std::string& title, const std::string& body,
+             float date, bool isNew, bool completed, int gamerId) {
     auto mail = std::make_shared<DB::Ckyn_mail_data>();
     mail->templateType = DB::DbString(templateType);
     mail->mail_type = DB::DbString("PLAYER");
@@ -43,9 +47,17 @@ void addMail(const char* templateType, const std::string& title, const char* bod
 void openMailPreview(int gamerId) {
     const float now = core::ScheduleManager::CurrentTime();
     using core::LocaleManager;
-    addMail("NORMAL_MAIL", "Training is paying off",
-            "The new routine is working. I feel faster in lane every day. Thanks for the trust.",
-            now - 0.05f, true, false, gamerId);
+    // A renewal mail from the gamer, written as the league writes it.
+    const auto gamer = DB::DAO::Gamer_Data_Ceo->getByid(gamerId);
+    DB::ClubTeam* club = base::port<DB::ClubPort>().team();
+    const auto clubTeam = club ? club->KynTeam() : nullptr;
+    const core::LocaleLabels labels = {
+        {"pro_team_npc", clubTeam ? DB::Ckyn_team_dataDAO::getTeamName(*clubTeam) : ""},
+        {"pro_player_npc", gamer ? DB::CGamer_Data_CeoDAO::GetName(*gamer) : ""},
+        {"player", base::port<DB::SessionPort>().GetPlayerName()}};
+    addMail("NORMAL_MAIL", LocaleManager::getLiteral("_mail_renew_title_1", labels),
+            LocaleManager::getLiteral("_mail_renew_desc_1", labels), now - 0.05f, true, false,
+            gamerId);
     addMail("RANDOM_MAIL", LocaleManager::getLiteral("_rmail_fan_meeting_1_title"),
             "_rmail_fan_meeting_1", now - 1.2f, true, false, gamerId);
     addMail("RANDOM_MAIL", LocaleManager::getLiteral("_rmail_charity_1_title"), "_rmail_charity_1",

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/ui/slider.h"
-#include "ui/club/match/bans/ban_heroes_layouts.h"
+#include "ui/club/match/draft_gamer_card_layout.h"
 #include "ui/layouts/framework/club_card_layouts.h"
 #include "ui/toolkit/palette.h"
 

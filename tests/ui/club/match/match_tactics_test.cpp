@@ -11,7 +11,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "match_view_fixture.h"
-#include "ui/club/match/simulator/match_simulator_layouts.h"
+#include "ui/club/match/match_tactics_layouts.h"
 #include "ui/framework/interface_colors.h"
 #include "ui/framework/widgets/tactic_box.h"
 

@@ -23,7 +23,7 @@
 #include "ui/club/hud/ui_ceo_hud.h"
 #include "ui/club/market/market_layouts.h"
 #include "ui/club/match/bans/ban_heroes_layouts.h"
-#include "ui/club/match/simulator/match_simulator_layouts.h"
+#include "ui/club/match/match_tactics_layouts.h"
 #include "ui/club/missions/ui_ceo_history_triggers.h"
 #include "ui/club/prematch/prematch_layouts.h"
 #include "ui/club/team/club_team_layouts.h"

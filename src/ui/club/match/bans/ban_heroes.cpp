@@ -7,6 +7,7 @@
 #include "base/util/extensions.h"
 #include "club/flow/ceo_state_play_match.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
@@ -30,9 +31,9 @@
 #include "ui/club/match/bans/ban_heroes_widgets.h"
 #include "ui/club/match/draft_lists.h"
 #include "ui/club/match/info_match_tactic.h"
+#include "ui/club/match/match_screen_requests.h"
 #include "ui/club/match/match_tactics.h"
 #include "ui/club/match/match_view_time.h"
-#include "ui/club/match/simulator/match_simulator.h"
 #include "ui/console/console_focus.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/console_ui_manager.h"
@@ -491,18 +492,14 @@ void Screen::onCLickContinueButton() {
     cancelPending();
     sortByPosition(myGamers);
     sortByPosition(rivalGamers);
-    GameMode_GUIManager* manager = UI::Get();
-    if (manager) {
+    if (GameMode_GUIManager* manager = UI::Get()) {
         manager->DisableGUI(GUIType::CEO_MATCH_BANS);
         manager->ShowGUI(GUIType::CEO_MATCH_SIMULATOR);
     }
     if (auto* sound = core::SoundManager::Instance())
         sound->TransitionToEnvironment(core::SoundManager_Environment::Match, 0.5f);
-    CanvasLoader* loader = manager ? manager->GetGUI(GUIType::CEO_MATCH_SIMULATOR) : nullptr;
-    auto* live = loader ? dynamic_cast<UICEOMatchSimulator*>(loader->screen.get()) : nullptr;
-    if (live)
-        live->Init(myGamers, myHeroPicks, rivalGamers, rivalHeroPicks, clubInitiative(),
-                   rivalInitiative());
+    core::screens().open(LiveMatchRequest{myGamers, myHeroPicks, rivalGamers, rivalHeroPicks,
+                                          clubInitiative(), rivalInitiative()});
 }
 
 int Screen::clubInitiative() const {

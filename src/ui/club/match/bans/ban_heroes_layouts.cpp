@@ -1,7 +1,8 @@
 #include "ui/club/match/bans/ban_heroes_layouts.h"
 
-#include "ui/club/match/info/info_match_layouts.h"
-#include "ui/club/match/simulator/match_simulator_layouts.h"
+#include "ui/club/match/draft_gamer_card_layout.h"
+#include "ui/club/match/info_match_tactic_layouts.h"
+#include "ui/club/match/match_tactics_layouts.h"
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/mission_triggers.h"
 #include "ui/layouts/framework/gamer_layouts.h"
@@ -59,20 +60,6 @@ Node banPanel(engine::Ref<BanPanel> Screen::*field) {
         .spacing(4)
         .with<BanPanel>()
         .bind(field);
-}
-
-void hideOnStart(Node& node) {
-    node.bindings.push_back([](engine::GameObject& object) {
-        object.setActive(false);
-        return true;
-    });
-}
-
-void scaleTexts(Node& node, float factor) {
-    node.fontSize *= factor;
-    node.minFontSize *= factor;
-    for (Node& child : node.children)
-        scaleTexts(child, factor);
 }
 
 Node teamColumn(bool club) {
@@ -297,32 +284,6 @@ Node bottomBar() {
 
 // The shared gamer card with its portrait, names, position and rating only: the condition,
 // personality, talent and skill rows start hidden, so five cards fit beside the grid.
-Node draftGamerCard() {
-    Node card = gamerAvatarBoxLayout();
-    card.width = 230;
-    if (card.children.empty()) return card;
-    Node& available = card.children.front();
-    available.padding = {6, 4, 6, 4};
-    for (size_t i = 1; i < available.children.size(); ++i)
-        hideOnStart(available.children[i]);
-    if (!available.children.empty()) {
-        Node& top = available.children.front();
-        top.spacing = 6;
-        if (!top.children.empty()) top.children.front().width = top.children.front().height = 56;
-        if (top.children.size() > 1) {
-            Node& header = top.children[1];
-            for (size_t i = 1; i + 1 < header.children.size(); ++i)
-                hideOnStart(header.children[i]);
-            // Beside the rating and its icons the role's name has no room left: its icon says it.
-            Node& position = header.children.back();
-            if (position.children.size() > 1) hideOnStart(position.children[1]);
-        }
-        scaleTexts(top, 0.55f);
-    }
-    scaleTexts(card.children.back(), 0.6f);
-    return card;
-}
-
 WidgetPart<Item> banHeroesHeroLayout() {
     return Stack("Hero",
                  {

@@ -11,7 +11,5 @@ namespace layout {
 
 toolkit::Node banHeroesLayout();
 WidgetPart<ui::UICEOBanHeroesHero> banHeroesHeroLayout();
-// The shared gamer card cut down to portrait, names, position and rating.
-toolkit::Node draftGamerCard();
 
 }  // namespace layout

@@ -4,13 +4,14 @@
 #include "base/events/event_manager.h"
 #include "base/ui/gui_type.h"
 #include "club/flow/ceo_state_play_match.h"
+#include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_events.h"
 #include "match/match_records.h"
-#include "ui/club/match/bans/ban_heroes.h"
 #include "ui/club/match/info/info_match.h"
 #include "ui/club/match/match_result_screen_port.h"
+#include "ui/club/match/match_screen_requests.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
@@ -38,9 +39,7 @@ void UICEOInfoMatch::onPlayGame() {
     if (manager) manager->ShowGUI(GUIType::CEO_MATCH_BANS);
     toMatchSound();
     core::GameMode_EventManager::TriggerEvent(match::CEOSponsorChallengeEnableUIEvent(true));
-    CanvasLoader* loader = manager ? manager->GetGUI(GUIType::CEO_MATCH_BANS) : nullptr;
-    if (auto* draft = loader ? dynamic_cast<UICEOBanHeroes*>(loader->screen.get()) : nullptr)
-        draft->Init();
+    core::screens().open(MatchDraftRequest{});
 }
 
 void UICEOInfoMatch::onAutoResolve() {

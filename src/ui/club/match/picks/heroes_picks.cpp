@@ -6,6 +6,7 @@
 #include "base/util/extensions.h"
 #include "club/flow/ceo_state_play_match.h"
 #include "core/localization/locale_manager.h"
+#include "core/screens/screen_service.h"
 #include "core/sound/sound_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/heroes.h"
@@ -19,8 +20,8 @@
 #include "input/input_event_manager.h"
 #include "match/kyn_match_simulator.h"
 #include "ui/club/match/draft_lists.h"
+#include "ui/club/match/match_screen_requests.h"
 #include "ui/club/match/picks/heroes_picks_widgets.h"
-#include "ui/club/match/simulator/match_simulator.h"
 #include "ui/console/console_focus.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/console_ui_manager.h"
@@ -377,8 +378,7 @@ void Screen::onNextButton() {
     if (left) return;
     left = true;
     cancelPending();
-    GameMode_GUIManager* manager = UI::Get();
-    if (manager) {
+    if (GameMode_GUIManager* manager = UI::Get()) {
         manager->DisableGUI(GUIType::CEO_MATCH_PICKS);
         manager->ShowGUI(GUIType::CEO_MATCH_SIMULATOR);
     }
@@ -386,9 +386,8 @@ void Screen::onNextButton() {
         sound->TransitionToEnvironment(core::SoundManager_Environment::Match, 0.5f);
     sortByPosition(myGamers);
     sortByPosition(rivalGamers);
-    CanvasLoader* loader = manager ? manager->GetGUI(GUIType::CEO_MATCH_SIMULATOR) : nullptr;
-    auto* live = loader ? dynamic_cast<UICEOMatchSimulator*>(loader->screen.get()) : nullptr;
-    if (live) live->Init(myGamers, myHeroPicks, rivalGamers, rivalHeroPicks, myWP, rivalWP);
+    core::screens().open(
+        LiveMatchRequest{myGamers, myHeroPicks, rivalGamers, rivalHeroPicks, myWP, rivalWP});
 }
 
 // --- Keyboard and gamepad focus ---

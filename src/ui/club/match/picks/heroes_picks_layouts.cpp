@@ -1,6 +1,6 @@
 #include "ui/club/match/picks/heroes_picks_layouts.h"
 
-#include "ui/club/match/bans/ban_heroes_layouts.h"
+#include "ui/club/match/draft_gamer_card_layout.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/layouts/club/match_colors.h"
 #include "ui/layouts/club/mission_triggers.h"

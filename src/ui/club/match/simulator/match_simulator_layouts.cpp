@@ -1,5 +1,7 @@
 #include "ui/club/match/simulator/match_simulator_layouts.h"
 
+#include "ui/club/match/match_tactics_layouts.h"
+
 #include "engine/ui/canvas.h"
 #include "engine/world/animator.h"
 #include "ui/club/match/simulator/match_info_panels.h"
@@ -24,9 +26,6 @@ using engine::ui::TextFit;
 using Screen = ui::UICEOMatchSimulator;
 using View = ui::UICEOMatchSimulatorExtendedSet;
 using Choice = ui::UICEOMatchSimulatorChooseTacticPanel;
-using Chooser = ui::UICEOTactics;
-using StatsBar = ui::UICEOTactics_StatsBar;
-using PriorityBox = ui::UICEOTactics_PriorityBox;
 
 namespace {
 
@@ -226,52 +225,6 @@ Node roundView() {
 
 }  // namespace
 
-WidgetPart<StatsBar> tacticStatsBarLayout(const char* key) {
-    return Row(key,
-               {
-                   Label(key).name("Caption").font(18).width(170),
-                   displayBar(Meter("Bar").height(12).flex(1, 0).bind(&StatsBar::valueSlider), 0,
-                              50),
-                   Value("Value", 18).bold().width(56).bind(&StatsBar::valueText),
-               })
-        .spacing(8)
-        .with<StatsBar>();
-}
-
-WidgetPart<PriorityBox> tacticPriorityBoxLayout() {
-    return Row("Priority",
-               {
-                   Value("Number", 22)
-                       .bold()
-                       .color(kGold)
-                       .width(28)
-                       .bind(&PriorityBox::priorityNumberText),
-                   Image("Icon").size(32, 32).bind(&PriorityBox::priorityImages),
-                   Value("Name", 18).flex(1, 0).bind(&PriorityBox::priorityNamesText),
-               })
-        .spacing(8)
-        .with<PriorityBox>();
-}
-
-namespace {
-
-const char* const kStatKeys[] = {"_ui_common_initiative", "_ui_common_hero_attack",
-                                 "_ui_common_hero_defense", "_ui_common_core_attack",
-                                 "_ui_common_core_defense"};
-
-template <class Owner>
-Node statBars(std::vector<engine::Ref<StatsBar>> Owner::*field) {
-    std::vector<Node> bars;
-    for (const char* key : kStatKeys) {
-        Node bar = tacticStatsBarLayout(key);
-        bar.bindings.push_back(bindingTo(field));
-        bars.push_back(std::move(bar));
-    }
-    return Column("Stats", std::move(bars)).spacing(4);
-}
-
-}  // namespace
-
 WidgetPart<Choice> matchTacticChoiceLayout() {
     std::vector<Node> priorities;
     for (int i = 0; i < 4; ++i) {
@@ -299,7 +252,7 @@ WidgetPart<Choice> matchTacticChoiceLayout() {
                                              Value("Text", 18)
                                                  .fit(TextFit::Wrap)
                                                  .bind(&Choice::priorityDescriptionText),
-                                             statBars(&Choice::statsBarBoxes),
+                                             tacticStatBars(&Choice::statsBarBoxes),
                                          })
                                       .spacing(8)
                                       .flex(1, 0),
@@ -330,92 +283,6 @@ WidgetPart<Choice> matchTacticChoiceLayout() {
               })
             .color(kShade)
             .with<Choice>()
-            .node());
-}
-
-WidgetPart<Chooser> matchTacticsLayout() {
-    auto side = [](const char* name, engine::Color color,
-                   engine::Ref<engine::ui::Text> Chooser::*teamName,
-                   engine::Ref<engine::ui::Text> Chooser::*tacticName,
-                   engine::Ref<engine::ui::Text> Chooser::*typeText,
-                   engine::Ref<engine::ui::Text> Chooser::*skill1,
-                   engine::Ref<engine::ui::Text> Chooser::*skill2,
-                   std::vector<engine::Ref<ui::UICEOCommonHeroBox>> Chooser::*heroes,
-                   std::vector<engine::Ref<ui::UICEOCommonGamerHeroChance>> Chooser::*chances) {
-        std::vector<Node> heroBoxes;
-        for (int i = 0; i < 5; ++i)
-            heroBoxes.push_back(heroBoxCompactLayout().bind(heroes));
-        std::vector<Node> chanceBoxes;
-        for (int i = 0; i < 4; ++i)
-            chanceBoxes.push_back(gamerHeroChanceLayout().bind(chances));
-        return Column(name,
-                      {
-                          Value("Team", 26).bold().bind(teamName),
-                          Value("Tactic", 22).color(kGold).bind(tacticName),
-                          Value("Type", 18).color(palette::muted).bind(typeText),
-                          Value("Skill 1", 16).fit(TextFit::Wrap).bind(skill1),
-                          Value("Skill 2", 16).fit(TextFit::Wrap).bind(skill2),
-                          Row("Heroes", std::move(heroBoxes)).spacing(4),
-                          Column("Chances", std::move(chanceBoxes)).spacing(2),
-                      })
-            .spacing(6)
-            .padding(10)
-            .color(color)
-            .width(560);
-    };
-    return WidgetPart<Chooser>(
-        Stack("Tactics Chooser",
-              {
-                  Row("Window",
-                      {
-                          side("Club", kBlue, &Chooser::myteamName, &Chooser::playerTacticNameText,
-                               &Chooser::playerTacticTypeText, &Chooser::myTacticSkill1Text,
-                               &Chooser::myTacticSkill2Text, &Chooser::myHeroBoxes,
-                               &Chooser::myHeroChanceBoxes),
-                          Column("Middle",
-                                 {
-                                     Grid("Tactics", {})
-                                         .cells(280, 140, 2)
-                                         .flex(1, 1)
-                                         .bind(&Chooser::parentTacticsTrans)
-                                         .copies(&Chooser::tacticCard, tacticBoxLayout()),
-                                     statBars(&Chooser::statsBarBoxes),
-                                     ReportsObjective(
-                                         Button("_ui_accept")
-                                             .name("Accept")
-                                             .font(22)
-                                             .size(220, 48)
-                                             .bind(&Chooser::acceptButton),
-                                         DB::CEOMissionObjective::EVENT_TACTIC_CHOOSE_TACTIC),
-                                 })
-                              .spacing(10)
-                              .flex(1, 1),
-                          Column(
-                              "Rival Side",
-                              {
-                                  side("Rival", kRed, &Chooser::rivalteamName,
-                                       &Chooser::rivalTacticNameText, &Chooser::rivalTacticTypeText,
-                                       &Chooser::rivalTacticSkill1Text,
-                                       &Chooser::rivalTacticSkill2Text, &Chooser::rivalHeroBoxes,
-                                       &Chooser::rivalHeroChanceBoxes),
-                                  Stack("Rival Tactic",
-                                        {
-                                            Node(tacticBoxLayout().bind(&Chooser::rivalTacticBox)),
-                                            Label("_ui_match_rival_tactic_hidden")
-                                                .name("Not Scouted")
-                                                .font(20)
-                                                .color(palette::muted)
-                                                .bind(&Chooser::rivalTacticNotScouted),
-                                        })
-                                      .bind(&Chooser::rivalTacticVisible),
-                              })
-                              .spacing(8),
-                      })
-                      .spacing(12)
-                      .padding(16)
-                      .color(kBox),
-              })
-            .with<Chooser>()
             .node());
 }
 
@@ -469,10 +336,6 @@ void finishMatchSimulator(engine::GameObject& root) {
     if (info && !view->speedButtons.empty() && view->speedButtons.back())
         info->x15SpeedButtonGO = engine::Ref(&view->speedButtons.back()->gameObject());
     if (screen) screen->infoPanelController = engine::Ref(info);
-}
-
-ui::UICEOTactics& buildMatchTactics(engine::GameObject& parent) {
-    return *expand(matchTacticsLayout(), parent).getComponent<Chooser>();
 }
 
 }  // namespace layout

@@ -1,10 +1,8 @@
 #pragma once
 
-// Layouts of the live match screen (the teams' bar with the chances, the round view with its
-// speed buttons, the score panel, the round-start banner and the tactic-choice panel) and of the
-// tactics chooser that the match screens embed.
+// Layouts of the live match screen: the teams' bar with the chances, the round view with its
+// speed buttons, the score panel, the round-start banner and the tactic-choice panel.
 
-#include "ui/club/match/match_tactics.h"
 #include "ui/club/match/simulator/match_tactic_choice.h"
 #include "ui/layouts/framework/hero_box_layouts.h"
 
@@ -16,10 +14,5 @@ toolkit::Node matchSimulatorLayout();
 void finishMatchSimulator(engine::GameObject& root);
 
 WidgetPart<ui::UICEOMatchSimulatorChooseTacticPanel> matchTacticChoiceLayout();
-WidgetPart<ui::UICEOTactics> matchTacticsLayout();
-WidgetPart<ui::UICEOTactics_StatsBar> tacticStatsBarLayout(const char* key);
-WidgetPart<ui::UICEOTactics_PriorityBox> tacticPriorityBoxLayout();
-
-ui::UICEOTactics& buildMatchTactics(engine::GameObject& parent);
 
 }  // namespace layout
