@@ -476,7 +476,8 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
          type->type == ui::GUIType::CEO_DAY_SUMMARY || type->type == ui::GUIType::HUD_CEO ||
          type->type == ui::GUIType::CEO_HUD_GAMER_INFO || type->type == ui::GUIType::CEO_TUTORIAL ||
          type->type == ui::GUIType::CEO_TUTORIAL_BLACK ||
-         type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT);
+         type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT ||
+         type->type == ui::GUIType::CEO_HISTORY);
     if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     if (type && needsClub(type->type) && !enterPreviewClub(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();
