@@ -418,7 +418,11 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC,
                                   T::CEO_NPC_TEAM,
                                   T::CEO_INFO_CEO,
-                                  T::CHEATS_CEO_STATUS};
+                                  T::CHEATS_CEO_STATUS,
+                                  T::CHEATS,
+                                  T::ANY_TIME_CHEATS,
+                                  T::MATCH_CHEATS,
+                                  T::BRASK_DEBUGGING};
     return club.count(type) > 0;
 }
 
