@@ -419,7 +419,11 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC,
                                   T::CEO_NPC_TEAM,
                                   T::CEO_INFO_CEO,
-                                  T::CHEATS_CEO_STATUS};
+                                  T::CHEATS_CEO_STATUS,
+                                  T::CHEATS,
+                                  T::ANY_TIME_CHEATS,
+                                  T::MATCH_CHEATS,
+                                  T::BRASK_DEBUGGING};
     return club.count(type) > 0;
 }
 
@@ -477,7 +481,8 @@ bool openScreenAlone(engine::Runtime& runtime, const std::string& name) {
          type->type == ui::GUIType::CEO_DAY_SUMMARY || type->type == ui::GUIType::HUD_CEO ||
          type->type == ui::GUIType::CEO_HUD_GAMER_INFO || type->type == ui::GUIType::CEO_TUTORIAL ||
          type->type == ui::GUIType::CEO_TUTORIAL_BLACK ||
-         type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT);
+         type->type == ui::GUIType::CEO_TEAM_TRAINING_RESULT ||
+         type->type == ui::GUIType::CEO_HISTORY);
     if (inHouse && !enterLabelsPreviewHouse(runtime)) return false;
     if (type && needsClub(type->type) && !enterPreviewClub(runtime)) return false;
     ui::GameMode_GUIManager* manager = ui::UI::Get();

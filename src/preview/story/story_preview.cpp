@@ -13,13 +13,18 @@
 #include "data/hub/dao.h"
 #include "data/league/news.h"
 #include "data/league/news_templates.h"
+#include "preview/screen_preview.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
+#include "ui/story/dialogue_phrase.h"
 #include "ui/story/story_layouts.h"
+#include "ui/story/ui_dialogue.h"
+#include "ui/story/ui_dialogue_box.h"
 #include "ui/story/ui_knowledge_challenge_popups.h"
 #include "ui/story/ui_task_results.h"
 #include "ui/story/ui_time_left.h"
 #include "ui/story/ui_tutorial_popup.h"
+#include "ui/toolkit/layout_interpreter.h"
 
 namespace vantaro {
 
@@ -76,6 +81,32 @@ const std::vector<FixtureNews>& fixtureNews() {
          "NotificationIcons/_ui_notification_skill_points"},
     };
     return news;
+}
+
+// A town character's two lines, then the player's two answers, as a conversation puts them on
+// the talk screen.
+constexpr const char* kCharacterLines[] = {"_story_talk_neighbour_1", "_story_talk_neighbour_2"};
+constexpr const char* kAnswers[] = {"_story_talk_answer_join", "_story_talk_answer_later"};
+
+void fillConversation(ui::UIDialogueNPC& talk) {
+    if (!talk.dialoguesHolder || !talk.answerButtonsHolder) return;
+    auto character = DB::DAO::Character_Bio->getByid(gamerToShow());
+    for (const char* key : kCharacterLines) {
+        engine::GameObject& line =
+            toolkit::expand(layout::dialogueLineLayout(false), *talk.dialoguesHolder);
+        ui::DialoguePhrase phrase(1, core::LocaleManager::getLiteral(key));
+        phrase.SetLocutorBio(character);
+        if (auto* box = line.getComponent<ui::UIDialogueBox>()) box->Initialize(phrase);
+    }
+    int id = 0;
+    for (const char* key : kAnswers) {
+        engine::GameObject& button =
+            toolkit::expand(layout::dialogueAnswerLayout(), *talk.answerButtonsHolder);
+        if (auto* answer = button.getComponent<ui::UIDialogueAnswer>()) {
+            answer->answerId = ++id;
+            if (answer->text) answer->text->setText(core::LocaleManager::getLiteral(key));
+        }
+    }
 }
 
 }  // namespace
@@ -153,6 +184,7 @@ bool openStoryPreview(const std::string& name) {
     if (auto* results = dynamic_cast<ui::UITaskResults*>(screen))
         results->SetResults(-3, 2, 1, 0, 90);
     if (auto* timeLeft = dynamic_cast<ui::UITimeLeft*>(screen)) timeLeft->SetTimeLeft(1.5f);
+    if (auto* talk = dynamic_cast<ui::UIDialogueNPC*>(screen)) fillConversation(*talk);
     // The talents tutorial's first step, as the story shows it.
     if (auto* tutorial = dynamic_cast<ui::UITutorialPopup*>(screen)) {
         if (tutorial->titleText)

@@ -120,6 +120,8 @@ class UIMainMenuOptions : public UIMainMenuPanel {
     engine::Ref<engine::ui::Button> soundButton;
     engine::Ref<engine::ui::Button> generalButton;
     engine::Ref<engine::ui::Button> reportsButton;
+    // Asks the player to pick a group; shown while no group is open. May be absent.
+    engine::Ref<engine::GameObject> pickGroupPrompt;
 
     using UIMainMenuPanel::Open;
     void Init(UIMainMenu* parentMenu) override;
@@ -131,6 +133,9 @@ class UIMainMenuOptions : public UIMainMenuPanel {
     void OpenSoundPanel();
     void OpenGeneralPanel();
     void OpenReportsPanel();
+
+  private:
+    void refreshPrompt();
 };
 
 class UIMainMenuSlotsBox : public engine::Component {

@@ -125,6 +125,21 @@ Node dialogueAnswerLayout() {
     return answer;
 }
 
+Node dialogueLineLayout(bool fromPlayer) {
+    Node portrait = Image("Portrait").size(64, 64).bind(&ui::UIDialogueBox::image);
+    Node line = Value("Text", 22).flex(1, 0).fit(TextFit::Wrap).bind(&ui::UIDialogueBox::text);
+    std::vector<Node> parts;
+    if (fromPlayer)
+        parts = {std::move(line), std::move(portrait)};
+    else
+        parts = {std::move(portrait), std::move(line)};
+    return Row(fromPlayer ? "Player Line" : "Character Line", std::move(parts))
+        .spacing(12)
+        .padding(8, 6)
+        .align(Align::Center)
+        .with<ui::UIDialogueBox>();
+}
+
 Node storyGameOverLayout() {
     using S = ui::UIGameOver;
     return Column("Game Over", {Label("_ui_story_game_over_message")

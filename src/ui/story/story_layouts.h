@@ -27,6 +27,9 @@ toolkit::Node dialogueNpcLayout();
 // An answer button, as a conversation puts it under the answers' holder: its click raises the
 // answer's id.
 toolkit::Node dialogueAnswerLayout();
+// A line of the conversation, as a conversation puts it under the lines' holder: the town
+// character's from the left, the player's from the right.
+toolkit::Node dialogueLineLayout(bool fromPlayer);
 toolkit::Node storyGameOverLayout();
 toolkit::Node knowledgeChallengeLayout();
 toolkit::Node knowledgeChallengeCompletedLayout();

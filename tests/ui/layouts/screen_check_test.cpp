@@ -275,9 +275,7 @@ constexpr StillFound kStillFound[] = {
     {"HUD_CEO_INTERSEASON", Rule::ValueNotFilled, "Milestone/Description"},
     {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
      "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
-    {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
     {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
-    {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
 };
 

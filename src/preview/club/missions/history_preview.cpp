@@ -2,6 +2,9 @@
 
 #include <memory>
 
+#include "club/game_mode_finances.h"
+#include "core/data_manager/game_mode_data_manager.h"
+#include "core/game_mode/game_mode_base.h"
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/missions.h"
 #include "data/hub/dao.h"
@@ -14,6 +17,9 @@
 namespace vantaro {
 
 namespace {
+
+// The cash the club has saved towards the cash mission's 5,000.
+constexpr int kShownCash = 2000;
 
 void fillBox(ui::UICEOHistoryMissionBox& box, const char* mission, float amount) {
     auto def = DB::DAO::Ceo_List_Missions->getByid(DB::DbString(mission));
@@ -30,20 +36,28 @@ void fillBox(ui::UICEOHistoryMissionBox& box, const char* mission, float amount)
 void openHistoryPreview() {
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) return;
-    // The screen shows only inside a house.
-    core::SceneLoader::setActualSceneForTesting(core::SceneType::HOUSE_CEO_1);
+    if (core::SceneLoader::ActualScene() == core::SceneType::HOUSE_CEO_1) {
+        // Over the house, the club's cash where the cash mission counts it.
+        core::GameMode_DataManager* data = core::DM::Get();
+        if (club::GameMode_Finances* finances = club::GameMode_Finances::Get(); finances && data)
+            finances->ProcesarMovimientoDeDinero(club::FinancesType::SalarioJugadores,
+                                                 kShownCash - data->GetMoney(), "", false, false);
+    } else {
+        // The screen shows only inside a house.
+        core::SceneLoader::setActualSceneForTesting(core::SceneType::HOUSE_CEO_1);
+    }
     manager->ShowGUI(ui::GUIType::CEO_HISTORY);
     ui::CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_HISTORY);
     auto* screen = dynamic_cast<ui::UICEOHistory*>(loader ? loader->screen.get() : nullptr);
     if (!screen || screen->missionsBox.size() < 3) return;
     fillBox(*screen->missionsBox[0], "TASK_OPEN_PLAYER", 0);
     fillBox(*screen->missionsBox[1], "TASK_OPEN_STRATEGY_2", 0);
-    fillBox(*screen->missionsBox[2], "REACH_CASH_1", 2000);
+    fillBox(*screen->missionsBox[2], "REACH_CASH_1", static_cast<float>(kShownCash));
 }
 
 namespace {
 
-// The missions screen on two fixture missions.
+// The missions screen on three fixture missions, over the first house.
 const ScreenPreview kCeoHistoryPreview{
     ui::GUIType::CEO_HISTORY,
     [](ui::GameMode_GUIManager&, const layout::ScreenType&) { openHistoryPreview(); }};

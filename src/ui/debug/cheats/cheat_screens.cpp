@@ -1,6 +1,7 @@
 #include "ui/layouts/screen_entries.h"
 
 #include "ui/debug/cheats/cheats_layouts.h"
+#include "ui/debug/cheats/developer_cheats_layouts.h"
 #include "ui/debug/cheats/ui_cheat_screen_ceo.h"
 #include "ui/debug/cheats/ui_cheat_screen_ceo_mobile.h"
 #include "ui/debug/cheats/ui_cheat_screen_ceo_status.h"
@@ -21,7 +22,8 @@ ScreenType screens::cheats() {
             .assetPath = "Cheats/GUI_Cheats",
             .titleKey = "_ui_title_cheats",
             .layer = L::GUI_Popups,
-            .frame = Frame::Popup};
+            .frame = Frame::Popup,
+            .layout = developerCommandsLayout};
 }
 
 ScreenType screens::networkDebugging() {
@@ -29,7 +31,8 @@ ScreenType screens::networkDebugging() {
             .assetPath = "Cheats/GUI_BRASKDEBUGGING",
             .titleKey = "_ui_title_network_debugging",
             .layer = L::GUI_Popups,
-            .frame = Frame::Popup};
+            .frame = Frame::Popup,
+            .layout = gameReadingsLayout};
 }
 
 ScreenType screens::cheatsFps() {

@@ -1,5 +1,6 @@
 #include "ui/layouts/screen_entries.h"
 
+#include "ui/debug/cheats/developer_cheats_layouts.h"
 #include "ui/debug/match/match_cheats_layouts.h"
 #include "ui/debug/match/ui_cheat_screen_ceo_match.h"
 
@@ -17,7 +18,8 @@ ScreenType screens::matchCheats() {
             .assetPath = "Cheats/GUI_MatchCheats",
             .titleKey = "_ui_title_match_cheats",
             .layer = L::GUI_Popups,
-            .frame = Frame::Popup};
+            .frame = Frame::Popup,
+            .layout = developerCommandsLayout};
 }
 
 ScreenType screens::clubMatchCheats() {

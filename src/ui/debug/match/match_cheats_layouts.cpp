@@ -1,5 +1,6 @@
 #include "ui/debug/match/match_cheats_layouts.h"
 
+#include "ui/debug/cheats/developer_cheats_layouts.h"
 #include "ui/debug/match/ui_cheat_screen_ceo_match.h"
 #include "ui/toolkit/palette.h"
 
@@ -62,7 +63,7 @@ Node matchCheatsLayout() {
 }
 
 Node anyTimeCheatsLayout() {
-    return Column("Body", {Label("_ui_cheats_any_time_empty").name("Empty").font(24)}).padding(24);
+    return developerCommandsLayout();
 }
 
 }  // namespace layout

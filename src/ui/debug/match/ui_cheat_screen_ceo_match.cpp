@@ -1,6 +1,9 @@
 #include "ui/debug/match/ui_cheat_screen_ceo_match.h"
 
+#include <cmath>
+
 #include "base/events/event_manager.h"
+#include "core/localization/locale_manager.h"
 #include "core/scene/world_info_game_mode.h"
 #include "debug/match/ceo_match_mode_controller.h"
 #include "engine/core/runtime.h"
@@ -93,19 +96,42 @@ void UICheatScreenCEOMatch::appendLog(const std::string& text) {
 }
 
 void UICheatScreenCEOMatch::OnAddMyIniciativa() {
-    if (simulator) simulator->TEST_IncreaseMyWP(kWinPowerStep);
+    if (!simulator) return;
+    simulator->TEST_IncreaseMyWP(kWinPowerStep);
+    reportWinPowers();
 }
 
 void UICheatScreenCEOMatch::OnRemoveMyIniciativa() {
-    if (simulator) simulator->TEST_IncreaseMyWP(-kWinPowerStep);
+    if (!simulator) return;
+    simulator->TEST_IncreaseMyWP(-kWinPowerStep);
+    reportWinPowers();
 }
 
 void UICheatScreenCEOMatch::OnAddRivalIniciativa() {
-    if (simulator) simulator->TEST_IncreaseRivalWP(kWinPowerStep);
+    if (!simulator) return;
+    simulator->TEST_IncreaseRivalWP(kWinPowerStep);
+    reportWinPowers();
 }
 
 void UICheatScreenCEOMatch::OnRemoveRivalIniciativa() {
-    if (simulator) simulator->TEST_IncreaseRivalWP(-kWinPowerStep);
+    if (!simulator) return;
+    simulator->TEST_IncreaseRivalWP(-kWinPowerStep);
+    reportWinPowers();
+}
+
+// Through the bus, so the scene's test module keeps the line for the next opening too.
+void UICheatScreenCEOMatch::reportWinPowers() {
+    if (!simulator) return;
+    core::GameMode_EventManager::TriggerEvent(debug::CEOTEST_MatchLog(
+        winPowerLine(simulator->myWP, simulator->rivalWP, simulator->myIniciativaChance)));
+}
+
+std::string UICheatScreenCEOMatch::winPowerLine(int myWP, int rivalWP, float myChance) {
+    return core::LocaleManager::getLiteral(
+        "_ui_cheats_match_log_win_powers",
+        {{"mine", std::to_string(myWP)},
+         {"rival", std::to_string(rivalWP)},
+         {"chance", std::to_string(static_cast<int>(std::lround(myChance)))}});
 }
 
 }  // namespace ui

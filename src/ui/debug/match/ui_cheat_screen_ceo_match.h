@@ -52,11 +52,15 @@ class UICheatScreenCEOMatch : public UIScreenBase {
 
     // The log as shown: a line break before every line.
     static std::string logTextOf(const std::vector<std::string>& lines);
+    // The line a win-power command reports to the match log: both win powers and the club's
+    // initiative chance in percent.
+    static std::string winPowerLine(int myWP, int rivalWP, float myChance);
 
   private:
     void rebuildLog();
     void listen(bool on);
     void appendLog(const std::string& text);
+    void reportWinPowers();
 
     bool listening_ = false;
 };

@@ -13,6 +13,7 @@ namespace layout {
 namespace {
 
 using namespace toolkit;
+using engine::ui::HorizontalAlign;
 using Options = ui::UIMainMenuOptions;
 using General = ui::UIOptionPanelGeneral;
 using Graphics = ui::UIOptionPanelGraphics;
@@ -137,7 +138,13 @@ Node optionsPanel(bool inPause) {
                        })
                        .spacing(16)
                        .height(56),
-                   Stack("Option Panels", {generalGroup(), graphicsGroup(), soundGroup()})
+                   Stack("Option Panels", {Label("_ui_options_pick_group")
+                                               .name("Pick Group")
+                                               .font(22)
+                                               .color(palette::muted)
+                                               .textAlign(HorizontalAlign::Center)
+                                               .bind(&Options::pickGroupPrompt),
+                                           generalGroup(), graphicsGroup(), soundGroup()})
                        .flex(0, 1)
                        .bind(&Options::OptionsPanelListParent),
                    smallButton("Back Button", "_ui_mainmenu_back").bind(&Options::backButton),

@@ -45,12 +45,14 @@ void UIMainMenuOptions::Init(UIMainMenu* parentMenu) {
             // Each group shows once it is picked.
             panel->gameObject().setActive(false);
         }
+    refreshPrompt();
 }
 
 void UIMainMenuOptions::Open(core::GameType gameType, MenuSprite handed) {
     UIMainMenuPanel::Open(gameType, std::move(handed));
     CloseAll();
     if (!optionPanels.empty() && optionPanels.front()) optionPanels.front()->Open();
+    refreshPrompt();
 }
 
 void UIMainMenuOptions::Close() {
@@ -61,27 +63,39 @@ void UIMainMenuOptions::Close() {
 void UIMainMenuOptions::CloseAll() {
     for (const auto& panel : optionPanels)
         if (panel) panel->Close();
+    refreshPrompt();
 }
 
 void UIMainMenuOptions::OpenGraphicsPanel() {
     CloseAll();
     openFirst(optionPanels, Otype::Graphics);
+    refreshPrompt();
 }
 
 void UIMainMenuOptions::OpenSoundPanel() {
     CloseAll();
     openFirst(optionPanels, Otype::Sound);
+    refreshPrompt();
 }
 
 void UIMainMenuOptions::OpenGeneralPanel() {
     CloseAll();
     openFirst(optionPanels, Otype::General);
+    refreshPrompt();
 }
 
 void UIMainMenuOptions::OpenReportsPanel() {
     // Opened from here the form carries no reason of its own: sending leaves the player where he
     // is.
     if (UIReportLog* form = UIReportLog::GetOrCreate()) form->ShowScreen();
+}
+
+void UIMainMenuOptions::refreshPrompt() {
+    if (!pickGroupPrompt) return;
+    bool open = false;
+    for (const auto& panel : optionPanels)
+        open = open || (panel && panel->gameObject().activeSelf());
+    pickGroupPrompt->setActive(!open);
 }
 
 }  // namespace ui

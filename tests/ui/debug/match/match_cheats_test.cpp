@@ -2,6 +2,7 @@
 // rebuilt from the scene's test module on open and followed while open, and every button is
 // reached by keys and pad.
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "../../../support/canvas_reference.h"
 #include "../../../support/ui_input.h"
 #include "../../framework/screen_fixture.h"
+#include "core/localization/locale_manager.h"
 #include "debug/match/ceo_match_mode_controller.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/selectable.h"
@@ -144,6 +146,27 @@ TEST_F(MatchCheatsTest, WithoutAModuleTheLogStartsEmptyAndStillFollows) {
     EXPECT_EQ(logText(*screen), "");
     matchLog("tower down");
     EXPECT_EQ(logText(*screen), "\ntower down");
+}
+
+TEST_F(MatchCheatsTest, EachWinPowerStepIsReportedToTheLogAndKeptForTheNextOpening) {
+    core::LocaleManager::loadLocale("en");
+    CEOMatchModeController* module = startedModule();
+    ui::UICEOMatchSimulatorExtendedSet* view = runningMatch(50, 40);
+    UICheatScreenCEOMatch* screen = open();
+    ASSERT_NE(screen, nullptr);
+    click(screen->addMyIniciativaButton);
+    const int afterMine = static_cast<int>(std::lround(view->myIniciativaChance));
+    click(screen->removeRivalIniciativaButton);
+    const int afterRival = static_cast<int>(std::lround(view->myIniciativaChance));
+    const std::string expected =
+        "\nWin power: my team 60, rival 40 (initiative " + std::to_string(afterMine) +
+        "%)\nWin power: my team 60, rival 30 (initiative " + std::to_string(afterRival) + "%)";
+    EXPECT_EQ(logText(*screen), expected);
+    close();
+    screen = open();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(logText(*screen), expected) << "the module kept both lines";
+    EXPECT_EQ(module->logs.size(), 2u);
 }
 
 TEST_F(MatchCheatsTest, EveryButtonIsReachedByTabAndReturnPressesIt) {

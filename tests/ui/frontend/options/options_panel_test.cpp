@@ -92,8 +92,12 @@ class OptionsPanelTest : public ScreenTest {
 
 TEST_F(OptionsPanelTest, NoGroupIsOpenUntilPickedThenOneAtATime) {
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));
+    ASSERT_TRUE(options->pickGroupPrompt);
+    EXPECT_TRUE(options->pickGroupPrompt->activeInHierarchy())
+        << "with no group open the panel asks for one";
     options->soundButton->onClick.invoke();
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    EXPECT_FALSE(options->pickGroupPrompt->activeSelf()) << "a group shows in its place";
     options->graphicsButton->onClick.invoke();
     EXPECT_EQ(shown(), (std::vector<bool>{false, true, false}));
     options->generalButton->onClick.invoke();
