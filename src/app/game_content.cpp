@@ -123,6 +123,7 @@
 #include "data/ports/house_port.h"
 #include "data/ports/league_port.h"
 #include "data/ports/save_load_port.h"
+#include "data/ports/season_club_port.h"
 #include "data/ports/session_port.h"
 #include "data/ports/text_port.h"
 #include "data/world/nick_generator.h"
@@ -143,7 +144,7 @@
 #include "league/careers/career_ports.h"
 #include "league/careers/gamer_bios.h"
 #include "league/kyn_news_generator.h"
-#include "league/league_ports.h"
+#include "league/league_result_booking.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
@@ -306,7 +307,7 @@ void installPorts() {
     // The club game mode for the match engine; the booking of the club's own match result and the
     // match preparation are the league's and the match engine's own.
     installPort<match::MatchClubPort>(std::make_shared<club::MatchClub>());
-    installPort<match::MatchResultPort>(std::make_shared<match::LeagueResultBooking>());
+    installPort<match::MatchResultPort>(std::make_shared<league::LeagueResultBooking>());
     installPort<match::MatchPreparationPort>(std::make_shared<match::MatchPreparation>());
     // The club members, staff, portraits and the spawner's points answer for themselves; the HUD
     // refreshes its team and opens the renewal negotiation.

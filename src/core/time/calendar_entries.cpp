@@ -1,14 +1,10 @@
-#include "league/league_calendar.h"
+#include "core/time/calendar_entries.h"
 
 #include <memory>
 
 #include "core/time/schedule_manager.h"
 
-using core::CalendarDate;
-using core::CalendarDateType;
-using core::ScheduleManager;
-
-namespace league::calendar {
+namespace core::calendar {
 
 void schedule(float gameDay, CalendarDateType type) {
     ScheduleManager* clock = ScheduleManager::Instance.get();
@@ -26,4 +22,4 @@ bool hasFuture(CalendarDateType type) {
     return clock && clock->GetFutureCalendar(type) != nullptr;
 }
 
-}  // namespace league::calendar
+}  // namespace core::calendar
