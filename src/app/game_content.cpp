@@ -11,7 +11,6 @@
 #include "base/game_type.h"
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
-#include "characters/customizer_visitor_looks.h"
 #include "characters/npc_manager.h"
 #include "characters/photocall.h"
 #include "characters/photocall_animated.h"
@@ -90,9 +89,11 @@
 #include "house/spawner_board_members.h"
 #include "house/spawner_content.h"
 #include "house/spawner_crowd.h"
+#include "house/spawner_photo_bodies.h"
 #include "house/spawner_ports.h"
 #include "house/spawner_prefabs.h"
 #include "house/staff_ports.h"
+#include "house/visitor_looks.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/club/dayflow/hud_pads_port.h"
 #include "ui/club/dayflow/tutorial_tip_port.h"
@@ -356,7 +357,7 @@ void installPorts() {
     // The visitors sample the house's navigation mesh.
     installPort<house::NavigationSamplePort>(std::make_shared<house::HouseNavigationSample>());
     // The visitors' looks come from their looks builder, their portraits from the portrait rig.
-    installPort<house::SocialNPCLooksPort>(std::make_shared<characters::CustomizerVisitorLooks>());
+    installPort<house::SocialNPCLooksPort>(std::make_shared<house::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
     installPort<core::WalkPort>(std::make_shared<house::HouseWalkPort>());
     // The camera man's orbit camera, the house intro rig and the free camera.
@@ -383,7 +384,7 @@ void installPorts() {
     // The team emblems and shirts come from the team photo rig.
     installPort<DB::LeagueLookPort>(characters::makeTeamLookPort());
     // The animated poses take their bodies from the scene's spawner.
-    installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
+    installPort<characters::AnimatedPoseBodies>(std::make_shared<house::SpawnerBodies>());
     installPort<input::InputScreenPort>(std::make_shared<vantaro::InputScreensPort>());
     // The camera manager's cameras, the club player's door state and the outlines' camera lock.
     installPort<input::InputCameraPort>(std::make_shared<input::CameraManagerInputPort>());

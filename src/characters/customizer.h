@@ -67,7 +67,7 @@ class Customizer : public engine::Component {
 
     // --- building and whole-look operations ---
     void Init(int _idPlayer, engine::Animator* animator, const LooksSpawnPoint* spawnPoint,
-              house::NPCController* owner);
+              engine::Ref<house::NPCController> owner);
     void Reset(int _idPlayer, engine::Animator* animator);
     void SetData(DB::SexType sex);
     void SetClothData(bool prefabNPC);

@@ -41,10 +41,6 @@ engine::AnimatorController poseController(const std::string& name) {
 
 }  // namespace
 
-engine::GameObject* SpawnerBodies::GetNPCInstance(int idNPC) {
-    return newPhotoBody(idNPC);
-}
-
 const char* Photocall_Animated::poseState(PhotocallPoseTypes pose) {
     switch (pose) {
         case PhotocallPoseTypes::ANIMATED_POSE_2:

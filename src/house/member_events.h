@@ -10,6 +10,7 @@
 #include "base/events/base_event.h"
 #include "base/events/game_event.h"
 #include "base/house/staff_events.h"
+#include "base/house/task_props_event.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "data/club/member_state_events.h"
 #include "data/hub/table_fwd.h"
@@ -77,13 +78,6 @@ class TMSofaEvent : public TMBaseEvent {
 
 // Leave the room.
 class TMGetOutEvent : public TMBaseEvent {};
-
-// The animation asks to create (true) or remove (false) the task object in the hand.
-class TMTaskPropsEvent : public TMBaseEvent {
-  public:
-    explicit TMTaskPropsEvent(bool isInstantiateEvent) : isInstantiateEvent(isInstantiateEvent) {}
-    bool isInstantiateEvent;
-};
 
 // The member reached the office meeting (to the staff member).
 class TMOfficeMeeting_ArrivedEvent : public TMBaseEvent {};

@@ -3,6 +3,7 @@
 // The plain clickable furniture of the house: the prop click with small variations.
 
 #include "base/events/game_event.h"
+#include "base/house/computer_props.h"
 #include "base/house/game_prop_base.h"
 #include "engine/core/object.h"
 
@@ -40,13 +41,6 @@ class GamePropDirectorTable_CEO : public GamePropTable_Base {
 class GamePropMarquetingTable_CEO : public GamePropTable_Base {};
 class GamePropPsicologistTable_CEO : public GamePropTable_Base {};
 
-class GamePropComputer_Base : public GamePropBase {
-  public:
-    engine::Ref<engine::GameObject> anchor_Pc_Practice, anchor_VidrelWatch;
-    engine::Ref<engine::GameObject> anchorChair, anchorCase, anchorHeadphone, anchorKeyboard,
-        anchorMonitor, anchorMonitorAux, anchorMouse, anchorMouseMat, anchorDesk;
-};
-
 class GamePropPCGamer : public GamePropComputer_Base {
   public:
     engine::Ref<engine::GameObject> anchorCamera;
@@ -70,25 +64,6 @@ class GamePropDoorStudy : public GamePropBase {};
 class GamePropPairings : public GamePropBase {};
 class GamePropStore : public GamePropBase {};
 class GamePropWardrove : public GamePropBase {};
-
-// An item the club can buy; where it sits and where its delivery box goes.
-class GameProp_BuyableItem : public engine::Component {
-  public:
-    engine::Ref<engine::GameObject> parentTransform_AnchorModification;
-    engine::Ref<engine::GameObject> deliveryBox_AnchorModification;
-};
-
-// A chair whose parts the characters detach; they go back under their first parents.
-class GamePropComputer_Chair : public GameProp_BuyableItem {
-  public:
-    engine::Ref<engine::GameObject> Wheels, Base, Back;
-    engine::Ref<engine::GameObject> Wheels_parent, Base_parent, Back_parent;
-
-    // Records the parents the parts have now.
-    void awake() override;
-    // Puts each part back under its recorded parent, keeping its world position.
-    void RestoreParentPositions();
-};
 
 // A screen element gained selection.
 class GameObjectSelectedEvent : public core::GameEvent {

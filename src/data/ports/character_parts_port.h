@@ -17,7 +17,7 @@ class CharacterPartsPort {
   public:
     virtual ~CharacterPartsPort() = default;
 
-    // --- looks builder (built: src/characters/customizer_house_parts.cpp) ---
+    // --- looks builder (built: src/house/character_parts_looks.cpp) ---
     // The character has a looks builder on its object or below it.
     virtual bool hasLooksBuilder(NPCController& npc);
     // Customizer.Init: dresses and shapes the character; gives the builder's bio (none when it
