@@ -13,7 +13,7 @@
 #include "core/scene/scene_loaded_event.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
-#include "data/ports/season_club_port.h"
+#include "data/ports/season_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"

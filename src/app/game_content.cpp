@@ -124,7 +124,7 @@
 #include "data/ports/house_port.h"
 #include "data/ports/league_port.h"
 #include "data/ports/save_load_port.h"
-#include "data/ports/season_club_port.h"
+#include "data/ports/season_port.h"
 #include "data/ports/session_port.h"
 #include "data/ports/text_port.h"
 #include "data/world/nick_generator.h"

@@ -9,7 +9,7 @@
 #include "data/league/competitions.h"
 #include "data/league/league_context.h"
 #include "data/league/teams.h"
-#include "data/ports/season_club_port.h"
+#include "data/ports/season_port.h"
 #include "engine/core/log.h"
 
 namespace league {

@@ -13,7 +13,7 @@
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
 #include "data/league/teams.h"
-#include "data/ports/season_club_port.h"
+#include "data/ports/season_port.h"
 #include "engine/core/log.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"

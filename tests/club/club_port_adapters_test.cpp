@@ -14,7 +14,7 @@
 #include "data/club/team_data.h"
 #include "data/league/league_ports.h"
 #include "data/league/mail_ports.h"
-#include "data/ports/season_club_port.h"
+#include "data/ports/season_port.h"
 #include "league/careers/career_ports.h"
 
 namespace {
