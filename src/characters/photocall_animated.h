@@ -46,7 +46,7 @@ struct PhotocallParameters {
 };
 
 // Where the bodies of the portraits and the posed cards come from: the spawner's character
-// bodies (house/spawner_photo_bodies.h).
+// bodies (club/house/spawner_photo_bodies.h).
 class AnimatedPoseBodies {
   public:
     virtual ~AnimatedPoseBodies() = default;
