@@ -3,12 +3,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "../tests/house/first_house_player.h"
+#include "../tests/club/house/first_house_player.h"
 #include "app/game_content.h"
 #include "app/game_scenes.h"
 #include "base/game_type.h"
 #include "base/ports/port_slot.h"
 #include "club/club_portraits.h"
+#include "club/house/npc_controller.h"
+#include "club/house/spawner_content.h"
+#include "club/house/spawner_prefabs.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
@@ -18,9 +21,6 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "first_house_entry.h"
-#include "house/npc_controller.h"
-#include "house/spawner_content.h"
-#include "house/spawner_prefabs.h"
 #include "ui/layouts/screen_layouts.h"
 
 namespace {

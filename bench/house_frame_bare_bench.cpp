@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/house/first_house_player.h"
+#include "../tests/club/house/first_house_player.h"
 #include "app/game_content.h"
 #include "bare_frame.h"
 #include "engine/core/file_io.h"

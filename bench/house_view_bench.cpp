@@ -4,13 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "../tests/house/first_house_player.h"
+#include "../tests/club/house/first_house_player.h"
 #include "app/game_content.h"
 #include "app/game_scenes.h"
 #include "base/game_type.h"
 #include "base/ports/port_slot.h"
 #include "base/view/outline_object.h"
 #include "club/club_portraits.h"
+#include "club/house/spawner_content.h"
+#include "club/house/spawner_prefabs.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
@@ -23,8 +25,6 @@
 #include "engine/render/texture.h"
 #include "engine/world/camera.h"
 #include "first_house_entry.h"
-#include "house/spawner_content.h"
-#include "house/spawner_prefabs.h"
 #include "ui/layouts/screen_layouts.h"
 #include "view/camera/camera_move_common.h"
 #include "view/camera/camera_move_touch.h"

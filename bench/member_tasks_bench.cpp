@@ -8,11 +8,11 @@
 #include "app/game_content.h"
 #include "characters/animation/animation_events.h"
 #include "club/ceo_timer_events.h"
+#include "club/house/ceo_team_member.h"
+#include "club/house/house_scenes.h"
+#include "club/house/team_task_events.h"
 #include "engine/core/resets.h"
 #include "engine/world/animator.h"
-#include "house/ceo_team_member.h"
-#include "house/house_scenes.h"
-#include "house/team_task_events.h"
 
 namespace {
 

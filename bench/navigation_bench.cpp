@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "club/house/house_scenes.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
-#include "house/house_scenes.h"
 #include "nav_mesh_points.h"
 
 namespace {

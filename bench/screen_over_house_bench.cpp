@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../tests/house/first_house_player.h"
+#include "../tests/club/house/first_house_player.h"
 #include "app/game_content.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"

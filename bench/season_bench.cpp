@@ -13,11 +13,11 @@
 #include "core/scene/scene_loaded_event.h"
 #include "data/hub/player_history_sheet.h"
 #include "data/league/league_ports.h"
+#include "data/ports/season_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "league/kyn_team_inscriber.h"
-#include "league/league_ports.h"
 
 using core::CurrentGameType;
 using core::GameDate;

@@ -9,6 +9,9 @@
 
 #include "app/game_content.h"
 #include "base/events/event_manager.h"
+#include "club/house/member_body_ports.h"
+#include "club/house/npc_bubble_holder.h"
+#include "club/house/social_npc_controller.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "data/hub/dao.h"
@@ -19,9 +22,6 @@
 #include "engine/core/resets.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "house/member_body_ports.h"
-#include "house/npc_bubble_holder.h"
-#include "house/social_npc_controller.h"
 
 namespace {
 

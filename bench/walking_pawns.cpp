@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "club/house/house_scenes.h"
+#include "club/house/member_animator_controllers.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/random.h"
@@ -10,8 +12,6 @@
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/world/animator.h"
 #include "engine/world/sample_content.h"
-#include "house/house_scenes.h"
-#include "house/member_animator_controllers.h"
 #include "nav_mesh_points.h"
 
 namespace {

@@ -41,6 +41,7 @@ class NoBooking : public match::MatchResultPort {
     void saveGamerMatchResults(const match::MatchCEOResult&) override {}
     void generateMailsAndNewsAfterMatch(const match::MatchCEOResult&) override {}
     void updateStatusAfterMyMatch(const match::MatchCEOResult&) override {}
+    void processEndMatch(const DB::Ckyn_league_match_dataPtr&) override {}
 };
 
 match::MatchSide benchSide(int teamId, int skill, size_t pick) {

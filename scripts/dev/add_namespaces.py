@@ -4,7 +4,7 @@
 Idempotent: a file already wrapped is left alone. Run from the repository root:
     scripts/dev/add_namespaces.py [--dry-run]
 
-1. Every top-level run of declarations in src/core, src/club and src/house (outside any
+1. Every top-level run of declarations in src/core, src/club and src/club/house (outside any
    namespace block that is already there, and between #include / #if lines) is wrapped in
    the directory's namespace.
 2. The names those headers declare at namespace scope are collected.
@@ -16,7 +16,8 @@ import os
 import re
 import sys
 
-ROOTS = {"src/core/": "core", "src/club/": "club", "src/house/": "house"}
+# The first prefix that matches names the namespace: the club's house before the club.
+ROOTS = {"src/core/": "core", "src/club/house/": "house", "src/club/": "club"}
 # Files left outside the namespaces.
 SKIP = {
     "src/core/util/enum_util.h",

@@ -11,7 +11,6 @@
 #include "base/game_type.h"
 #include "characters/customizer.h"
 #include "characters/customizer_random_definition.h"
-#include "characters/customizer_visitor_looks.h"
 #include "characters/npc_manager.h"
 #include "characters/photocall.h"
 #include "characters/photocall_animated.h"
@@ -42,6 +41,28 @@
 #include "club/flow/visitor_ports.h"
 #include "club/flow/weekly_events_port.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/house/ceo_house_structures_manager.h"
+#include "club/house/clickable_npc_port.h"
+#include "club/house/game_mode_spawner_manager.h"
+#include "club/house/gamer_npc_ports.h"
+#include "club/house/house_navigation_sample.h"
+#include "club/house/house_view_port.h"
+#include "club/house/house_walk_port.h"
+#include "club/house/member_body_ports.h"
+#include "club/house/member_club_house_port.h"
+#include "club/house/member_individual_ports.h"
+#include "club/house/member_presence_panel.h"
+#include "club/house/member_presence_ports.h"
+#include "club/house/member_task_ports.h"
+#include "club/house/scene_characters_dressing.h"
+#include "club/house/spawner_board_members.h"
+#include "club/house/spawner_content.h"
+#include "club/house/spawner_crowd.h"
+#include "club/house/spawner_photo_bodies.h"
+#include "club/house/spawner_ports.h"
+#include "club/house/spawner_prefabs.h"
+#include "club/house/staff_ports.h"
+#include "club/house/visitor_looks.h"
 #include "club/league_club_port.h"
 #include "club/league_mail_port.h"
 #include "club/market_world_port.h"
@@ -73,26 +94,6 @@
 #include "data/ports/social_npc_ports.h"
 #include "data/story/npc_relation.h"
 #include "engine/platform/external_page.h"
-#include "house/ceo_house_structures_manager.h"
-#include "house/clickable_npc_port.h"
-#include "house/game_mode_spawner_manager.h"
-#include "house/gamer_npc_ports.h"
-#include "house/house_navigation_sample.h"
-#include "house/house_view_port.h"
-#include "house/house_walk_port.h"
-#include "house/member_body_ports.h"
-#include "house/member_club_house_port.h"
-#include "house/member_individual_ports.h"
-#include "house/member_presence_panel.h"
-#include "house/member_presence_ports.h"
-#include "house/member_task_ports.h"
-#include "house/scene_characters_dressing.h"
-#include "house/spawner_board_members.h"
-#include "house/spawner_content.h"
-#include "house/spawner_crowd.h"
-#include "house/spawner_ports.h"
-#include "house/spawner_prefabs.h"
-#include "house/staff_ports.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/club/dayflow/hud_pads_port.h"
 #include "ui/club/dayflow/tutorial_tip_port.h"
@@ -123,6 +124,7 @@
 #include "data/ports/house_port.h"
 #include "data/ports/league_port.h"
 #include "data/ports/save_load_port.h"
+#include "data/ports/season_port.h"
 #include "data/ports/session_port.h"
 #include "data/ports/text_port.h"
 #include "data/world/nick_generator.h"
@@ -143,7 +145,7 @@
 #include "league/careers/career_ports.h"
 #include "league/careers/gamer_bios.h"
 #include "league/kyn_news_generator.h"
-#include "league/league_ports.h"
+#include "league/league_result_booking.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_next_match_info.h"
 #include "match/match_league_port.h"
@@ -306,7 +308,7 @@ void installPorts() {
     // The club game mode for the match engine; the booking of the club's own match result and the
     // match preparation are the league's and the match engine's own.
     installPort<match::MatchClubPort>(std::make_shared<club::MatchClub>());
-    installPort<match::MatchResultPort>(std::make_shared<match::LeagueResultBooking>());
+    installPort<match::MatchResultPort>(std::make_shared<league::LeagueResultBooking>());
     installPort<match::MatchPreparationPort>(std::make_shared<match::MatchPreparation>());
     // The club members, staff, portraits and the spawner's points answer for themselves; the HUD
     // refreshes its team and opens the renewal negotiation.
@@ -355,7 +357,7 @@ void installPorts() {
     // The visitors sample the house's navigation mesh.
     installPort<house::NavigationSamplePort>(std::make_shared<house::HouseNavigationSample>());
     // The visitors' looks come from their looks builder, their portraits from the portrait rig.
-    installPort<house::SocialNPCLooksPort>(std::make_shared<characters::CustomizerVisitorLooks>());
+    installPort<house::SocialNPCLooksPort>(std::make_shared<house::CustomizerVisitorLooks>());
     // The pawn's walks and the clicked props' approach points come from the house.
     installPort<core::WalkPort>(std::make_shared<house::HouseWalkPort>());
     // The camera man's orbit camera, the house intro rig and the free camera.
@@ -382,7 +384,7 @@ void installPorts() {
     // The team emblems and shirts come from the team photo rig.
     installPort<DB::LeagueLookPort>(characters::makeTeamLookPort());
     // The animated poses take their bodies from the scene's spawner.
-    installPort<characters::AnimatedPoseBodies>(std::make_shared<characters::SpawnerBodies>());
+    installPort<characters::AnimatedPoseBodies>(std::make_shared<house::SpawnerBodies>());
     installPort<input::InputScreenPort>(std::make_shared<vantaro::InputScreensPort>());
     // The camera manager's cameras, the club player's door state and the outlines' camera lock.
     installPort<input::InputCameraPort>(std::make_shared<input::CameraManagerInputPort>());

@@ -67,7 +67,7 @@ class Customizer : public engine::Component {
 
     // --- building and whole-look operations ---
     void Init(int _idPlayer, engine::Animator* animator, const LooksSpawnPoint* spawnPoint,
-              house::NPCController* owner);
+              engine::Ref<house::NPCController> owner);
     void Reset(int _idPlayer, engine::Animator* animator);
     void SetData(DB::SexType sex);
     void SetClothData(bool prefabNPC);
@@ -190,7 +190,7 @@ std::vector<std::pair<std::string, float>> faceWeightsOf(
 std::vector<std::pair<std::string, float>> faceWeightsOf(const DB::CList_Morph_Templates& row);
 
 // Reads spawn points for the looks builder, makes puppets and places spawn-point props (the house
-// answers: src/house/npc_spawn_point_looks.cpp, npc_locomotion_ports.cpp).
+// answers: src/club/house/npc_spawn_point_looks.cpp, npc_locomotion_ports.cpp).
 class LooksSpawnPort {
   public:
     virtual ~LooksSpawnPort() = default;

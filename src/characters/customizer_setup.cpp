@@ -12,7 +12,6 @@
 #include "data/hub/dao.h"
 #include "engine/world/animator.h"
 #include "engine/world/skinned_mesh_renderer.h"
-#include "house/npc_controller.h"
 
 using namespace characters;
 
@@ -49,9 +48,9 @@ void Customizer::readBones() {
 }
 
 void Customizer::Init(int _idPlayer, engine::Animator* newAnimator,
-                      const LooksSpawnPoint* spawnPoint, house::NPCController* owner) {
+                      const LooksSpawnPoint* spawnPoint, engine::Ref<house::NPCController> owner) {
     if (initialized) return;
-    myNPCController = owner;
+    myNPCController = std::move(owner);
     if (newAnimator) animator = newAnimator;
     clothContainer = &transform();
     idPlayer = _idPlayer;

@@ -10,7 +10,6 @@
 #include "engine/core/log.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
-#include "house/npc_controller.h"
 
 using namespace characters;
 

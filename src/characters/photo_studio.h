@@ -39,8 +39,4 @@ std::string savePhotoFile(const std::string& folder, int id);
 std::shared_ptr<engine::Texture> captureCamera(engine::Camera* camera, int fallbackWidth,
                                                int fallbackHeight);
 
-// A new visitor-type body for the id from the scene's spawner, its visitor controller switched
-// off so it only stands for the picture; none without a spawner.
-engine::GameObject* newPhotoBody(int idNPC);
-
 }  // namespace characters

@@ -4,12 +4,11 @@
 
 #include "characters/customizer.h"
 #include "characters/photo_studio.h"
-#include "club/game_mode_ceo.h"
-#include "club/game_mode_ceo_team.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/characters/character_bio.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
+#include "data/ports/club_port.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/navigation/nav_mesh_agent.h"
@@ -41,10 +40,6 @@ engine::AnimatorController poseController(const std::string& name) {
 }
 
 }  // namespace
-
-engine::GameObject* SpawnerBodies::GetNPCInstance(int idNPC) {
-    return newPhotoBody(idNPC);
-}
 
 const char* Photocall_Animated::poseState(PhotocallPoseTypes pose) {
     switch (pose) {
@@ -86,7 +81,7 @@ std::shared_ptr<engine::RenderTexture> Photocall_Animated::GetAnimatedPhoto(
         looks->Init(idNPC, animator, nullptr, nullptr);
         if (generate_new) looks->RandomizePlayerCreation();
     }
-    if (looks && parameters.useTeamTShirt && club::GameMode_CEOTeam::Get())
+    if (looks && parameters.useTeamTShirt && base::port<DB::ClubPort>().team())
         if (auto team = DB::Ckyn_team_dataDAO::getTeamForGamer(idNPC))
             looks->SetTeamTShirt(team->id.get(), bio ? bio->sex : 1);
 

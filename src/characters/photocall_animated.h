@@ -45,17 +45,13 @@ struct PhotocallParameters {
     void Merge(const PhotocallParameters& other);
 };
 
-// Where the posed bodies come from: the spawner's character bodies.
+// Where the bodies of the portraits and the posed cards come from: the spawner's character
+// bodies (club/house/spawner_photo_bodies.h).
 class AnimatedPoseBodies {
   public:
     virtual ~AnimatedPoseBodies() = default;
     // The character's body, or none.
     virtual engine::GameObject* GetNPCInstance(int idNPC) = 0;
-};
-// The bodies come from the scene's spawner.
-class SpawnerBodies : public AnimatedPoseBodies {
-  public:
-    engine::GameObject* GetNPCInstance(int idNPC) override;
 };
 
 class Photocall_Animated : public engine::Component {

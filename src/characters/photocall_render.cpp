@@ -10,6 +10,7 @@
 #include "characters/customizer.h"
 #include "characters/photo_studio.h"
 #include "characters/photocall.h"
+#include "characters/photocall_animated.h"
 #include "characters/photocall_team.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/characters/character_bio.h"
@@ -24,8 +25,6 @@
 #include "engine/world/animator_controller.h"
 #include "engine/world/camera.h"
 #include "engine/world/mesh_renderer.h"
-#include "house/game_mode_spawner_manager.h"
-#include "house/social_npc_controller.h"
 
 namespace characters {
 namespace {
@@ -72,18 +71,6 @@ void settlePose(engine::GameObject& posed) {
 }
 
 }  // namespace
-
-engine::GameObject* newPhotoBody(int idNPC) {
-    house::GameMode_SpawnerManager* spawner = house::GameMode_SpawnerManager::Current();
-    house::SocialNPCController* npc = spawner ? spawner->GetNPCInstance(idNPC) : nullptr;
-    if (!npc) return nullptr;
-    // The body only stands for the picture: it makes no decisions of its own.
-    npc->setEnabled(false);
-    engine::Transform* root = &npc->transform();
-    while (root->parent())
-        root = root->parent();
-    return &root->gameObject();
-}
 
 engine::Routine Photocall::serve(PhotoGenerationQueue request) {
     _isWorking = true;
@@ -135,7 +122,8 @@ engine::Routine Photocall::render(PhotoGenerationQueue request, bool waitForNext
         engine::Ref<Customizer> looks;
         if (engine::GameObject* live = request.mainChar.get()) {
             Customizer* liveLooks = live->getComponentInChildren<Customizer>(true);
-            character = newPhotoBody(liveLooks ? liveLooks->idPlayer : 0);
+            character = base::port<AnimatedPoseBodies>().GetNPCInstance(
+                liveLooks ? liveLooks->idPlayer : 0);
             if (engine::GameObject* copy = character.get()) {
                 if (holder) {
                     copy->transform().setPosition(holder->transform().position());
@@ -153,7 +141,7 @@ engine::Routine Photocall::render(PhotoGenerationQueue request, bool waitForNext
                 }
             }
         } else {
-            character = newPhotoBody(id);
+            character = base::port<AnimatedPoseBodies>().GetNPCInstance(id);
             if (engine::GameObject* body = character.get()) {
                 switchNavigationOff(*body);
                 if (holder) body->transform().setParent(&holder->transform(), false);

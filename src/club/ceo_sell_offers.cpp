@@ -4,6 +4,7 @@
 
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "core/analytics/my_analytics.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/market.h"
@@ -12,7 +13,6 @@
 #include "data/league/contracts.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/ceo_team_member.h"
 
 namespace club {
 

@@ -22,6 +22,7 @@
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_ceo_tournament.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_house_structures_manager.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
@@ -38,7 +39,6 @@
 #include "data/story/npc_relation.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "house/ceo_house_structures_manager.h"
 
 using club::GameMode_CEO;
 using club::GameMode_CEOTournament;

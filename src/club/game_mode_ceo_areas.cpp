@@ -1,5 +1,5 @@
 #include "club/game_mode_ceo.h"
-#include "house/house_areas.h"
+#include "club/house/house_areas.h"
 
 namespace club {
 

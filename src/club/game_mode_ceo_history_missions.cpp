@@ -12,6 +12,8 @@
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
+#include "club/house/ceo_team_member.h"
+#include "club/house/member_events.h"
 #include "club/story_ports.h"
 #include "core/analytics/my_analytics.h"
 #include "core/events/time_events.h"
@@ -25,8 +27,6 @@
 #include "data/hub/dao.h"
 #include "data/ports/club_port.h"
 #include "engine/core/log.h"
-#include "house/ceo_team_member.h"
-#include "house/member_events.h"
 #include "input/input_event_manager.h"
 
 namespace club {

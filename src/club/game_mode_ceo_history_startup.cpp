@@ -8,6 +8,7 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/member_events.h"
 #include "club/story_ports.h"
 #include "core/data_manager/data_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
@@ -28,7 +29,6 @@
 #include "data/league/teams.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
-#include "house/member_events.h"
 
 namespace club {
 namespace {

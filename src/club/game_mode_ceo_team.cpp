@@ -7,6 +7,7 @@
 #include "base/events/event_manager.h"
 #include "base/view/outline_object.h"
 #include "club/game_mode_ceo.h"
+#include "club/house/ceo_weekly_events_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
 #include "core/save/save_game.h"
@@ -25,7 +26,6 @@
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "house/ceo_weekly_events_manager.h"
 
 using house::CEOTeamMember;
 

@@ -11,14 +11,14 @@
 
 #include "base/assets/ts_resources.h"
 #include "base/club/ceo_types.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
 #include "club/member_dictionary.h"
 #include "data/hub/table_fwd.h"
 #include "data/league/league_ports.h"
 #include "data/ports/club_port.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
 
 namespace core {
 class CalendarEvent;

@@ -9,6 +9,8 @@
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_team_member.h"
+#include "club/house/team_task_events.h"
 #include "core/analytics/my_analytics.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/market.h"
@@ -20,8 +22,6 @@
 #include "data/ports/club_house_port.h"
 #include "data/world/init_teams.h"
 #include "engine/core/log.h"
-#include "house/ceo_team_member.h"
-#include "house/team_task_events.h"
 
 namespace club {
 

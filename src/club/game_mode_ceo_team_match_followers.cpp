@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "data/catalogs/food_talents.h"
 #include "data/club/balance.h"
 #include "data/club/condition_chances.h"
@@ -11,7 +12,6 @@
 #include "data/hub/dao.h"
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
-#include "house/ceo_team_member.h"
 
 namespace club {
 

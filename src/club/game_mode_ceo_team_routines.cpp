@@ -8,6 +8,7 @@
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_team_member.h"
 #include "core/localization/locale_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/hero_mastery.h"
@@ -24,7 +25,6 @@
 #include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/ceo_team_member.h"
 
 namespace club {
 

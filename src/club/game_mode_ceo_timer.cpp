@@ -13,6 +13,10 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
+#include "club/house/house_areas.h"
+#include "club/house/team_task_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
 #include "core/player/player_controller_base.h"
@@ -28,10 +32,6 @@
 #include "data/league/fixtures.h"
 #include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
-#include "house/house_areas.h"
-#include "house/team_task_events.h"
 
 namespace club {
 

@@ -1,10 +1,10 @@
 #include "club/league_mail_port.h"
 
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
-#include "house/ceo_team_member.h"
 
 namespace club {
 

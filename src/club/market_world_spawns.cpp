@@ -6,12 +6,12 @@
 #include "base/view/context_option_type.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "club/flow/house_visitors_port.h"
+#include "club/house/game_mode_spawner_manager.h"
+#include "club/house/social_npc_controller.h"
 #include "club/market_world_port.h"
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
-#include "house/game_mode_spawner_manager.h"
-#include "house/social_npc_controller.h"
 
 namespace club {
 

@@ -7,9 +7,9 @@
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_team_member.h"
 #include "data/club/ceo_history_events.h"
 #include "data/league/teams.h"
-#include "house/ceo_team_member.h"
 
 namespace club {
 

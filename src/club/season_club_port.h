@@ -3,7 +3,7 @@
 // The club game mode as the season organisation sees it: the period, the pending step, the
 // experience awards, the match money and the sponsor objective.
 
-#include "league/league_ports.h"
+#include "data/ports/season_port.h"
 
 namespace club {
 

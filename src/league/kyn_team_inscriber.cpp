@@ -9,8 +9,8 @@
 #include "data/league/competitions.h"
 #include "data/league/league_context.h"
 #include "data/league/teams.h"
+#include "data/ports/season_port.h"
 #include "engine/core/log.h"
-#include "league/league_ports.h"
 
 namespace league {
 

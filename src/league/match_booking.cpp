@@ -20,10 +20,10 @@
 #include "data/league/league_context.h"
 #include "data/league/profiles.h"
 #include "data/league/teams.h"
+#include "data/ports/season_port.h"
 #include "engine/core/log.h"
 #include "league/kyn_team_manager.h"
 #include "league/kyn_tournament_generator.h"
-#include "league/league_ports.h"
 
 namespace league {
 

@@ -2,6 +2,7 @@
 
 #include "base/events/event_manager.h"
 #include "core/scene/scene_loader.h"
+#include "core/time/calendar_entries.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
@@ -9,7 +10,6 @@
 #include "data/league/league_ports.h"
 #include "engine/core/log.h"
 #include "league/kyn_tournament_generator.h"
-#include "league/league_calendar.h"
 
 namespace league {
 
@@ -41,9 +41,9 @@ void Module_KYNManager::onDestroy() {
 }
 
 void Module_KYNManager::prepareCalendars() {
-    league::calendar::clearAll(CalendarDateType::KYN_MATCH_DAY);
+    core::calendar::clearAll(CalendarDateType::KYN_MATCH_DAY);
     if (auto next = DB::Ckyn_league_dataDAO::getNextIAMatch())
-        league::calendar::schedule(next->date, CalendarDateType::KYN_MATCH_DAY);
+        core::calendar::schedule(next->date, CalendarDateType::KYN_MATCH_DAY);
 }
 
 void Module_KYNManager::checkMatchesNegativeTime() {

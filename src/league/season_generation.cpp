@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/time/calendar_entries.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
 #include "data/league/competitions.h"
@@ -15,7 +16,6 @@
 #include "league/kyn_team_inscriber.h"
 #include "league/kyn_tournament_generator.h"
 #include "league/kyn_tournament_info.h"
-#include "league/league_calendar.h"
 #include "league/module_kyn_manager.h"
 
 namespace league {
@@ -48,9 +48,9 @@ void KYNTournamentGenerator::generateLeagues() {
         generateLeague(edition, division, DB::KYNConferences::Global, 1);
     generateSeasonData();
     Module_KYNManager::prepareCalendars();
-    if (!league::calendar::hasFuture(CalendarDateType::CEO_PLAY_MATCH))
+    if (!core::calendar::hasFuture(CalendarDateType::CEO_PLAY_MATCH))
         if (auto next = DB::Ckyn_league_dataDAO::getMyNextMatch())
-            league::calendar::schedule(next->date, CalendarDateType::CEO_PLAY_MATCH);
+            core::calendar::schedule(next->date, CalendarDateType::CEO_PLAY_MATCH);
 }
 
 DB::Ckyn_league_dataPtr KYNTournamentGenerator::generateLeague(int edition, DB::KYNLeagueType type,

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/util/extensions.h"
+#include "core/time/calendar_entries.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/catalog_util.h"
 #include "data/catalogs/hero_mastery.h"
@@ -18,7 +19,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
-#include "league/league_calendar.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
 #include "match/match_tables.h"
@@ -137,8 +137,8 @@ DB::CCeo_Next_Match_InfoPtr KYNNextMatchInfo::generateNextMatchInfo() {
         return nullptr;
     }
     auto rival = nextRival();
-    league::calendar::clearAll(CalendarDateType::CEO_COOKIE_NEXTMATCH);
-    league::calendar::schedule(match->date - kReminderLead, CalendarDateType::CEO_COOKIE_NEXTMATCH);
+    core::calendar::clearAll(CalendarDateType::CEO_COOKIE_NEXTMATCH);
+    core::calendar::schedule(match->date - kReminderLead, CalendarDateType::CEO_COOKIE_NEXTMATCH);
 
     auto row = std::make_shared<DB::CCeo_Next_Match_Info>();
     row->id_match = match->id;

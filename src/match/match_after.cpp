@@ -13,9 +13,8 @@
 #include "data/league/fixtures.h"
 #include "data/league/friendly_matches.h"
 #include "data/league/teams.h"
+#include "data/ports/season_port.h"
 #include "engine/core/log.h"
-#include "league/kyn_tournament_generator.h"
-#include "league/league_ports.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
 #include "match/match_ports.h"
@@ -52,7 +51,7 @@ void bookInLeague(const MatchCEOResult& result) {
                            " has no winner after the match; it is not booked");
         return;
     }
-    league::KYNTournamentGenerator::Instance().processEndMatch(result.match);
+    booking.processEndMatch(result.match);
 }
 
 void settleFriendly(const MatchCEOResult& result, const CEOMatchData& data, bool won) {

@@ -3,7 +3,8 @@
 // What the match engine asks of the club game mode (team, club values, story progress, match
 // pay and experience, its flow).
 //
-// The result port is the league organisation's booking of the club's match result.
+// The result port is the league organisation's booking of the club's match result
+// (league/league_result_booking.h).
 //
 // The preparation port joins the turn pipeline to the match's own preparation parts (next-match
 // training bonuses and rival tactic, the computer rival's lane commands, the sponsor
@@ -78,6 +79,8 @@ class MatchResultPort {
     virtual void generateMailsAndNewsAfterMatch(const MatchCEOResult& result) = 0;
     // KYNTournamentGenerator.updateStatusAfterMyMatch.
     virtual void updateStatusAfterMyMatch(const MatchCEOResult& result) = 0;
+    // KYNTournamentGenerator.processEndMatch: the fixture, with its winner, into its competition.
+    virtual void processEndMatch(const DB::Ckyn_league_match_dataPtr& fixture) = 0;
 };
 
 class MatchPreparationPort {
@@ -100,15 +103,6 @@ class MatchPreparationPort {
     virtual void replanClubCommands() {}
     // KYNSponsorChallengesManager.CheckClearRoundResults: the per-round challenge check.
     virtual void checkClearRoundResults(MatchCEOResult& result) = 0;
-};
-
-// The league organisation books the club's result.
-class LeagueResultBooking : public MatchResultPort {
-  public:
-    void saveMyMatchResult(const MatchCEOResult& result) override;
-    void saveGamerMatchResults(const MatchCEOResult& result) override;
-    void generateMailsAndNewsAfterMatch(const MatchCEOResult& result) override;
-    void updateStatusAfterMyMatch(const MatchCEOResult& result) override;
 };
 
 }  // namespace match

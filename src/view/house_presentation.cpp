@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "club/house/house_scenes.h"
+#include "club/house/task_areas.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/render/mesh.h"
@@ -11,8 +13,6 @@
 #include "engine/world/animation_clip.h"
 #include "engine/world/animator.h"
 #include "engine/world/mesh_renderer.h"
-#include "house/house_scenes.h"
-#include "house/task_areas.h"
 #include "view/emblems/set_logo_team.h"
 #include "view/lighting/day_light_controller.h"
 #include "view/lighting/light_map_switcher.h"

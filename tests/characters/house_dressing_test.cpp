@@ -3,8 +3,8 @@
 
 #include "looks_fixture.h"
 
+#include "club/house/npc_controller.h"
 #include "data/characters/character_bio.h"
-#include "house/npc_controller.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 #include "characters/photocall.h"
 #include "club/club_portraits.h"
+#include "club/house/game_mode_spawner_manager.h"
+#include "club/house/member_presence_ports.h"
+#include "club/house/social_npc_controller.h"
 #include "core/events/photocall_events.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
@@ -18,9 +21,6 @@
 #include "engine/core/paths.h"
 #include "engine/world/animator.h"
 #include "engine/world/camera.h"
-#include "house/game_mode_spawner_manager.h"
-#include "house/member_presence_ports.h"
-#include "house/social_npc_controller.h"
 
 using characters::Photocall;
 using characters::PhotocallParameters;

@@ -14,8 +14,8 @@
 #include "data/club/team_data.h"
 #include "data/league/league_ports.h"
 #include "data/league/mail_ports.h"
+#include "data/ports/season_port.h"
 #include "league/careers/career_ports.h"
-#include "league/league_ports.h"
 
 namespace {
 

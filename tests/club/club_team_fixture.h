@@ -16,12 +16,12 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/club_state_fixture.h"
 #include "engine/core/resets.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
 #include "support/stand_in_club_house.h"
 
 // A house member that keeps the events, moods and icons it is given.

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "base/club/ceo_team_events.h"
+#include "club/house/team_task_events.h"
 #include "club/team_state_fixture.h"
 #include "data/characters/character_bio.h"
-#include "house/team_task_events.h"
 
 using club::CEOStaffHiredFiredEvent;
 using club::CEOStaffType;

@@ -15,6 +15,7 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/house_areas.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
 #include "core/save/save_game.h"
@@ -34,7 +35,6 @@
 #include "data/league/teams.h"
 #include "data/store/save_game_data.h"
 #include "data/time/calendar_date.h"
-#include "house/house_areas.h"
 #include "support/stand_in.h"
 
 using club::findClubManagers;

@@ -9,12 +9,12 @@
 #include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
 #include "club/game_mode_finances.h"
+#include "club/house/team_task_events.h"
 #include "data/catalogs/market.h"
 #include "data/club/finances.h"
 #include "data/club/member_state.h"
 #include "data/club/member_transform.h"
 #include "data/league/contracts.h"
-#include "house/team_task_events.h"
 
 using MoodState = DB::ClubMember::MoodState;
 

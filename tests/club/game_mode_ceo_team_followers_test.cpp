@@ -6,6 +6,7 @@
 
 #include "base/club/ceo_team_events.h"
 #include "club/club_ledger_fixture.h"
+#include "club/house/ceo_team_member.h"
 #include "core/ports/core_ports.h"
 #include "core/save/save_game.h"
 #include "data/catalogs/gamer_data.h"
@@ -16,7 +17,6 @@
 #include "data/league/fixtures.h"
 #include "data/league/teams.h"
 #include "data/store/save_game_data.h"
-#include "house/ceo_team_member.h"
 
 using club::CEONotificationType;
 using club::CEORefreshNotificationEvent;

@@ -13,14 +13,14 @@
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
+#include "club/house/house_areas.h"
+#include "club/house/team_task_events.h"
 #include "core/events/time_events.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/team_tasks.h"
 #include "engine/core/resets.h"
-#include "house/house_areas.h"
-#include "house/team_task_events.h"
 #include "support/stand_in_club_house.h"
 
 using club::CEOTimerPresset;

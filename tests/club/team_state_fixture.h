@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/staff_state.h"
 #include "data/club/team_data.h"
 #include "data/league/contracts.h"
 #include "data/ports/club_story_port.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
 #include "support/stand_in.h"
 
 // The story missions as a test sets them: the missions in progress, and the notices received.

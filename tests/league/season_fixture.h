@@ -11,7 +11,7 @@
 #include "data/club/experience.h"
 #include "data/league/competitions.h"
 #include "data/league/league_fixture.h"
-#include "league/league_ports.h"
+#include "data/ports/season_port.h"
 #include "league_world.h"
 #include "support/stand_in.h"
 

@@ -5,6 +5,7 @@
 #include "data/catalogs/hero_mastery.h"
 #include "data/club/team_relation.h"
 #include "data/league/competitions.h"
+#include "league/league_result_booking.h"
 #include "match/match_fixture.h"
 
 using core::BaseEventPtr;
@@ -100,7 +101,7 @@ TEST_F(AfterMatchTest, ALeagueMatchIsBookedInOrderAndReportedWithItsResolution) 
 
 TEST_F(AfterMatchTest, TheLeagueItselfBooksTheClubsResult) {
     standIn<match::MatchResultPort>(
-        std::make_shared<match::LeagueResultBooking>());  // the league's own booking
+        std::make_shared<league::LeagueResultBooking>());  // the league's own booking
     auto fixture = nextMatch(2);
     match::CEOMatchData data(fixture, match::CEOMatchType::LEAGUE_MATCH);
     engine::LogCapture log;

@@ -23,6 +23,7 @@
 #include "data/club/team_data.h"
 #include "data/league/league_fixture.h"
 #include "data/league/teams.h"
+#include "league/kyn_tournament_generator.h"
 #include "match/kyn_match_simulator.h"
 #include "match/kyn_match_stats_manager.h"
 #include "match/match_events.h"
@@ -90,7 +91,7 @@ class SeasonBonusNoted : public club::SeasonClub {
 };
 
 // The booking of the club's result: records the calls; the score and winner are written as
-// the league organisation writes them.
+// the league organisation writes them, and the fixture's end is the league's own.
 class MatchResultStandIn : public match::MatchResultPort {
   public:
     explicit MatchResultStandIn(std::vector<std::string>& log) : calls(log) {}
@@ -117,6 +118,9 @@ class MatchResultStandIn : public match::MatchResultPort {
     }
     void updateStatusAfterMyMatch(const match::MatchCEOResult&) override {
         calls.push_back("updateStatusAfterMyMatch");
+    }
+    void processEndMatch(const DB::Ckyn_league_match_dataPtr& fixture) override {
+        league::KYNTournamentGenerator::Instance().processEndMatch(fixture);
     }
 };
 

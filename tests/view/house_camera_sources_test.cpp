@@ -7,6 +7,7 @@
 
 #include "base/ports/port_slot.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/house/first_house_fixture.h"
 #include "data/catalogs/mission_types.h"
 #include "engine/core/runtime.h"
 #include "engine/input/input.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
-#include "house/first_house_fixture.h"
 #include "input/input_configuration.h"
 #include "input/input_ports.h"
 #include "play_through/harness/house_steps.h"

@@ -6,10 +6,10 @@
 #include "engine/world/highlighter.h"
 
 #include "base/view/outline_object.h"
+#include "club/house/ceo_team_member.h"
+#include "club/house/first_house_fixture.h"
+#include "club/house/first_house_player.h"
 #include "core/time/schedule_manager.h"
-#include "house/ceo_team_member.h"
-#include "house/first_house_fixture.h"
-#include "house/first_house_player.h"
 #include "support/headless_drawing.h"
 
 // The third house of a new game at noon: every member carries its outline, and the pointer's

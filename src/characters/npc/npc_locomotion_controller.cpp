@@ -3,11 +3,10 @@
 #include <memory>
 
 #include "core/player/walking_event.h"
+#include "data/ports/club_port.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/world/animator.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
 
 namespace characters {
 
@@ -33,10 +32,10 @@ void NPCLocomotionController::SendReachedNotification() {
     }
     // A callback may have sent the character away for good.
     if (!self) return;
-    if (auto* member = gameObject().getComponentInParent<house::CEOTeamMember>())
+    if (auto* member = gameObject().getComponentInParent<DB::ClubMember>())
         member->ManageEvent(std::make_shared<core::ReachedDestinationEvent>());
     if (!self) return;
-    if (auto* staff = gameObject().getComponentInParent<house::CEOStaffMember>())
+    if (auto* staff = gameObject().getComponentInParent<DB::ClubStaff>())
         staff->ManageEvent(std::make_shared<core::ReachedDestinationEvent>());
 }
 

@@ -1,20 +1,20 @@
 #include <memory>
 
+#include "base/house/task_props_event.h"
 #include "characters/npc/npc_locomotion_controller.h"
+#include "data/ports/club_port.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "house/ceo_team_member.h"
-#include "house/member_events.h"
 
 namespace characters {
 
 void NPCLocomotionController::DoInstanciateObject() {
-    if (auto* member = gameObject().getComponentInParent<house::CEOTeamMember>())
+    if (auto* member = gameObject().getComponentInParent<DB::ClubMember>())
         member->ManageEvent(std::make_shared<house::TMTaskPropsEvent>(true));
 }
 
 void NPCLocomotionController::DeleteInstanciatedObject() {
-    if (auto* member = gameObject().getComponentInParent<house::CEOTeamMember>())
+    if (auto* member = gameObject().getComponentInParent<DB::ClubMember>())
         member->ManageEvent(std::make_shared<house::TMTaskPropsEvent>(false));
 }
 

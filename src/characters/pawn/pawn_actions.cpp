@@ -1,10 +1,10 @@
 #include "base/events/event_manager.h"
+#include "base/house/computer_props.h"
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "characters/pawn/pawn_props.h"
 #include "core/pool/game_object_pool.h"
 #include "engine/core/random.h"
 #include "engine/world/animator.h"
-#include "house/plain_props.h"
 
 namespace core {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,6 @@
 #include "engine/core/routine.h"
 #include "engine/world/animator.h"
 #include "engine/world/mesh_renderer.h"
-#include "house/npc_controller.h"
 
 namespace characters {
 class Customizer;
@@ -24,7 +24,8 @@ class NavMeshAgent;
 
 namespace house {
 class GamePropComputer_Base;
-}
+class NPCController;
+}  // namespace house
 
 namespace core {
 
@@ -39,9 +40,10 @@ class PawnLocomotionController : public engine::Component,
                                  public engine::AnimationEventReceiver,
                                  public engine::VisibilityListener {
   public:
-    using MoveToFinishedCallback = house::NPCController::MoveToFinishedCallback;
-    using MoveToFinishedCallbackNonParam = house::NPCController::MoveToFinishedCallbackNonParam;
-    using FinishedRotatingCallback = house::NPCController::FinishedRotatingCallback;
+    // The house character's callback types.
+    using MoveToFinishedCallback = std::function<void(house::NPCController* interactingNPC)>;
+    using MoveToFinishedCallbackNonParam = std::function<void()>;
+    using FinishedRotatingCallback = std::function<void()>;
 
     static constexpr const char* kInfinityWarning = "xxxx => Trying to go to Infinity!!!!";
 
@@ -83,9 +85,9 @@ class PawnLocomotionController : public engine::Component,
 
     // Movement.
     void MoveTo(engine::Vec3 position, engine::Quat rotation, MoveToFinishedCallback callback,
-                house::NPCController* interactingNPC);
+                engine::Ref<house::NPCController> interactingNPC);
     void MoveTo(engine::Vec3 position, MoveToFinishedCallback callback,
-                house::NPCController* interactingNPC);
+                engine::Ref<house::NPCController> interactingNPC);
     void MoveTo(engine::Vec3 position, MoveToFinishedCallbackNonParam callback);
     void MoveTo(engine::Vec3 position, float distance);
     void MoveTo();

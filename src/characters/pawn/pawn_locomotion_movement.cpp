@@ -55,24 +55,24 @@ void PawnLocomotionController::awake() {
 
 void PawnLocomotionController::MoveTo(engine::Vec3 position, engine::Quat rotation,
                                       MoveToFinishedCallback callback,
-                                      house::NPCController* interactingNPC) {
+                                      engine::Ref<house::NPCController> interactingNPC) {
     destinationPosition = position;
     destinationRotation = rotation;
     shouldRotateAtDestination = true;
     destinationDistance = 0;
     reachedCallback = std::move(callback);
-    interactingNPCForCallback = interactingNPC;
+    interactingNPCForCallback = std::move(interactingNPC);
     MoveTo();
 }
 
 void PawnLocomotionController::MoveTo(engine::Vec3 position, MoveToFinishedCallback callback,
-                                      house::NPCController* interactingNPC) {
+                                      engine::Ref<house::NPCController> interactingNPC) {
     destinationPosition = position;
     destinationRotation = engine::Quat::identity();
     shouldRotateAtDestination = false;
     destinationDistance = 0;
     reachedCallback = std::move(callback);
-    interactingNPCForCallback = interactingNPC;
+    interactingNPCForCallback = std::move(interactingNPC);
     MoveTo();
 }
 

@@ -10,13 +10,13 @@
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "core/events/screen_events.h"
 #include "core/screens/alert_requests.h"
 #include "core/screens/dayflow_requests.h"
 #include "core/screens/gamer_requests.h"
 #include "core/screens/team_requests.h"
 #include "engine/core/log.h"
-#include "house/ceo_team_member.h"
 
 namespace club {
 namespace {

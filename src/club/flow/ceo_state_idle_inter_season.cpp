@@ -12,6 +12,7 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_market.h"
+#include "club/house/service_areas.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
@@ -28,7 +29,6 @@
 #include "data/hub/player_history_sheet.h"
 #include "data/league/contracts.h"
 #include "data/league/seasons.h"
-#include "house/service_areas.h"
 #include "league/careers/ceo_gamer_progression.h"
 
 namespace club {

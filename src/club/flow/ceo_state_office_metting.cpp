@@ -9,6 +9,9 @@
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
+#include "club/house/member_events.h"
 #include "core/events/screen_events.h"
 #include "core/screens/dayflow_requests.h"
 #include "data/club/ceo_history_events.h"
@@ -16,9 +19,6 @@
 #include "data/hub/dao.h"
 #include "data/league/mail_templates.h"
 #include "engine/core/random.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
-#include "house/member_events.h"
 
 namespace club {
 namespace {

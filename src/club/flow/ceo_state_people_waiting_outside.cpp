@@ -12,6 +12,7 @@
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/gamer_npc_controller.h"
 #include "club/market_world_port.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/alert_requests.h"
@@ -28,7 +29,6 @@
 #include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/gamer_npc_controller.h"
 
 namespace club {
 namespace {

@@ -11,6 +11,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_team_member.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
@@ -27,7 +28,6 @@
 #include "data/league/teams.h"
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
-#include "house/ceo_team_member.h"
 #include "league/kyn_tournament_generator.h"
 #include "match/kyn_next_match_info.h"
 

@@ -14,6 +14,9 @@
 #include "club/game_mode_ceo_history.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
+#include "club/house/social_npc_controller.h"
 #include "club/market_world_port.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/alert_requests.h"
@@ -27,9 +30,6 @@
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
-#include "house/social_npc_controller.h"
 
 namespace club {
 namespace {

@@ -9,6 +9,7 @@
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
 #include "club/game_mode_finances.h"
+#include "club/house/member_events.h"
 #include "core/data_manager/data_events.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/screen_events.h"
@@ -28,7 +29,6 @@
 #include "data/league/mails.h"
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
-#include "house/member_events.h"
 
 namespace club {
 namespace {

@@ -12,13 +12,13 @@
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/team_task_events.h"
 #include "core/events/screen_events.h"
 #include "core/screens/team_requests.h"
 #include "core/time/schedule_manager.h"
 #include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
-#include "house/team_task_events.h"
 
 namespace club {
 namespace {

@@ -7,12 +7,12 @@
 #include "club/flow/ceo_state_team_task.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
+#include "club/house/team_task_events.h"
 #include "core/events/screen_events.h"
 #include "core/screens/team_requests.h"
 #include "core/time/schedule_manager.h"
 #include "engine/core/log.h"
-#include "house/ceo_team_member.h"
-#include "house/team_task_events.h"
 
 namespace club {
 

@@ -2,11 +2,11 @@
 
 #include "base/ui/gui_type.h"
 #include "club/game_mode_ceo.h"
+#include "club/house/ceo_staff_member.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/alert_requests.h"
 #include "core/screens/screen_service.h"
-#include "house/ceo_staff_member.h"
 
 namespace club {
 

@@ -8,6 +8,12 @@
 #include "characters/pawn/pawn_locomotion_controller.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/game_mode_spawner_manager.h"
+#include "club/house/gamer_npc_controller.h"
+#include "club/house/plain_props.h"
+#include "club/house/service_areas.h"
+#include "club/house/social_npc_controller.h"
 #include "core/camera/camera_setup.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "data/catalogs/special_characters.h"
@@ -15,12 +21,6 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
-#include "house/ceo_staff_member.h"
-#include "house/game_mode_spawner_manager.h"
-#include "house/gamer_npc_controller.h"
-#include "house/plain_props.h"
-#include "house/service_areas.h"
-#include "house/social_npc_controller.h"
 
 namespace club {
 namespace {

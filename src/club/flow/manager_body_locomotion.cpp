@@ -1,7 +1,7 @@
 #include "characters/npc/npc_locomotion_controller.h"
 #include "club/flow/flow_ports.h"
+#include "club/house/ceo_staff_member.h"
 #include "engine/core/log.h"
-#include "house/ceo_staff_member.h"
 
 namespace club {
 

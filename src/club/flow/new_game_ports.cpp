@@ -2,10 +2,10 @@
 
 #include "characters/animation/mirror_effect.h"
 #include "characters/customizer.h"
+#include "club/house/game_mode_spawner_manager.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/runtime.h"
-#include "house/game_mode_spawner_manager.h"
 
 namespace club {
 

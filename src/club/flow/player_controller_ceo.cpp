@@ -8,6 +8,7 @@
 #include "club/flow/ceo_state_wardrobe_npc.h"
 #include "club/flow/flow_ports.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_staff_member.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
@@ -22,7 +23,6 @@
 #include "data/league/fixtures.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
-#include "house/ceo_staff_member.h"
 
 namespace club {
 namespace {

@@ -6,10 +6,10 @@
 #include "base/util/enum_util.h"
 #include "club/flow/ceo_flow_state_events.h"
 #include "club/flow/player_controller_ceo.h"
+#include "club/house/ceo_house_structures_manager.h"
 #include "data/club/team_tasks.h"
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
-#include "house/ceo_house_structures_manager.h"
 
 namespace club {
 

@@ -1,8 +1,8 @@
 #include "club/flow/team_building_area_port.h"
 
 #include "club/game_mode_ceo.h"
+#include "club/house/service_areas.h"
 #include "core/game_mode/game_mode_base.h"
-#include "house/service_areas.h"
 
 namespace club {
 

@@ -1,6 +1,6 @@
 #include "club/flow/weekly_events_port.h"
 
-#include "house/ceo_weekly_events_manager.h"
+#include "club/house/ceo_weekly_events_manager.h"
 
 namespace club {
 

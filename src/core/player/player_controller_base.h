@@ -15,6 +15,7 @@ class GamePropBase;
 namespace core {
 
 class CalendarEvent;
+class CameraAnchor;
 
 // The controller on the player's pawn: owns the player's state machine, ticks it, answers state
 // queries, keeps one event across a scene load and starts scripted calls of the calendar.
@@ -44,6 +45,10 @@ class PlayerControllerBase : public engine::Component {
     virtual void SetTrigger(const std::string& trigger) { (void)trigger; }
     virtual void LookAtMe(engine::Transform* destiny) { (void)destiny; }
     virtual engine::Transform* GetTransform() { return nullptr; }
+    // What the camera asks of the player: the prop in use and the third-person anchor; none in
+    // the base.
+    virtual house::GamePropBase* GetInteractingProp() const { return nullptr; }
+    virtual CameraAnchor* ThirdPersonCameraAnchor() const { return nullptr; }
 
     // The machine, InitPlayer, the audio listener under its anchor, the calendar listener.
     void Init();

@@ -17,7 +17,7 @@ class CharacterPartsPort {
   public:
     virtual ~CharacterPartsPort() = default;
 
-    // --- looks builder (built: src/characters/customizer_house_parts.cpp) ---
+    // --- looks builder (built: src/club/house/character_parts_looks.cpp) ---
     // The character has a looks builder on its object or below it.
     virtual bool hasLooksBuilder(NPCController& npc);
     // Customizer.Init: dresses and shapes the character; gives the builder's bio (none when it
@@ -25,7 +25,7 @@ class CharacterPartsPort {
     virtual DB::CCharacter_BioPtr dressCharacter(NPCController& npc, int id);
     virtual void SetTeamTShirt(NPCController& npc, int teamId, int sex);
 
-    // --- locomotion (built: src/house/npc_locomotion_ports.cpp) ---
+    // --- locomotion (built: src/club/house/npc_locomotion_ports.cpp) ---
     // Walks to the point, turning to `endRotation` at the end when given, then calls `arrived`.
     virtual void moveTo(NPCController& npc, engine::Vec3 destination,
                         const engine::Quat* endRotation, std::function<void()> arrived);

@@ -1,8 +1,8 @@
 #pragma once
 
-// What a visiting character needs of its body (built in src/house/social_npc_locomotion.cpp), of
-// the navigation mesh (house_navigation_sample.h), of the spawner (spawner_ports.h), of its looks
-// builder (characters/customizer_visitor_looks.h) and of the portrait rig (house_portraits.cpp).
+// What a visiting character needs of its body (built in src/club/house/social_npc_locomotion.cpp),
+// of the navigation mesh (house_navigation_sample.h), of the spawner (spawner_ports.h), of its
+// looks builder (club/house/visitor_looks.h) and of the portrait rig (house_portraits.cpp).
 
 #include <functional>
 #include <memory>

@@ -10,6 +10,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_house_structures_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/save/save_game.h"
@@ -24,7 +25,6 @@
 #include "data/league/teams.h"
 #include "data/store/save_game_data.h"
 #include "debug/cheats/club_cheats.h"
-#include "house/ceo_house_structures_manager.h"
 #include "match/match_enums.h"
 
 namespace debug {

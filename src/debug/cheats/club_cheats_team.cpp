@@ -5,6 +5,7 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
@@ -18,7 +19,6 @@
 #include "data/league/teams.h"
 #include "debug/cheats/club_cheats.h"
 #include "engine/core/random.h"
-#include "house/ceo_team_member.h"
 
 namespace debug {
 

@@ -59,7 +59,7 @@ class PlayerControllerMarvek : public core::PlayerControllerBase {
     void SetInteractingProp(house::GamePropBase* prop) override;
     void AutorizeInteractingPropChange();
     void ClearPendingProp() override;
-    house::GamePropBase* GetInteractingProp() const { return interactingGP.get(); }
+    house::GamePropBase* GetInteractingProp() const override { return interactingGP.get(); }
     house::GamePropBase* GetPendingProp() const { return pendingGP.get(); }
 
     // The interacting prop when it is of that class; else the first of the scene, logged.
@@ -84,6 +84,9 @@ class PlayerControllerMarvek : public core::PlayerControllerBase {
     void SetTrigger(const std::string& trigger) override;
     void LookAtMe(engine::Transform* destiny) override;
     engine::Transform* GetTransform() override { return &transform(); }
+    core::CameraAnchor* ThirdPersonCameraAnchor() const override {
+        return ThirdPersoncameraAnchor.get();
+    }
 
     void OnNewDay(core::TimeNewDayEvent& e);
     bool hasToShowNewDayScreen() const { return _hasToShowNewDayScreen; }

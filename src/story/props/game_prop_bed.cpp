@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "base/view/context_option_type.h"
+#include "club/house/game_mode_spawner_manager.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/house_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
 #include "data/hub/dao.h"
 #include "data/story/npc_relation.h"
-#include "house/game_mode_spawner_manager.h"
 
 namespace story {
 namespace {

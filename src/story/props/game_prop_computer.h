@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "club/house/plain_props.h"
 #include "core/player/story_events.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "house/plain_props.h"
 
 namespace core {
 class CameraAnchor;

@@ -2,7 +2,7 @@
 
 // The grocery's shopkeeper: a clickable town character whose menu offers the shop.
 
-#include "house/npc_controller.h"
+#include "club/house/npc_controller.h"
 
 namespace story {
 

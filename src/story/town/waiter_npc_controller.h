@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "club/house/npc_controller.h"
 #include "engine/core/object.h"
 #include "engine/world/animator.h"
-#include "house/npc_controller.h"
 
 namespace characters {
 class AnimatorEvent;

@@ -1,10 +1,10 @@
 #include "ui/framework/selection_widgets.h"
 
 #include "base/events/event_manager.h"
+#include "club/house/plain_props.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/core/log.h"
 #include "engine/ui/event_system.h"
-#include "house/plain_props.h"
 #include "ui/framework/game_mode_gui_manager.h"
 
 namespace ui {

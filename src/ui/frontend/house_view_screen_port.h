@@ -3,7 +3,7 @@
 // The screens' side of the house view's port: the screen manager answers whether a screen with
 // automatic input focus is open; the camera man's orbit camera and the outlines answer the rest.
 
-#include "house/house_view_port.h"
+#include "club/house/house_view_port.h"
 
 namespace ui {
 

@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "characters/photocall.h"
+#include "club/house/game_mode_spawner_manager.h"
 #include "data/characters/character_bio.h"
 #include "engine/core/object.h"
 #include "engine/ui/graphic.h"
-#include "house/game_mode_spawner_manager.h"
 
 namespace ui {
 

@@ -16,7 +16,6 @@
 #include "engine/render/post_process_profile.h"
 #include "engine/world/camera.h"
 #include "input/input_events.h"
-#include "story/player/player_controller_marvek.h"
 #include "view/camera/camera_move_touch.h"
 
 namespace core {
@@ -32,6 +31,12 @@ engine::Transform* findOrCreate(const char* name) {
 
 engine::Vec3 rotateAround(engine::Vec3 position, engine::Vec3 pivot, engine::Quat turn) {
     return pivot + turn * (position - pivot);
+}
+
+// The current game mode's player, or none.
+core::PlayerControllerBase* currentPlayer() {
+    core::GameMode_Base* mode = core::GM::Get();
+    return mode ? mode->Player() : nullptr;
 }
 
 }  // namespace
@@ -172,8 +177,8 @@ engine::Vec3 CameraMoveCommon::LookPoint(const CameraSetup& setup) const {
         case CameraTargetType::INTERACTING_PROP:
             // The story player's prop in use; the club's player has none: the player then.
             point = playerPosition();
-            if (story::PlayerControllerMarvek* story = story::PlayerControllerMarvek::Current())
-                if (house::GamePropBase* prop = story->GetInteractingProp())
+            if (core::PlayerControllerBase* player = currentPlayer())
+                if (house::GamePropBase* prop = player->GetInteractingProp())
                     point = prop->transform().position();
             break;
         case CameraTargetType::PLAYER:
@@ -446,8 +451,8 @@ void CameraMoveCommon::OnThirdPerson(ThirdPersonCameraEvent& e) {
     thirdPersonAnchorTarget.reset();
     if (!e.activate) return;
     // Only the story player carries a third-person anchor.
-    if (story::PlayerControllerMarvek* story = story::PlayerControllerMarvek::Current())
-        thirdPersonAnchorTarget = story->ThirdPersoncameraAnchor;
+    if (core::PlayerControllerBase* player = currentPlayer())
+        thirdPersonAnchorTarget = player->ThirdPersonCameraAnchor();
 }
 
 void CameraMoveCommon::OnInputDeviceChanged(input::InputDeviceChangedEvent&) {

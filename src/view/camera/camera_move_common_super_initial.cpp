@@ -11,7 +11,6 @@
 #include "core/scene/world_info_game_mode.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "story/player/player_controller_marvek.h"
 #include "view/camera/camera_move_touch.h"
 
 namespace view {
@@ -26,6 +25,12 @@ void announceMove() {
 
 core::PlayerControllerBase* player() {
     core::GameMode_Base* mode = core::GameMode_Base::Get();
+    return mode ? mode->Player() : nullptr;
+}
+
+// The current game mode's player, or none.
+core::PlayerControllerBase* currentPlayer() {
+    core::GameMode_Base* mode = core::GM::Get();
     return mode ? mode->Player() : nullptr;
 }
 
@@ -286,9 +291,10 @@ void CameraMoveCommonSuperInitial::OnThirdPerson(core::ThirdPersonCameraEvent& e
     ReachTarget.reset();
     if (!e.activate) return;
     // Only the story player carries a third-person anchor.
-    story::PlayerControllerMarvek* story = story::PlayerControllerMarvek::Current();
-    if (!story || !story->ThirdPersoncameraAnchor) return;
-    ReachTarget = story->ThirdPersoncameraAnchor;
+    core::PlayerControllerBase* player = currentPlayer();
+    core::CameraAnchor* anchor = player ? player->ThirdPersonCameraAnchor() : nullptr;
+    if (!anchor) return;
+    ReachTarget = anchor;
     lookAtverticalOffset = engine::Vec3::up() * ReachTarget->verticalOffset;
 }
 

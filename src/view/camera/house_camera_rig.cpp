@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/house/game_prop_base.h"
+#include "club/house/house_scenes.h"
 #include "core/camera/camera_assets.h"
 #include "core/camera/camera_setup.h"
 #include "core/scene/world_info_game_mode.h"
@@ -10,7 +11,6 @@
 #include "engine/physics/collider.h"
 #include "engine/render/post_process_profile.h"
 #include "engine/world/camera.h"
-#include "house/house_scenes.h"
 #include "view/camera/camera_free_mouse_look.h"
 #include "view/camera/camera_intro_house_controller.h"
 #include "view/camera/camera_move_common.h"

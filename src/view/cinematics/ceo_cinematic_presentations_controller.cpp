@@ -7,6 +7,8 @@
 #include "base/util/enum_util.h"
 #include "characters/customizer.h"
 #include "club/game_mode_ceo.h"
+#include "club/house/game_mode_spawner_manager.h"
+#include "club/house/social_npc_controller.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/data_manager/game_mode_data_manager.h"
@@ -29,8 +31,6 @@
 #include "engine/input/input.h"
 #include "engine/render/texture_files.h"
 #include "engine/ui/rich_text.h"
-#include "house/game_mode_spawner_manager.h"
-#include "house/social_npc_controller.h"
 #include "view/emblems/team_emblem_texture.h"
 
 namespace view {

@@ -1,9 +1,9 @@
 #include "view/cinematics/cut_scene_director.h"
 
 #include "base/events/event_manager.h"
+#include "club/house/social_npc_controller.h"
 #include "core/ports/core_ports.h"
 #include "core/scene/scene_loader.h"
-#include "house/social_npc_controller.h"
 
 namespace view {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "club/house/house_looks.h"
+#include "club/house/house_nav_mesh.h"
+#include "club/house/plain_props.h"
 #include "engine/core/object.h"
 #include "engine/physics/collider.h"
-#include "house/house_looks.h"
-#include "house/house_nav_mesh.h"
-#include "house/plain_props.h"
 #include "view/cinematics/torneo_actions.h"
 
 namespace view {

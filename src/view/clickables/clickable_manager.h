@@ -3,9 +3,9 @@
 #include <string>
 
 #include "base/ports/port_slot.h"
+#include "club/house/clickable_npc_port.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
-#include "house/clickable_npc_port.h"
 
 namespace core {
 class PlayerChangeStateEvent;

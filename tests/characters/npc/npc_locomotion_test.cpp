@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "characters/npc/npc_locomotion_fixture.h"
-#include "house/game_mode_spawner_manager.h"
-#include "house/member_task_ports.h"
+#include "club/house/game_mode_spawner_manager.h"
+#include "club/house/member_task_ports.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "characters/pawn/pawn_locomotion_controller.h"
+#include "club/house/member_animator_controllers.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_mesh_agent.h"
 #include "engine/navigation/nav_mesh_surface.h"
 #include "engine/world/animator.h"
-#include "house/member_animator_controllers.h"
 
 // A pawn that counts the arrival events it sends.
 class CountingPawn : public core::PawnLocomotionController {

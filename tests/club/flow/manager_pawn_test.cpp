@@ -9,12 +9,12 @@
 #include "club/flow/player_controller_ceo.h"
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_tournament.h"
+#include "club/house/first_house_fixture.h"
+#include "club/house/game_mode_spawner_manager.h"
 #include "core/ports/core_ports.h"
 #include "core/save/save_game.h"
 #include "core/scene/world_info_game_mode.h"
 #include "core/time/schedule_manager.h"
-#include "house/first_house_fixture.h"
-#include "house/game_mode_spawner_manager.h"
 
 using club::PlayerControllerCEO;
 using core::GameMode_Base;

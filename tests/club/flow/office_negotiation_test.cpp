@@ -11,12 +11,12 @@
 #include "base/house/staff_events.h"
 #include "club/flow/ceo_screen_states.h"
 #include "club/flow/visitors_fixture.h"
+#include "club/house/member_events.h"
 #include "core/achievements/game_mode_challenges.h"
 #include "core/localization/locale_manager.h"
 #include "data/club/member_state.h"
 #include "data/store/challenges.h"
 #include "engine/core/random.h"
-#include "house/member_events.h"
 
 using namespace club;
 

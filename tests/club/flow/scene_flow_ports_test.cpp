@@ -13,6 +13,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/match_day_ports.h"
 #include "club/flow/new_game_ports.h"
+#include "club/house/ceo_staff_member.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/camera_rig_port.h"
 #include "core/camera/camera_setup.h"
@@ -21,7 +22,6 @@
 #include "core/game_mode/game_mode_base.h"
 #include "data/ports/character_parts_port.h"
 #include "engine/world/camera.h"
-#include "house/ceo_staff_member.h"
 #include "support/neutral_camera_rig.h"
 #include "support/stand_in.h"
 

@@ -13,6 +13,7 @@
 #include "club/flow/flow_ports.h"
 #include "club/flow/player_controller_ceo.h"
 #include "club/flow/screens_under_test.h"
+#include "club/house/team_task_events.h"
 #include "core/events/screen_events.h"
 #include "core/scene/scene_loader.h"
 #include "data/catalogs/missions.h"
@@ -22,7 +23,6 @@
 #include "data/club/sponsor_state.h"
 #include "data/club/team_tasks.h"
 #include "data/league/fixtures.h"
-#include "house/team_task_events.h"
 
 using club::CEOHistoryActionEvent;
 using club::CEOLeaveTournamentEvent;

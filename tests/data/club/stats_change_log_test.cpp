@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "club/house/ceo_team_member.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/catalogs/hero_mastery.h"
 #include "data/catalogs/tactics.h"
 #include "data/club/club_state_fixture.h"
 #include "data/club/stats_change_log.h"
-#include "house/ceo_team_member.h"
 
 using house::CEOTeamMember;
 

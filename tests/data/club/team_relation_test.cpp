@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "club/house/ceo_staff_member.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "data/club/sponsor_fixture.h"
 #include "data/club/team_relation.h"
-#include "house/ceo_staff_member.h"
 
 using club::CEOCookieType;
 using club::CEOQueueCookieEvent;

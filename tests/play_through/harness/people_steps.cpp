@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
 #include "engine/core/runtime.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
 
 namespace play_through {
 

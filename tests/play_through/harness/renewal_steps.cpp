@@ -8,12 +8,12 @@
 
 #include "base/view/context_option_type.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/hub/dao.h"
 #include "data/league/contracts.h"
 #include "data/league/teams.h"
 #include "engine/ui/text.h"
-#include "house/ceo_team_member.h"
 #include "play_through/harness/house_steps.h"
 #include "play_through/harness/screen_names.h"
 #include "ui/club/negotiation/ui_ceo_negotiation.h"

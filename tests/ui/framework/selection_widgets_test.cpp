@@ -1,9 +1,9 @@
 #include "ui/framework/selection_widgets.h"
 #include "base/events/event_manager.h"
+#include "club/house/plain_props.h"
 #include "core/localization/locale_manager.h"
 #include "data/store/table_access.h"
 #include "engine/ui/event_system.h"
-#include "house/plain_props.h"
 #include "screen_fixture.h"
 #include "ui/framework/ui_ceo_dropdown.h"
 

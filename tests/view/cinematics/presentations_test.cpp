@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "club/game_mode_ceo.h"
+#include "club/house/social_npc_controller.h"
 #include "core/localization/locale_manager.h"
 #include "core/ports/core_ports.h"
 #include "data/club/staff_state.h"
@@ -11,7 +12,6 @@
 #include "data/league/teams.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "house/social_npc_controller.h"
 #include "presentations_fixture.h"
 
 using view::CEOCinematicType;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "base/events/event_manager.h"
+#include "club/house/social_npc_fixture.h"
 #include "core/camera/camera_holder.h"
 #include "core/player/story_events.h"
 #include "core/ports/core_ports.h"
 #include "engine/core/log.h"
-#include "house/social_npc_fixture.h"
 #include "view/cinematics/super_inicial_cinematic_director.h"
 #include "view/cinematics/torneo_actions.h"
 

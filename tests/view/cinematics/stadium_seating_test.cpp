@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "club/house/gamer_npc_controller.h"
+#include "club/house/npc_states.h"
+#include "club/house/plain_props.h"
+#include "club/house/spawner_fixture.h"
 #include "core/player/player_controller_base.h"
-#include "house/gamer_npc_controller.h"
-#include "house/npc_states.h"
-#include "house/plain_props.h"
-#include "house/spawner_fixture.h"
 #include "view/cinematics/stadium_events.h"
 #include "view/cinematics/torneo_actions.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/view/context_menu_builder.h"
-#include "house/gamer_npc_controller.h"
-#include "house/npc_states.h"
-#include "house/plain_props.h"
-#include "house/social_npc_fixture.h"
+#include "club/house/gamer_npc_controller.h"
+#include "club/house/npc_states.h"
+#include "club/house/plain_props.h"
+#include "club/house/social_npc_fixture.h"
 #include "view/cinematics/torneo_actions.h"
 
 using house::GamerNPCController;

@@ -5,6 +5,7 @@
 
 #include "base/ui/gui_type.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "core/screens/gamer_requests.h"
 #include "core/screens/screen_service.h"
 #include "core/time/schedule_manager.h"
@@ -12,7 +13,6 @@
 #include "data/catalogs/injuries_bans.h"
 #include "data/club/member_state.h"
 #include "data/hub/dao.h"
-#include "house/ceo_team_member.h"
 #include "preview/screen_previews.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/layouts/screen_types.h"

@@ -2,14 +2,14 @@
 
 #include "base/ui/gui_type.h"
 #include "club/game_mode_ceo.h"
+#include "club/house/service_areas.h"
+#include "club/house/task_areas.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
-#include "house/service_areas.h"
-#include "house/task_areas.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
 

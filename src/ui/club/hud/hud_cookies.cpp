@@ -5,6 +5,7 @@
 #include "base/events/event_manager.h"
 #include "characters/photocall.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "core/events/time_events.h"
 #include "core/localization/locale_manager.h"
 #include "core/sound/sound_manager.h"
@@ -23,7 +24,6 @@
 #include "data/time/calendar_date.h"
 #include "engine/core/log.h"
 #include "engine/ui/rich_text.h"
-#include "house/ceo_team_member.h"
 #include "ui/framework/resource_sprite.h"
 #include "ui/framework/widgets/league_sprites.h"
 

@@ -11,6 +11,8 @@
 #include "club/game_mode_ceo_market.h"
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_finances.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/events/time_events.h"
 #include "core/game_mode/game_mode_base.h"
@@ -25,8 +27,6 @@
 #include "data/club/structures.h"
 #include "data/club/team_relation.h"
 #include "data/hub/dao.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/interface_colors.h"
 

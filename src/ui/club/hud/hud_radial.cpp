@@ -5,11 +5,11 @@
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/house/task_areas.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/catalogs/mission_types.h"
 #include "data/catalogs/missions.h"
 #include "data/club/ceo_history_events.h"
-#include "house/task_areas.h"
 #include "ui/club/hud/club_screen_requests.h"
 #include "ui/club/hud/hud_day_prompts.h"
 #include "ui/club/hud/ui_ceo_hud.h"

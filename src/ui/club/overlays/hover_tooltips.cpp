@@ -4,6 +4,8 @@
 
 #include "base/events/event_manager.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/events/screen_events.h"
@@ -14,8 +16,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/world/camera.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
 #include "input/input_manager.h"
 #include "ui/framework/camera_pixels.h"
 #include "ui/framework/game_mode_gui_manager.h"

@@ -2,7 +2,7 @@
 
 // The members' floating status icons and task panel, for the house.
 
-#include "house/member_presence_ports.h"
+#include "club/house/member_presence_ports.h"
 
 namespace ui {
 

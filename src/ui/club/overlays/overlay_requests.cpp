@@ -1,9 +1,9 @@
 #include "ui/club/overlays/overlay_requests.h"
 
+#include "club/house/ceo_staff_member.h"
+#include "club/house/ceo_team_member.h"
 #include "core/screens/house_requests.h"
 #include "core/screens/team_requests.h"
-#include "house/ceo_staff_member.h"
-#include "house/ceo_team_member.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/club/overlays/team_task_screens.h"
 #include "ui/framework/loaded_screen.h"

@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "club/game_mode_ceo.h"
+#include "club/house/service_areas.h"
+#include "club/house/task_areas.h"
 #include "core/camera/camera_holder.h"
 #include "core/camera/game_mode_camera_manager.h"
 #include "core/game_mode/game_mode_base.h"
@@ -11,8 +13,6 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/world/camera.h"
-#include "house/service_areas.h"
-#include "house/task_areas.h"
 #include "ui/club/overlays/room_task_widgets.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"

@@ -2,6 +2,7 @@
 
 #include "club/game_mode_ceo_team.h"
 #include "club/game_mode_ceo_timer.h"
+#include "club/house/ceo_team_member.h"
 #include "core/screens/screen_service.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/member_state.h"
@@ -10,7 +11,6 @@
 #include "data/ports/club_house_port.h"
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
-#include "house/ceo_team_member.h"
 #include "ui/club/match/info/info_match.h"
 #include "ui/club/players/players_draggable.h"
 #include "ui/club/players/players_level_up.h"

@@ -6,10 +6,10 @@
 #include "base/events/event_manager.h"
 #include "characters/photocall.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
-#include "house/ceo_team_member.h"
 #include "ui/console/console_pad_directional.h"
 #include "ui/framework/widget_setters.h"
 

@@ -2,6 +2,7 @@
 
 #include "club/game_mode_ceo.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "core/localization/locale_manager.h"
 #include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
@@ -12,7 +13,6 @@
 #include "data/club/balance.h"
 #include "data/hub/dao.h"
 #include "engine/ui/selectable.h"
-#include "house/ceo_team_member.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/widget_setters.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"

@@ -2,6 +2,7 @@
 
 #include "base/events/base_event.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/player/player_controller_base.h"
 #include "data/catalogs/gamer_data.h"
@@ -11,7 +12,6 @@
 #include "data/hub/dao.h"
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
-#include "house/ceo_team_member.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
 #include "ui/framework/widgets/hero_boxes.h"
 #include "ui/framework/widgets/tactic_box.h"

@@ -4,11 +4,11 @@
 
 #include "characters/photocall.h"
 #include "club/game_mode_ceo_team.h"
+#include "club/house/ceo_team_member.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "house/ceo_team_member.h"
 #include "ui/framework/widget_setters.h"
 
 namespace ui {

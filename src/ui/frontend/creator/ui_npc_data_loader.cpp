@@ -1,12 +1,12 @@
 #include "ui/frontend/creator/ui_npc_data_loader.h"
 
 #include "characters/customizer.h"
+#include "club/house/game_mode_spawner_manager.h"
+#include "club/house/social_npc_controller.h"
 #include "data/characters/character_customizer_helper.h"
 #include "engine/core/log.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
-#include "house/game_mode_spawner_manager.h"
-#include "house/social_npc_controller.h"
 
 namespace ui {
 

@@ -4,6 +4,7 @@
 
 #include "base/util/extensions.h"
 #include "characters/customizer.h"
+#include "club/house/game_mode_spawner_manager.h"
 #include "data/characters/character_types.h"
 #include "data/hub/dao.h"
 #include "data/league/teams.h"
@@ -15,7 +16,6 @@
 #include "engine/world/animator_controller.h"
 #include "engine/world/camera.h"
 #include "engine/world/light.h"
-#include "house/game_mode_spawner_manager.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "../../../house/first_house_fixture.h"
 #include "../../../support/reference_image.h"
+#include "club/house/first_house_fixture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "preview/screen_preview.h"

@@ -5,13 +5,13 @@
 #include "base/club/ceo_flow_events.h"
 #include "base/house/staff_events.h"
 #include "club/flow/ceo_flow_state_events.h"
+#include "club/house/house_menus.h"
+#include "club/house/member_events.h"
+#include "club/house/npc_follow_events.h"
 #include "context_menu_fixture.h"
 #include "core/player/story_events.h"
 #include "core/screens/gamer_requests.h"
 #include "data/club/member_state.h"
-#include "house/house_menus.h"
-#include "house/member_events.h"
-#include "house/npc_follow_events.h"
 #include "ui/club/club_screen_tabs.h"
 
 namespace {

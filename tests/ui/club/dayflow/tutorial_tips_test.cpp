@@ -5,6 +5,7 @@
 
 #include "assets/ts_sorting_layers.h"
 #include "club/ceo_tutorial_manager.h"
+#include "club/house/house_scenes.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/missions.h"
 #include "data/catalogs/tutorial_tips.h"
@@ -16,7 +17,6 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
-#include "house/house_scenes.h"
 #include "ui/club/dayflow/ui_ceo_tutorial.h"
 #include "ui/framework/screen_fixture.h"
 #include "ui/layouts/screen_types.h"

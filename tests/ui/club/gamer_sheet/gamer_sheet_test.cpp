@@ -6,9 +6,9 @@
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
 #include "club/game_mode_ceo_history.h"
+#include "club/house/ceo_staff_member.h"
 #include "core/localization/locale_manager.h"
 #include "gamer_sheet_fixture.h"
-#include "house/ceo_staff_member.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "club/club_team_fixture.h"
+#include "club/house/ceo_staff_member.h"
 #include "core/save/save_game.h"
 #include "core/scene/scene_loader.h"
 #include "data/club/balance.h"
@@ -21,7 +22,6 @@
 #include "data/store/save_game_data.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
-#include "house/ceo_staff_member.h"
 #include "support/stand_in_house.h"
 #include "ui/toolkit/layout_interpreter.h"
 

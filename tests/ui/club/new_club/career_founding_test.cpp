@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "club/ceo_tutorial_manager.h"
+#include "club/house/first_house_fixture.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
@@ -25,7 +26,6 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "house/first_house_fixture.h"
 #include "ui/club/new_club/ui_ceo_ceo_hired.h"
 #include "ui/club/new_club/ui_ceo_creator_team.h"
 #include "ui/club/new_club/ui_ceo_creator_team_designers.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "club/house/ceo_team_member.h"
 #include "data/catalogs/gamer_data.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "house/ceo_team_member.h"
 #include "ui/club/overlays/hover_tooltips.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/framework/screen_fixture.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "club/house/member_presence_ports.h"
 #include "core/events/time_events.h"
 #include "engine/core/random.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/world/camera.h"
-#include "house/member_presence_ports.h"
 #include "overlay_fixture.h"
 #include "ui/club/overlays/world_overlays.h"
 

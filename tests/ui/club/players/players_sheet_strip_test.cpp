@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/club/ceo_gamer_events.h"
+#include "club/house/ceo_team_member.h"
 #include "engine/ui/selectable.h"
-#include "house/ceo_team_member.h"
 #include "players_fixture.h"
 #include "ui/club/players/players_sheet_strip.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "club/club_team_fixture.h"
+#include "club/house/ceo_team_member.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/team_data.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "house/ceo_team_member.h"
 #include "ui/club/players/win_power.h"
 #include "ui/club/players/win_power_layouts.h"
 #include "ui/toolkit/layout_interpreter.h"

@@ -5,6 +5,7 @@
 #include "base/club/ceo_gamer_events.h"
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
+#include "club/house/member_events.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
 #include "data/club/member_state_events.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "gamer_card_fixture.h"
-#include "house/member_events.h"
 #include "match/kyn_next_match_info.h"
 #include "ui/framework/ui_tooltip.h"
 

@@ -4,10 +4,10 @@
 
 #include "character_creator_fixture.h"
 #include "characters/customizer.h"
+#include "club/house/social_npc_controller.h"
 #include "data/characters/character_aspect.h"
 #include "data/characters/character_customizer_helper.h"
 #include "engine/ui/input_field.h"
-#include "house/social_npc_controller.h"
 #include "ui/frontend/creator/ui_npc_data_loader.h"
 
 namespace {

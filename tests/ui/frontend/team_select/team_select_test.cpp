@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../../house/spawner_fixture.h"
 #include "base/ui/gui_type.h"
+#include "club/house/spawner_fixture.h"
 #include "core/game_mode/game_mode_main_menu.h"
 #include "core/options/game_options.h"
 #include "core/screens/screen_service.h"
