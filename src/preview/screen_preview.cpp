@@ -418,6 +418,7 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC,
                                   T::CEO_NPC_TEAM,
                                   T::CEO_INFO_CEO,
+                                  T::CEO_COMPETITION_HUD,
                                   T::CHEATS_CEO_STATUS};
     return club.count(type) > 0;
 }

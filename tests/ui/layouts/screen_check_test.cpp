@@ -278,7 +278,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
     {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
-    {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
 };
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {

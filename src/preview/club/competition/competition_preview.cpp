@@ -28,12 +28,12 @@ constexpr int kRival = 991601;
 constexpr int kStanding = 991701;
 constexpr int kMatch = 991801;
 
-void saveMatch(int id, int clubId, int round, float date, int winner) {
+void saveMatch(int id, int clubId, int rivalId, int round, float date, int winner) {
     auto match = std::make_shared<DB::Ckyn_league_match_data>();
     match->id = id;
     match->idLeague = kLeague;
     match->idTeam1 = clubId;
-    match->idTeam2 = kRival;
+    match->idTeam2 = rivalId;
     match->round = round;
     match->date = date;
     match->idTeamWinner = winner;
@@ -42,10 +42,28 @@ void saveMatch(int id, int clubId, int round, float date, int winner) {
     DB::DAO::kyn_league_match_data->save(match, false);
 }
 
+// The rival: a team of the game's table, with its own name and logo; a fixture team only when the
+// table has none.
+int rivalToMeet() {
+    const std::vector<int> table = tableTeamIds(1);
+    DB::Ckyn_team_dataPtr rival =
+        table.empty() ? nullptr : DB::DAO::kyn_team_data->getByid(table[0]);
+    if (!rival) {
+        rival = std::make_shared<DB::Ckyn_team_data>();
+        rival->id = kRival;
+        rival->name = DB::DbString("North Wolves");
+    }
+    rival->current_division = DB::DbString("LeagueGold");
+    DB::DAO::kyn_team_data->save(rival, false);
+    return rival->id.get();
+}
+
 }  // namespace
 
 void openCompetitionPreview() {
-    int clubId = DB::league_context::firstClubRowId();
+    // The founded club when there is one: its logo is drawn as in play.
+    int clubId = savedClubTeamId();
+    if (clubId == 0) clubId = DB::league_context::firstClubRowId();
     if (clubId == 0) {
         auto club = std::make_shared<DB::CCeo_Team_Data>();
         club->id = clubId = 1;
@@ -59,13 +77,9 @@ void openCompetitionPreview() {
         team->current_division = DB::DbString("LeagueGold");
         DB::DAO::kyn_team_data->save(team, false);
     }
-    auto rival = std::make_shared<DB::Ckyn_team_data>();
-    rival->id = kRival;
-    rival->name = DB::DbString("North Wolves");
-    rival->current_division = DB::DbString("LeagueGold");
-    DB::DAO::kyn_team_data->save(rival, false);
+    const int rivalId = rivalToMeet();
     savePreviewSeasonLeague(kLeague, "LeagueGold");
-    const int teams[] = {clubId, kRival};
+    const int teams[] = {clubId, rivalId};
     for (int i = 0; i < 2; ++i) {
         auto standing = std::make_shared<DB::Ckyn_league_team>();
         standing->id = kStanding + i;
@@ -77,8 +91,8 @@ void openCompetitionPreview() {
         standing->ranking_score = i == 0 ? 3 : 0;
         DB::DAO::kyn_league_team->save(standing, false);
     }
-    saveMatch(kMatch, clubId, 1, 0.5f, clubId);
-    saveMatch(kMatch + 1, clubId, 2, 3.75f, 0);
+    saveMatch(kMatch, clubId, rivalId, 1, 0.5f, clubId);
+    saveMatch(kMatch + 1, clubId, rivalId, 2, 3.75f, 0);
     core::screens().open(core::CompetitionVenueRequest{0});
 }
 
