@@ -272,9 +272,6 @@ struct StillFound {
 constexpr StillFound kStillFound[] = {
     {"HUD_CEO", Rule::NoKeyReach,
      "Team Members/Member 1, Team Members/Member 2, Team Members/Member 3 and more"},
-    {"HUD_CEO_INTERSEASON", Rule::ValueNotFilled, "Milestone/Description"},
-    {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
-     "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
     {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
     {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
