@@ -420,6 +420,7 @@ bool needsClub(ui::GUIType type) {
                                   T::CEO_INFO_CEO,
                                   T::CEO_COMPETITION_HUD,
                                   T::HUD_CEO_INTERSEASON,
+                                  T::CEO_WEB,
                                   T::CHEATS_CEO_STATUS};
     return club.count(type) > 0;
 }
