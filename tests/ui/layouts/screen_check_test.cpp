@@ -270,8 +270,6 @@ struct StillFound {
 };
 
 constexpr StillFound kStillFound[] = {
-    {"HUD_CEO", Rule::NoKeyReach,
-     "Team Members/Member 1, Team Members/Member 2, Team Members/Member 3 and more"},
     {"CEO_TUTORIAL_MATCH", Rule::ValueNotFilled, "Tutorial Match/Talking"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
 };
