@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "ui/club/match/simulator/match_info_panels.h"
+#include "ui/club/match/simulator/match_lane_commands.h"
 #include "ui/club/match/simulator/match_round_view.h"
 #include "ui/club/match/simulator/match_simulator.h"
 #include "ui/club/match/simulator/match_team_panel.h"
@@ -101,6 +102,19 @@ TEST_F(MatchSimulatorKeysTest, TheTeamPanelsCardsAreDrawnOverTheirScreen) {
         ASSERT_NE(root, hero->canvas.get());
         EXPECT_EQ(hero->canvas->sortingLayerID(), root->sortingLayerID());
         EXPECT_GT(hero->canvas->sortingOrder, root->sortingOrder);
+    }
+}
+
+// The round's end is told in the controls' row, beside the turn marks: stacked over the round's
+// widgets it lay on the lane commands the player presses next.
+TEST_F(MatchSimulatorKeysTest, TheRoundsEndBannerStandsInTheControlsRowNotOverTheLaneCommands) {
+    ASSERT_TRUE(view->commands);
+    for (const auto& banner : {view->myRoundWonGO, view->rivalRoundWonGO}) {
+        ASSERT_TRUE(banner);
+        engine::Transform* row = banner->transform().parent();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->gameObject().name(), "Round Controls");
+        EXPECT_FALSE(view->commands->transform().isChildOf(row->gameObject().transform()));
     }
 }
 
