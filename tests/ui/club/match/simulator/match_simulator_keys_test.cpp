@@ -6,6 +6,7 @@
 
 #include "../../../console/pad_keys_fixture.h"
 #include "base/ui/gui_type.h"
+#include "engine/core/sorting_layers.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
@@ -16,6 +17,7 @@
 #include "ui/club/match/simulator/match_round_view.h"
 #include "ui/club/match/simulator/match_simulator.h"
 #include "ui/club/match/simulator/match_team_panel.h"
+#include "ui/framework/canvas_loader.h"
 
 namespace {
 
@@ -115,6 +117,28 @@ TEST_F(MatchSimulatorKeysTest, TheRoundsEndBannerStandsInTheControlsRowNotOverTh
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->gameObject().name(), "Round Controls");
         EXPECT_FALSE(view->commands->transform().isChildOf(row->gameObject().transform()));
+    }
+}
+
+// The lane presentation opens over the live match: it is drawn over the match's cards too,
+// which sort over their own screen.
+TEST_F(MatchSimulatorKeysTest, TheLanePresentationIsDrawnOverTheMatchsCards) {
+    manager->ShowGUI(ui::GUIType::CEO_MATCH_PRESENTATION);
+    frames(3);
+    ui::CanvasLoader* presentation = manager->GetGUI(ui::GUIType::CEO_MATCH_PRESENTATION);
+    ASSERT_TRUE(presentation && presentation->canvas);
+    auto sortKey = [](const engine::ui::Canvas& canvas) {
+        return std::pair{engine::SortingLayers::positionOf(canvas.sortingLayerID()).value_or(0),
+                         canvas.sortingOrder};
+    };
+    const auto over = sortKey(*presentation->canvas);
+    auto heroes =
+        screen->gameObject().getComponentsInChildren<ui::UICEOMatchSimulatorExtendedSetTeamHero>(
+            true);
+    ASSERT_FALSE(heroes.empty());
+    for (auto* hero : heroes) {
+        ASSERT_TRUE(hero->canvas);
+        EXPECT_LT(sortKey(*hero->canvas), over);
     }
 }
 
