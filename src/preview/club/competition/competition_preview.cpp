@@ -3,6 +3,7 @@
 #include "preview/preview_club.h"
 #include "preview/preview_league.h"
 
+#include <cmath>
 #include <memory>
 
 #include "base/ui/gui_type.h"
@@ -10,8 +11,10 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
+#include "core/time/schedule_manager.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
@@ -91,8 +94,14 @@ void openCompetitionPreview() {
         standing->ranking_score = i == 0 ? 3 : 0;
         DB::DAO::kyn_league_team->save(standing, false);
     }
-    saveMatch(kMatch, clubId, rivalId, 1, 0.5f, clubId);
-    saveMatch(kMatch + 1, clubId, rivalId, 2, 3.75f, 0);
+    // Round one played this morning, round two tonight: the club's next match, before any
+    // match of its own league; the venue's competition is this one, as the tournament sets it.
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+    const float today = std::floor(clock ? clock->GetTime() : 0.0f);
+    saveMatch(kMatch, clubId, rivalId, 1, today + 0.3f, clubId);
+    saveMatch(kMatch + 1, clubId, rivalId, 2, today + 0.85f, 0);
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(DB::SheetKey::ceo_current_competition)
+        ->Value = kLeague;
     core::screens().open(core::CompetitionVenueRequest{0});
 }
 
