@@ -53,10 +53,11 @@ bool GameSessionPort::playerManageEvent(const core::BaseEventPtr& e) {
     return true;
 }
 
+// The data manager's name, which the player controller only passes on: the tournament venue and
+// the pre-season have no player walking, and their mails name the manager all the same.
 std::string GameSessionPort::GetPlayerName() {
-    core::GameMode_Base* mode = core::GameMode_Base::Get();
-    core::PlayerControllerBase* player = mode ? mode->Player() : nullptr;
-    return player ? player->GetPlayerName() : std::string();
+    core::GameMode_DataManager* data = core::DM::Get();
+    return data ? data->GetPlayerName() : std::string();
 }
 
 std::optional<int> GameSessionPort::getCEOTeamId() {

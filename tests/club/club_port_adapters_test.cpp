@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "club/career_club_port.h"
+#include "club/club_services.h"
 #include "club/club_team_fixture.h"
 #include "club/game_mode_finances.h"
 #include "club/league_club_port.h"
@@ -94,6 +95,27 @@ TEST_F(ClubPortAdaptersTest, AReleasedStarterLeavesTheHouseAndTheSubstituteTakes
     EXPECT_EQ(team->GetTeamMemberById(3), nullptr);
     EXPECT_EQ(gamer(6)->current_position, 3);
     EXPECT_EQ(DB::DAO::Ceo_My_TeamMembers_State->getByid(3), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A club whose manager is biography 3, "Ana"; no player walks the scene (the venue, the
+// pre-season).
+class ClubSessionPortTest : public ClubTeamTest {
+  protected:
+    void SetUp() override {
+        ClubTeamTest::SetUp();
+        loadClub({}, tableSection("Character_Bio", {"id", "Name"}, {{"3", "Ana"}}));
+        sheet("character_bio_id")->Value = 3;
+        startClub();
+    }
+};
+
+TEST_F(ClubSessionPortTest, TheMailsNameTheManagerWhereNoPlayerWalks) {
+    ASSERT_EQ(mode->Player(), nullptr);
+    EXPECT_EQ(club::GameSessionPort().GetPlayerName(), "Ana");
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ def main():
             lambda x, y: icon(x, y) if x < SIZE else face(x - SIZE, y))
     # The skill or hero the player may not see yet.
     png("resources/Skills_Heroes/ico_heroes_skill_hidden.png", SIZE, SIZE, unknown_icon)
+    png("resources/Skills_Tactical/ico_tactical_skill_hidden.png", SIZE, SIZE, unknown_icon)
+    # The place of a staff role that nobody holds.
+    png("resources/StaffSkills/staff_not_hired.png", SIZE, SIZE, unknown_portrait)
     for skill in range(1, 20):
         png("resources/Skills_Heroes/ico_heroes_skill_%02d.png" % skill, SIZE, SIZE,
             badge(skill, 3 + skill % 4, 0.6 + skill * 0.05))

@@ -59,6 +59,8 @@ void main() {
     // A padded texture is clamped to its image by hand; a whole one wraps as it is set to.
     if (uvScale != vec2(1.0)) at = clamp(at, 0.0, 1.0) * uvScale;
     base *= texture(mainTexture, at);
+    // A texture's clear parts are holes: what lies behind shows through them (a badge's layers).
+    if (base.a < 0.5) discard;
 #endif
     vec3 shade = base.rgb;
     if (lit != 0) {

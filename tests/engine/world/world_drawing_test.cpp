@@ -220,6 +220,36 @@ TEST_F(WorldDrawingTest, AWhiteTextureLeavesAMeshAsItsPlainColour) {
     EXPECT_GT(pixelsOtherThan(plain, plain.pixel(0, 0)), 0) << "the view shows something";
 }
 
+// A texture's clear parts are holes: the mesh leaves there what lies behind it, as a badge's
+// layers stacked before one camera need.
+TEST_F(WorldDrawingTest, ATexturesClearPartsLeaveWhatLiesBehindTheMesh) {
+    start(160, 120);
+    engine::SampleRoom room = engine::buildSampleRoom();
+    auto* table = room.table->getComponent<engine::MeshRenderer>();
+    rt().frame();
+    const Texture withTable = frame();
+    table->setEnabled(false);
+    rt().frame();
+    const Texture without = frame();
+    table->setEnabled(true);
+    auto clear = std::make_shared<Texture>(4, 4);
+    std::fill(clear->data(), clear->data() + clear->pixels().size(), std::uint8_t{0});
+    for (auto& material : table->materials) {
+        material = material->copy();
+        material->mainTexture = clear;
+    }
+    rt().frame();
+    const Texture holed = frame();
+    int differing = 0, tableShown = 0;
+    for (int y = 0; y < without.height(); ++y)
+        for (int x = 0; x < without.width(); ++x) {
+            differing += !near(holed.pixel(x, y), without.pixel(x, y), 1);
+            tableShown += !near(withTable.pixel(x, y), without.pixel(x, y), 1);
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(tableShown, 0) << "the table shows where it stands";
+}
+
 // The three screenshots: the lit room, the room with a posed figure, and a render texture of
 // the figure shown by a raw image over the room. Write them again after a deliberate change:
 //   VANTARO_UPDATE_REFERENCES=1 ./engine_tests --gtest_filter='WorldReference*'

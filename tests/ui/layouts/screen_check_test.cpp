@@ -269,15 +269,7 @@ struct StillFound {
     const char* parts;
 };
 
-constexpr StillFound kStillFound[] = {
-    {"HUD_CEO", Rule::NoKeyReach,
-     "Team Members/Member 1, Team Members/Member 2, Team Members/Member 3 and more"},
-    {"HUD_CEO_INTERSEASON", Rule::ValueNotFilled, "Milestone/Description"},
-    {"HUD_CEO_INTERSEASON", Rule::PictureMissing,
-     "Coach/Portrait, Gamer/Portrait, Psychologist/Portrait and more"},
-    {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
-    {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
-};
+const std::vector<StillFound> kStillFound = {};
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {
     for (const StillFound& known : kStillFound)

@@ -3,6 +3,7 @@
 #include "preview/preview_club.h"
 #include "preview/preview_league.h"
 
+#include <cmath>
 #include <memory>
 
 #include "base/ui/gui_type.h"
@@ -10,8 +11,10 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/screens/match_requests.h"
 #include "core/screens/screen_service.h"
+#include "core/time/schedule_manager.h"
 #include "data/club/team_data.h"
 #include "data/hub/dao.h"
+#include "data/hub/player_history_sheet.h"
 #include "data/league/competitions.h"
 #include "data/league/fixtures.h"
 #include "data/league/league_context.h"
@@ -28,12 +31,12 @@ constexpr int kRival = 991601;
 constexpr int kStanding = 991701;
 constexpr int kMatch = 991801;
 
-void saveMatch(int id, int clubId, int round, float date, int winner) {
+void saveMatch(int id, int clubId, int rivalId, int round, float date, int winner) {
     auto match = std::make_shared<DB::Ckyn_league_match_data>();
     match->id = id;
     match->idLeague = kLeague;
     match->idTeam1 = clubId;
-    match->idTeam2 = kRival;
+    match->idTeam2 = rivalId;
     match->round = round;
     match->date = date;
     match->idTeamWinner = winner;
@@ -42,10 +45,28 @@ void saveMatch(int id, int clubId, int round, float date, int winner) {
     DB::DAO::kyn_league_match_data->save(match, false);
 }
 
+// The rival: a team of the game's table, with its own name and logo; a fixture team only when the
+// table has none.
+int rivalToMeet() {
+    const std::vector<int> table = tableTeamIds(1);
+    DB::Ckyn_team_dataPtr rival =
+        table.empty() ? nullptr : DB::DAO::kyn_team_data->getByid(table[0]);
+    if (!rival) {
+        rival = std::make_shared<DB::Ckyn_team_data>();
+        rival->id = kRival;
+        rival->name = DB::DbString("North Wolves");
+    }
+    rival->current_division = DB::DbString("LeagueGold");
+    DB::DAO::kyn_team_data->save(rival, false);
+    return rival->id.get();
+}
+
 }  // namespace
 
 void openCompetitionPreview() {
-    int clubId = DB::league_context::firstClubRowId();
+    // The founded club when there is one: its logo is drawn as in play.
+    int clubId = savedClubTeamId();
+    if (clubId == 0) clubId = DB::league_context::firstClubRowId();
     if (clubId == 0) {
         auto club = std::make_shared<DB::CCeo_Team_Data>();
         club->id = clubId = 1;
@@ -59,13 +80,9 @@ void openCompetitionPreview() {
         team->current_division = DB::DbString("LeagueGold");
         DB::DAO::kyn_team_data->save(team, false);
     }
-    auto rival = std::make_shared<DB::Ckyn_team_data>();
-    rival->id = kRival;
-    rival->name = DB::DbString("North Wolves");
-    rival->current_division = DB::DbString("LeagueGold");
-    DB::DAO::kyn_team_data->save(rival, false);
+    const int rivalId = rivalToMeet();
     savePreviewSeasonLeague(kLeague, "LeagueGold");
-    const int teams[] = {clubId, kRival};
+    const int teams[] = {clubId, rivalId};
     for (int i = 0; i < 2; ++i) {
         auto standing = std::make_shared<DB::Ckyn_league_team>();
         standing->id = kStanding + i;
@@ -77,8 +94,14 @@ void openCompetitionPreview() {
         standing->ranking_score = i == 0 ? 3 : 0;
         DB::DAO::kyn_league_team->save(standing, false);
     }
-    saveMatch(kMatch, clubId, 1, 0.5f, clubId);
-    saveMatch(kMatch + 1, clubId, 2, 3.75f, 0);
+    // Round one played this morning, round two tonight: the club's next match, before any
+    // match of its own league; the venue's competition is this one, as the tournament sets it.
+    core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+    const float today = std::floor(clock ? clock->GetTime() : 0.0f);
+    saveMatch(kMatch, clubId, rivalId, 1, today + 0.3f, clubId);
+    saveMatch(kMatch + 1, clubId, rivalId, 2, today + 0.85f, 0);
+    DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(DB::SheetKey::ceo_current_competition)
+        ->Value = kLeague;
     core::screens().open(core::CompetitionVenueRequest{0});
 }
 

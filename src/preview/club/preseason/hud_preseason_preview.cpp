@@ -133,12 +133,23 @@ void fillPreseasonHud(engine::Runtime& runtime) {
 
 namespace {
 
-// The pre-season HUD with its offers.
+// The founded club's pre-season HUD on the fourth day of its pre-season: the screen fills the
+// gamers, staff, costs and days from the club as in play.
 const ScreenPreview kHudCeoInterseasonPreview{
     ui::GUIType::HUD_CEO_INTERSEASON,
     [](ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
+        core::ScheduleManager* clock = core::ScheduleManager::Instance.get();
+        core::GameMode_DataManager* data = core::DM::Get();
+        const int season = data ? data->getCurrentSeason() : 0;
+        if (!DB::DAO::kyn_pre_season_data->getByedition(season)) {
+            auto preseason = std::make_shared<DB::Ckyn_pre_season_data>();
+            preseason->id = kPreseason;
+            preseason->edition = season;
+            preseason->start_date = std::floor(clock ? clock->GetTime() : 0) - 3;
+            preseason->end_date = preseason->start_date + kPreseasonDays;
+            DB::DAO::kyn_pre_season_data->save(preseason, false);
+        }
         manager.ShowGUI(type.type);
-        fillPreseasonHud(engine::Runtime::get());
     }};
 
 }  // namespace

@@ -35,7 +35,10 @@ constexpr int kWins[kTeams] = {8, 11, 10, 9, 7, 6, 5, 5, 4, 3, 2, 1};
 }  // namespace
 
 void fillWebPreview(engine::Runtime& runtime) {
-    savePreviewLeague({kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames});
+    // The teams of the game's table and the founded club, with their own logos as in play.
+    PreviewLeague league{kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames};
+    league.ofTableTeams = true;
+    savePreviewLeague(league);
     if (auto* web = runtime.findObjectOfType<ui::UICEOWeb>(true)) web->openLeague(kLeague);
 }
 

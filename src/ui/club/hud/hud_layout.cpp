@@ -103,11 +103,14 @@ Node moneyBox() {
 Node followersBox() {
     using Box = ui::UICEOHUD_Followers;
     return Column("Followers",
+                  // The fame level's name under its own caption, so that the lowest level's
+                  // name reads as a level and not as a count nobody knows.
                   {Row("Numbers", {caption("_ui_hud_followers"),
                                    Value("Number", 20).minFont(12).bind(&Box::followersNumber),
+                                   Space().flex(1, 0), caption("_ui_hud_fame_level"),
                                    Value("Fame", 14)
                                        .minFont(10)
-                                       .fit(engine::ui::TextFit::Ellipsis)
+                                       .fit(engine::ui::TextFit::BestFit)
                                        .bind(&Box::followersText)})
                        .spacing(6),
                    displayBar(Meter("Fame Bar").height(8).flex(1, 0).bind(&Box::fameSlider), 0, 1),
@@ -116,7 +119,7 @@ Node followersBox() {
                                     .font(12)
                                     .color(palette::accent)
                                     .bind(&Box::followersMaxAdvise))})
-        .width(220)
+        .width(300)
         .flex(1, 0)
         .tag("TUTORIAL_HUD_FOLLOWERS")
         .with<Box>()

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/selectable.h"
 #include "engine/world/animator.h"
 #include "ui/framework/ui_tooltip.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
@@ -163,6 +164,9 @@ WidgetPart<Member> teamMemberLayout() {
                    .padding(8, 6)
                    .spacing(4)
                    .color(palette::panel)
+                   // The box takes the keys' and the pad's focus, so that they reach its right
+                   // click (the camera to the gamer) by its submit.
+                   .with<engine::ui::Selectable>()
                    .with<engine::Animator>()
                    .with<Member>()
                    .bind(&Member::animator)

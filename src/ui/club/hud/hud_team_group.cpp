@@ -338,6 +338,11 @@ void UICEOHUD_TeamMember::onPointerClick(engine::ui::PointerEventData& data) {
     GoToNPCPosition();
 }
 
+void UICEOHUD_TeamMember::onSubmit() {
+    if (parent) parent->CloseAllMenus();
+    GoToNPCPosition();
+}
+
 void UICEOHUD_TeamMember::GoToNPCPosition() {
     if (!teamMember) return;
     core::GameMode_Base* mode = core::GM::Get();

@@ -39,7 +39,9 @@ class UICEOCommonGamerAvatarBox;
 class UICEOCommonGamerGeneralBox;
 class UICEOHUD_TeamGroup;
 
-class UICEOHUD_TeamMember : public engine::Component, public engine::ui::PointerClickHandler {
+class UICEOHUD_TeamMember : public engine::Component,
+                            public engine::ui::PointerClickHandler,
+                            public engine::ui::SubmitHandler {
   public:
     using ButtonRef = engine::Ref<engine::ui::Button>;
 
@@ -101,6 +103,8 @@ class UICEOHUD_TeamMember : public engine::Component, public engine::ui::Pointer
 
     // A right click glides the camera to the member; the main button takes the left click.
     void onPointerClick(engine::ui::PointerEventData& data) override;
+    // The keys' and the pad's way to the same: the box takes the focus, and its submit glides.
+    void onSubmit() override;
 
     bool giftReminderRunning() const { return static_cast<bool>(reminder_); }
 

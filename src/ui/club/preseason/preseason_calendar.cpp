@@ -71,10 +71,13 @@ void UICEOHUD_PreSeasonCalendarBox::Init(UICEOHUD_PreSeasonCalendar* owner,
     if (dayNameText)
         dayNameText->setText(core::LocaleManager::getLiteral(enumName(date.dayOfWeek())));
     if (dayNumberText) dayNumberText->setPlainText(std::to_string(date.day()));
-    if (descriptionText)
+    // A day without a milestone shows no line for it.
+    if (descriptionText) {
         descriptionText->setText(
             look.marked ? core::LocaleManager::getLiteral(kDescriptionPrefix + enumName(milestone))
                         : std::string());
+        descriptionText->gameObject().setActive(look.marked);
+    }
     if (dayBoxColor) dayBoxColor->color = look.tint;
     if (dayIcon) {
         dayIcon->sprite = look.marked ? namedSprite(look.sprite) : nullptr;

@@ -44,6 +44,8 @@ using Events = core::GameMode_EventManager;
 constexpr int kStarterPositions = 5;
 constexpr int kStaffLevels = 5;
 constexpr const char* kTrainingLoop = "Players/marvek_audio_fx_players_train";
+// The drawn place of a staff role that nobody holds.
+constexpr const char* kNotHiredIcon = "StaffSkills/staff_not_hired";
 
 std::string money(float amount) {
     return core::LocaleManager::formatMoney(amount, 0);
@@ -141,6 +143,7 @@ void UICEOHUD_Pretemporada_SalaryPlayers::ShowGamers(
 
 void UICEOHUD_Pretemporada_House::Init() {
     isActive = true;
+    if (!notHiredIcon) notHiredIcon = namedSprite(kNotHiredIcon);
     Events::RemoveListener<club::CEOStaffHiredFiredEvent>(
         this, &UICEOHUD_Pretemporada_House::OnStaffHiredFired);
     Events::AddListener<club::CEOStaffHiredFiredEvent>(

@@ -20,6 +20,9 @@ using SponsorsBox = ui::UICEOWeekSummarySponsorsBox;
 
 namespace {
 
+// Wide enough for a sponsor's name, prize and captions at their sizes.
+constexpr float kSponsorCardWidth = 420;
+
 Node gamerBox(int position) {
     return Row("Gamer " + std::to_string(position),
                {draftGamerCard(),
@@ -58,9 +61,9 @@ Node competitionBox(int index) {
 
 // The categories in the order the screen fills them.
 Node economyBox(const char* key, bool strong) {
-    Node title = strong ? Node(Label(key).width(200).bold()) : Node(Label(key).width(200));
-    Node value = strong ? Node(Value("Amount", 20).width(160).bold().bind(&EconomyBox::moneyText))
-                        : Node(Value("Amount", 20).width(160).bind(&EconomyBox::moneyText));
+    Node title = strong ? Node(Label(key).width(170).bold()) : Node(Label(key).width(170));
+    Node value = strong ? Node(Value("Amount", 20).width(120).bold().bind(&EconomyBox::moneyText))
+                        : Node(Value("Amount", 20).width(120).bind(&EconomyBox::moneyText));
     return Row(key, {std::move(title), std::move(value)})
         .spacing(8)
         .padding(8, 2)
@@ -93,37 +96,40 @@ Node fame() {
         .color(palette::bar);
 }
 
+// The cards share the width the money leaves; the secondaries' event counts stand under them.
 Node sponsors() {
     auto card = [](const char* name, engine::Ref<ui::UICEOCommonSponsor> SponsorsBox::*field) {
-        return Column(name, {Node(sponsorCardLayout().width(230).bind(field))});
+        return Column(name, {Node(sponsorCardLayout().width(kSponsorCardWidth).bind(field))});
+    };
+    auto count = [](const char* name, const char* key,
+                    engine::Ref<engine::ui::Text> SponsorsBox::*field) {
+        return Row(name, {Label(key).fit(TextFit::Wrap).flex(1, 0),
+                          Value(name, 20).bold().width(40).bind(field)})
+            .spacing(6)
+            .flex(1, 0);
     };
     return Column(
                "Sponsors",
                {Label("_ui_week_summary_sponsors").font(22).bold(),
-                Row("Cards",
-                    {card("Main", &SponsorsBox::mainSponsor),
-                     Row("Secondaries",
-                         {card("Secondary 1", &SponsorsBox::secondarySponsor1)
-                              .bind(&SponsorsBox::secondarySponsor1GO),
-                          card("Secondary 2", &SponsorsBox::secondarySponsor2)
-                              .bind(&SponsorsBox::secondarySponsor2GO),
-                          Column(
-                              "Counts",
-                              {Row("Assisted",
-                                   {Label("_ui_week_summary_events_assisted").width(170),
-                                    Value("Assisted", 20)
-                                        .bold()
-                                        .bind(&SponsorsBox::secondarySponsorsAssistedEventsText)})
-                                   .spacing(6),
-                               Row("Created",
-                                   {Label("_ui_week_summary_events_created").width(170),
-                                    Value("Created", 20)
-                                        .bold()
-                                        .bind(&SponsorsBox::secondarySponsorsCreatedEventsText)})
-                                   .spacing(6)})
-                              .spacing(6)})
-                         .spacing(12)
-                         .bind(&SponsorsBox::secondarySponsorsGO)})
+                Row("Cards", {card("Main", &SponsorsBox::mainSponsor),
+                              Column("Secondaries",
+                                     {Row("Secondary Cards",
+                                          {card("Secondary 1", &SponsorsBox::secondarySponsor1)
+                                               .bind(&SponsorsBox::secondarySponsor1GO),
+                                           card("Secondary 2", &SponsorsBox::secondarySponsor2)
+                                               .bind(&SponsorsBox::secondarySponsor2GO)})
+                                          .spacing(12)
+                                          .flex(1, 0),
+                                      Row("Counts",
+                                          {count("Assisted", "_ui_week_summary_events_assisted",
+                                                 &SponsorsBox::secondarySponsorsAssistedEventsText),
+                                           count("Created", "_ui_week_summary_events_created",
+                                                 &SponsorsBox::secondarySponsorsCreatedEventsText)})
+                                          .spacing(24)
+                                          .flex(1, 0)})
+                                  .spacing(8)
+                                  .flex(2, 0)
+                                  .bind(&SponsorsBox::secondarySponsorsGO)})
                     .spacing(12)})
         .spacing(8)
         .with<SponsorsBox>()
@@ -140,7 +146,9 @@ Node weekSummaryLayout() {
     competitions.push_back(Label("_ui_week_summary_competitions").font(22).bold());
     for (int i = 1; i <= 3; ++i)
         competitions.push_back(competitionBox(i));
-    // The way on to the schedule stands under the gamers, where the column leaves room.
+    // The week's money and the way on to the schedule stand under the gamers, where the column
+    // leaves room; the sponsors' cards get the club column's width.
+    gamers.push_back(economy());
     gamers.push_back(Space().flex(0, 1));
     gamers.push_back(Button("_ui_week_summary_schedule")
                          .name("Schedule")
@@ -149,9 +157,8 @@ Node weekSummaryLayout() {
     return Column("Week Summary",
                   {Row("Body",
                        {Column("Gamers", std::move(gamers)).spacing(6),
-                        Column("Club",
-                               {Column("Competitions", std::move(competitions)).spacing(6), fame(),
-                                Row("Money And Sponsors", {economy(), sponsors()}).spacing(12)})
+                        Column("Club", {Column("Competitions", std::move(competitions)).spacing(6),
+                                        fame(), sponsors()})
                             .spacing(12)
                             .flex(1, 0)})
                        .spacing(16)

@@ -4,6 +4,7 @@
 
 #include "base/club/ceo_gamer_events.h"
 #include "base/club/ceo_team_events.h"
+#include "base/view/outline_object.h"
 #include "club/ceo_timer_events.h"
 #include "club/club_team_fixture.h"
 #include "club/flow/ceo_flow_state_events.h"
@@ -15,6 +16,7 @@
 #include "data/league/contracts.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/animator.h"
+#include "house/stand_in_house_view.h"
 #include "ui/club/club_screen_tabs.h"
 #include "ui/club/hud/hud_lineup_layouts.h"
 #include "ui/framework/widgets/card_controls.h"
@@ -267,6 +269,28 @@ TEST_F(HudLineupTest, KeyboardAndPadsReachTheBoxesAndTheirButtons) {
     box(3).gamerButton->select();
     ui_input::pressPad(engine::PadButton::A);
     EXPECT_EQ(openedGamers().back(), 3);
+}
+
+// The right click's glide to the gamer: the keys reach the box itself, and its submit glides.
+class PulseView : public StandInHouseView {
+  public:
+    float pulsed = 0;
+    void pulse(view::OutlineObject&, float seconds) override { pulsed = seconds; }
+};
+
+TEST_F(HudLineupTest, TheKeysReachEachBoxWhoseSubmitGlidesToItsGamer) {
+    auto* view = StandInHouseView::install(std::make_shared<PulseView>());
+    engine::GameObject::create("Events")->addComponent<engine::ui::EventSystem>();
+    buildGroup();
+    house::CEOTeamMember* second = box(2).teamMember;
+    ASSERT_NE(second, nullptr);
+    second->outline =
+        engine::Ref<view::OutlineObject>(second->gameObject().addComponent<view::OutlineObject>());
+    cards::useKeyboard();
+    ASSERT_TRUE(ui_input::tabTo(box(2).gameObject()));
+    cards::press(engine::KeyCode::Return);
+    EXPECT_FLOAT_EQ(view->pulsed, 3.f);
+    EXPECT_TRUE(openedGamers().empty());  // the box's own press opens nothing
 }
 
 }  // namespace

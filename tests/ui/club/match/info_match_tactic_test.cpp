@@ -42,6 +42,10 @@ TEST_F(InfoMatchTacticTest, AnUnscoutedRivalsTacticIsHiddenTheClubsNever) {
             EXPECT_EQ(texts(rival), hidden);
         EXPECT_EQ(greyed(rival, 0), !scouted);
         EXPECT_EQ(greyed(rival, 1), !scouted);
+        // Hidden or not, each skill shows a picture, never an empty square.
+        for (const Panel* panel : {&rival, &club})
+            for (const auto& image : panel->tacticSkillImages)
+                EXPECT_TRUE(image->sprite && image->sprite->texture);
         EXPECT_NE(texts(club), hidden);
         EXPECT_FALSE(greyed(club, 0));
         EXPECT_FALSE(greyed(club, 1));

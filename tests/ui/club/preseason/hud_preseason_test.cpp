@@ -174,6 +174,8 @@ TEST_F(HudPreseasonTest, HiredStaffShowTheirPortraitLevelAndSalaryTheOthersNone)
     EXPECT_EQ(house.coachImage->sprite, portrait);
     EXPECT_FLOAT_EQ(house.currentLevelCoach->value(), 3);
     EXPECT_EQ(house.salaryCoach->text(), money(3000));
+    // The others show the drawn not-hired picture, not an empty square.
+    ASSERT_TRUE(house.notHiredIcon && house.notHiredIcon->texture);
     for (const auto* image : {house.psychologistImage.get(), house.publicRelationsImage.get()})
         EXPECT_EQ(image->sprite, house.notHiredIcon);
     EXPECT_FLOAT_EQ(house.currentLevelPsychologist->value(), 0);

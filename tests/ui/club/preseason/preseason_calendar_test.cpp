@@ -60,12 +60,14 @@ TEST_F(PreSeasonCalendarTest, SevenDaysFromThreeBackWithTheirMilestones) {
     // Today opens the pre-season, the house moves and the window: the start marker wins.
     EXPECT_EQ(box(3).dayBoxColor->color, strip->colors.periodStartColor);
     EXPECT_TRUE(box(3).dayIcon->gameObject().activeSelf());
+    EXPECT_TRUE(box(3).descriptionText->gameObject().activeSelf());
     EXPECT_EQ(box(3).descriptionText->text(),
               core::LocaleManager::getLiteral("_ui_preseason_day_SeasonStart"));
-    // A day without a milestone: no icon, a clear tint, no text.
+    // A day without a milestone: no icon, a clear tint, no line for a text.
     EXPECT_FALSE(box(4).dayIcon->gameObject().activeSelf());
     EXPECT_EQ(box(4).dayBoxColor->color, (engine::Color{1, 1, 1, 0}));
     EXPECT_EQ(box(4).descriptionText->text(), "");
+    EXPECT_FALSE(box(4).descriptionText->gameObject().activeSelf());
 }
 
 TEST_F(PreSeasonCalendarTest, TheDaysPendingNegotiationsShowEarliestFirst) {

@@ -170,16 +170,18 @@ Node turnMark(const char* name, const char* key, engine::Color color,
                             .bind(field));
 }
 
+// The round's end, told in the controls' row beside the turn marks: over the round's widgets it
+// would lie on the lane commands.
 Node roundWon(const char* name, const char* key, engine::Color color,
               engine::Ref<engine::GameObject> View::*field) {
     return StartsHidden(Label(key)
                             .name(name)
-                            .font(64)
+                            .font(32)
+                            .minFont(20)
                             .bold()
                             .color(color)
                             .textAlign(HorizontalAlign::Center)
-                            .height(110)
-                            .anchor(Edge::Center)
+                            .width(320)
                             .bind(field));
 }
 
@@ -193,6 +195,10 @@ Node roundView() {
                               turnMark("My Turn", "_ui_match_my_turn", kBlueText, &View::myTurnGO),
                               turnMark("Rival Turn", "_ui_match_rival_turn", kRedText,
                                        &View::rivalTurnGO),
+                              roundWon("Club Round Won", "_ui_match_round_won", kBlueText,
+                                       &View::myRoundWonGO),
+                              roundWon("Rival Round Won", "_ui_match_round_lost", kRedText,
+                                       &View::rivalRoundWonGO),
                               Space().flex(1, 0),
                               StartsHidden(Button("_ui_match_autoresolve")
                                                .name("Autoresolve")
@@ -208,15 +214,7 @@ Node roundView() {
                           .spacing(10)
                           .padding(12, 4)
                           .align(Align::Center),
-                      Stack("Round",
-                            {
-                                matchRoundWidgetsLayout(),
-                                roundWon("Club Round Won", "_ui_match_round_won", kBlueText,
-                                         &View::myRoundWonGO),
-                                roundWon("Rival Round Won", "_ui_match_round_lost", kRedText,
-                                         &View::rivalRoundWonGO),
-                            })
-                          .flex(1, 1),
+                      Stack("Round", {matchRoundWidgetsLayout()}).flex(1, 1),
                   })
         .flex(1, 1)
         .with<View>()

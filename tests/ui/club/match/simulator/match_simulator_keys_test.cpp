@@ -6,15 +6,18 @@
 
 #include "../../../console/pad_keys_fixture.h"
 #include "base/ui/gui_type.h"
+#include "engine/core/sorting_layers.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "ui/club/match/simulator/match_info_panels.h"
+#include "ui/club/match/simulator/match_lane_commands.h"
 #include "ui/club/match/simulator/match_round_view.h"
 #include "ui/club/match/simulator/match_simulator.h"
 #include "ui/club/match/simulator/match_team_panel.h"
+#include "ui/framework/canvas_loader.h"
 
 namespace {
 
@@ -101,6 +104,41 @@ TEST_F(MatchSimulatorKeysTest, TheTeamPanelsCardsAreDrawnOverTheirScreen) {
         ASSERT_NE(root, hero->canvas.get());
         EXPECT_EQ(hero->canvas->sortingLayerID(), root->sortingLayerID());
         EXPECT_GT(hero->canvas->sortingOrder, root->sortingOrder);
+    }
+}
+
+// The round's end is told in the controls' row, beside the turn marks: stacked over the round's
+// widgets it lay on the lane commands the player presses next.
+TEST_F(MatchSimulatorKeysTest, TheRoundsEndBannerStandsInTheControlsRowNotOverTheLaneCommands) {
+    ASSERT_TRUE(view->commands);
+    for (const auto& banner : {view->myRoundWonGO, view->rivalRoundWonGO}) {
+        ASSERT_TRUE(banner);
+        engine::Transform* row = banner->transform().parent();
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->gameObject().name(), "Round Controls");
+        EXPECT_FALSE(view->commands->transform().isChildOf(row->gameObject().transform()));
+    }
+}
+
+// The lane presentation opens over the live match: it is drawn over the match's cards too,
+// which sort over their own screen.
+TEST_F(MatchSimulatorKeysTest, TheLanePresentationIsDrawnOverTheMatchsCards) {
+    manager->ShowGUI(ui::GUIType::CEO_MATCH_PRESENTATION);
+    frames(3);
+    ui::CanvasLoader* presentation = manager->GetGUI(ui::GUIType::CEO_MATCH_PRESENTATION);
+    ASSERT_TRUE(presentation && presentation->canvas);
+    auto sortKey = [](const engine::ui::Canvas& canvas) {
+        return std::pair{engine::SortingLayers::positionOf(canvas.sortingLayerID()).value_or(0),
+                         canvas.sortingOrder};
+    };
+    const auto over = sortKey(*presentation->canvas);
+    auto heroes =
+        screen->gameObject().getComponentsInChildren<ui::UICEOMatchSimulatorExtendedSetTeamHero>(
+            true);
+    ASSERT_FALSE(heroes.empty());
+    for (auto* hero : heroes) {
+        ASSERT_TRUE(hero->canvas);
+        EXPECT_LT(sortKey(*hero->canvas), over);
     }
 }
 
