@@ -80,8 +80,8 @@ inline void playAndJudge(const std::vector<Step>& steps, uint32_t seed,
         ASSERT_TRUE(window && window->drawing()) << "no window with a drawing context";
         engine::Runtime::get().setFixedDelta(vantaro::GameSession::kHeadlessFrameSeconds);
         window->holdFrames(true);
-        int frame = 0;
-        driver.setFrameHook([window, &frame](const std::function<void()>& step) {
+        // The count lives in the hook: the hook outlives this block.
+        driver.setFrameHook([window, frame = 0](const std::function<void()>& step) mutable {
             step();
             if (++frame % kWindowFramesPerShow == 0) window->showFrame();
         });

@@ -151,10 +151,10 @@ TEST(GUIManagerScreensCanOpenTest, OnlyScreensWithTheirOwnComponentOrLayoutCanSh
         ui::GUIType type;
         bool canShow;
     };
-    // A screen class, a layout of its own, a bare frame, no asset.
+    // A screen class, a layout of its own (the match cheats' commands), no asset.
     for (const Case& c :
          {Case{ui::GUIType::CEO_ALERT, true}, Case{ui::GUIType::CEO_PLAYER_INFO, true},
-          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::MATCH_CHEATS, false},
+          Case{ui::GUIType::CEO_NEWS_POPUP, true}, Case{ui::GUIType::MATCH_CHEATS, true},
           Case{ui::GUIType::CEO_DAY_SUMMARY, true}, Case{ui::GUIType::CEO_DAILY_SCHEDULE, false},
           Case{ui::GUIType::NONE, false}}) {
         SCOPED_TRACE(enumName(c.type));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "data/hub/dao.h"
@@ -35,11 +36,19 @@ constexpr int kWins[kTeams] = {8, 11, 10, 9, 7, 6, 5, 5, 4, 3, 2, 1};
 }  // namespace
 
 void fillWebPreview(engine::Runtime& runtime) {
-    // The teams of the game's table and the founded club, with their own logos as in play.
+    auto* web = runtime.findObjectOfType<ui::UICEOWeb>(true);
+    if (!web) return;
+    // The founded club's own league, as the web opens on it in play.
+    if (club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get())
+        if (auto league = DB::Ckyn_league_dataDAO::GetTeamCurrrentLeague(team->TeamId())) {
+            web->openLeague(league->id);
+            return;
+        }
+    // Without a club: the teams of the game's table, with their own logos, in a fixture league.
     PreviewLeague league{kLeague, kFirstTeam, kFirstStanding, "LeagueGold", kPlayed, kWins, kNames};
     league.ofTableTeams = true;
     savePreviewLeague(league);
-    if (auto* web = runtime.findObjectOfType<ui::UICEOWeb>(true)) web->openLeague(kLeague);
+    web->openLeague(kLeague);
 }
 
 namespace {

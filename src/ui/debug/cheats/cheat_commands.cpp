@@ -5,9 +5,10 @@
 #include "core/game_mode/game_mode_base.h"
 #include "core/localization/locale_manager.h"
 #include "core/save/save_game.h"
-#include "core/scene/scene_loader.h"
 #include "core/scene/world_info_game_mode.h"
 #include "debug/cheats/game_mode_cheats.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 
@@ -69,8 +70,11 @@ std::string CheatValueLabel::textOf(Reading reading) {
             return data ? core::LocaleManager::formatMoney(data->GetMoney(), 0) : kNone;
         case Reading::GameType:
             return std::string(enumNameView(core::GameMode_DataManager::getGameType()));
-        case Reading::Scene:
-            return std::string(enumNameView(core::SceneLoader::ActualScene()));
+        case Reading::Scene: {
+            // The loaded scene as it is named; an unknown name is no error here.
+            engine::Scene* active = engine::Runtime::get().activeScene();
+            return active ? orNone(active->name()) : kNone;
+        }
         case Reading::GameId:
             return orNone(DB::SaveGame::GameID());
         case Reading::Player:
