@@ -256,6 +256,8 @@ const char* describe(Rule rule) {
             return "two panels that overlap";
         case Rule::WordBroken:
             return "a word broken over two lines";
+        case Rule::TextShortened:
+            return "a text shortened though not marked as one that may";
     }
     return "";
 }
@@ -279,6 +281,35 @@ constexpr StillFound kStillFound[] = {
     {"CEO_WEB", Rule::PictureMissing, "Team/Logo"},
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
+    {"CEO_3DTASKS", Rule::TextShortened, "Header/Label, Match Info/Label"},
+    {"CEO_MATCH_BANS", Rule::TextShortened, "Content/Name"},
+    {"CEO_CALENDAR", Rule::TextShortened, "Title/Event Name, Title/Hour"},
+    {"CEO_CREATE_TEAM_PLAYERS", Rule::TextShortened, "Position/Position"},
+    {"HUD_CEO", Rule::TextShortened, "Header/Label, Fast/Fast Text, Match Info/Label and more"},
+    {"HUD_CEO_INTERSEASON", Rule::TextShortened, "Time/Hint"},
+    {"CEO_MATCH_SIMULATOR", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
+    {"CEO_PRESEASON_CURRENT_LEAGUE", Rule::TextShortened, "Team 10/Name"},
+    {"CEO_SELECT_TEAM", Rule::TextShortened, "Position/Rating, Position/Position"},
+    {"CEO_SPONSOR_EVENT_RESULT", Rule::TextShortened,
+     "_ui_ceo_sponsor_event_hype/Label, Relation/Label"},
+    {"CEO_START_LEAGUE", Rule::TextShortened, "Club/Name, Club/Objective"},
+    {"CEO_TUTORIAL", Rule::TextShortened,
+     "Header/Label, Fast/Fast Text, Match Info/Label and more"},
+    {"CEO_TUTORIAL_BLACK", Rule::TextShortened,
+     "Header/Label, Fast/Fast Text, Match Info/Label and more"},
+    {"CEO_WEB", Rule::TextShortened, "Header/Label"},
+    {"CEO_WEEK_SUMMARY", Rule::TextShortened,
+     "Names/Name, Names/Season Prize, Win Rate/Caption and more"},
+    {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::TextShortened, "Position/Position"},
+    {"CHEATS_CEO", Rule::TextShortened,
+     "addSkillsLevels/Label, emptyBar3Button/Label, Visitor Id/Placeholder"},
+    {"PAUSE_OPTIONS", Rule::TextShortened, "Reports Button/Label"},
+    {"CEO_HERO_SELECT", Rule::TextShortened,
+     "_ui_hero_select_class_4/Label, Skill 1/Name, Skill 2/Name"},
+    {"CEO_DAY_SUMMARY", Rule::TextShortened, "Line/Label"},
+    {"CEO_CHANGEHOUSE", Rule::TextShortened,
+     "_ui_changehouse_followers/Label, _ui_changehouse_moving_cost/Label"},
+    {"CEO_TEAM_OFFER", Rule::TextShortened, "Position/Position"},
 };
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {
@@ -325,7 +356,7 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
     for (Rule rule : {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing,
-                      Rule::FocusTooFaint, Rule::NoKeyReach, Rule::WordBroken})
+                      Rule::FocusTooFaint, Rule::NoKeyReach, Rule::WordBroken, Rule::TextShortened})
         if (const StillFound* line = stillFound(GetParam(), rule); line && !known.count(rule))
             ADD_FAILURE() << GetParam() << " no longer shows " << describe(rule) << " ("
                           << line->parts << "): remove its line from kStillFound";
