@@ -282,7 +282,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_MATCH_CHEATS", Rule::ValueNotFilled, "Log/Log Text"},
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
     {"CEO_3DTASKS", Rule::TextShortened, "Header/Label, Match Info/Label"},
-    {"CEO_MATCH_BANS", Rule::TextShortened, "Content/Name"},
     {"CEO_CALENDAR", Rule::TextShortened, "Title/Event Name, Title/Hour"},
     {"CEO_CREATE_TEAM_PLAYERS", Rule::TextShortened, "Position/Position"},
     {"HUD_CEO", Rule::TextShortened, "Header/Label, Fast/Fast Text, Match Info/Label and more"},
