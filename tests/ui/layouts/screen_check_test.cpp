@@ -283,12 +283,10 @@ constexpr StillFound kStillFound[] = {
     {"CEO_COMPETITION_HUD", Rule::PictureMissing, "Logos/Team 1, Logos/Team 2"},
     {"CEO_3DTASKS", Rule::TextShortened, "Header/Label, Match Info/Label"},
     {"CEO_CALENDAR", Rule::TextShortened, "Title/Event Name, Title/Hour"},
-    {"CEO_CREATE_TEAM_PLAYERS", Rule::TextShortened, "Position/Position"},
     {"HUD_CEO", Rule::TextShortened, "Header/Label, Fast/Fast Text, Match Info/Label and more"},
     {"HUD_CEO_INTERSEASON", Rule::TextShortened, "Time/Hint"},
     {"CEO_MATCH_SIMULATOR", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
     {"CEO_PRESEASON_CURRENT_LEAGUE", Rule::TextShortened, "Team 10/Name"},
-    {"CEO_SELECT_TEAM", Rule::TextShortened, "Position/Rating, Position/Position"},
     {"CEO_SPONSOR_EVENT_RESULT", Rule::TextShortened,
      "_ui_ceo_sponsor_event_hype/Label, Relation/Label"},
     {"CEO_START_LEAGUE", Rule::TextShortened, "Club/Name, Club/Objective"},
@@ -299,7 +297,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_WEB", Rule::TextShortened, "Header/Label"},
     {"CEO_WEEK_SUMMARY", Rule::TextShortened,
      "Names/Name, Names/Season Prize, Win Rate/Caption and more"},
-    {"CEO_CREATE_TEAM_PLAYERS_EDIT_BASIC", Rule::TextShortened, "Position/Position"},
     {"CHEATS_CEO", Rule::TextShortened,
      "addSkillsLevels/Label, emptyBar3Button/Label, Visitor Id/Placeholder"},
     {"PAUSE_OPTIONS", Rule::TextShortened, "Reports Button/Label"},
@@ -308,7 +305,6 @@ constexpr StillFound kStillFound[] = {
     {"CEO_DAY_SUMMARY", Rule::TextShortened, "Line/Label"},
     {"CEO_CHANGEHOUSE", Rule::TextShortened,
      "_ui_changehouse_followers/Label, _ui_changehouse_moving_cost/Label"},
-    {"CEO_TEAM_OFFER", Rule::TextShortened, "Position/Position"},
 };
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {
