@@ -558,6 +558,16 @@ Node PressesAThingOfTheWorld(P part) {
     return node;
 }
 
+// A label (or the parts of a button, a row) that may be drawn cut to its box: only for a text a
+// player can read whole elsewhere, in its tooltip or on the detail screen of a typed name.
+template <class P>
+Node MayShorten(P part) {
+    Node node = std::move(part);
+    node.additions.push_back(
+        [](engine::GameObject& object) { object.addComponent<Shortenable>(); });
+    return node;
+}
+
 // A part laid over a control (a picture on a button): a press on it reaches the control.
 inline Node PassesPresses(Node node) {
     node.additions.push_back([](engine::GameObject& object) {

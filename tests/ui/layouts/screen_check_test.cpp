@@ -256,6 +256,8 @@ const char* describe(Rule rule) {
             return "two panels that overlap";
         case Rule::WordBroken:
             return "a word broken over two lines";
+        case Rule::TextShortened:
+            return "a text shortened though not marked as one that may";
     }
     return "";
 }
@@ -269,7 +271,23 @@ struct StillFound {
     const char* parts;
 };
 
-const std::vector<StillFound> kStillFound = {};
+const std::vector<StillFound> kStillFound = {
+    {"CEO_3DTASKS", Rule::TextShortened, "Match Info/Label"},
+    {"CEO_CALENDAR", Rule::TextShortened, "Title/Event Name, Title/Hour"},
+    {"HUD_CEO", Rule::TextShortened, "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
+    {"HUD_CEO_INTERSEASON", Rule::TextShortened, "Time/Hint"},
+    {"CEO_MATCH_SIMULATOR", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
+    {"CEO_TUTORIAL", Rule::TextShortened,
+     "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
+    {"CEO_TUTORIAL_BLACK", Rule::TextShortened,
+     "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
+    {"CEO_WEB", Rule::TextShortened, "Header/Label"},
+    {"CEO_WEEK_SUMMARY", Rule::TextShortened,
+     "Names/Name, Names/Season Prize, Win Rate/Caption and more"},
+    {"CHEATS_CEO", Rule::TextShortened,
+     "addSkillsLevels/Label, emptyBar3Button/Label, Visitor Id/Placeholder"},
+    {"PAUSE_OPTIONS", Rule::TextShortened, "Reports Button/Label"},
+};
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {
     for (const StillFound& known : kStillFound)
@@ -315,7 +333,7 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
     for (Rule rule : {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing,
-                      Rule::FocusTooFaint, Rule::NoKeyReach, Rule::WordBroken})
+                      Rule::FocusTooFaint, Rule::NoKeyReach, Rule::WordBroken, Rule::TextShortened})
         if (const StillFound* line = stillFound(GetParam(), rule); line && !known.count(rule))
             ADD_FAILURE() << GetParam() << " no longer shows " << describe(rule) << " ("
                           << line->parts << "): remove its line from kStillFound";

@@ -9,8 +9,10 @@
 
 #include "engine/core/object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -293,6 +295,75 @@ std::vector<std::string> wordsBrokenByWrapping(const std::vector<PlacedGraphic>&
     return faults;
 }
 
+namespace {
+
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+size_t ellipses(const std::string& text) {
+    size_t count = 0;
+    for (size_t at = text.find(kEllipsis); at != std::string::npos;
+         at = text.find(kEllipsis, at + kEllipsis.size()))
+        ++count;
+    return count;
+}
+
+// The layout lets the label, or a part it stands in, be drawn cut.
+bool mayShorten(const GameObject& object) {
+    for (const engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (at->gameObject().getComponent<toolkit::Shortenable>()) return true;
+    return false;
+}
+
+// The text a field shows as typed: it scrolls to its caret, the player reads it all.
+bool typedInAField(const Text& text) {
+    const engine::Transform* parent = text.gameObject().transform().parent();
+    if (!parent) return false;
+    auto* field = parent->gameObject().getComponent<engine::ui::InputField>();
+    return field && field->textComponent.get() == &text;
+}
+
+// The letters lost by the label's box: a clipped label's runs reaching past its sides, or its
+// lines below its foot.
+bool clippedByItsBox(const PlacedGraphic& placed, const Text& text) {
+    if (text.fit != engine::ui::TextFit::Clip || typedInAField(text)) return false;
+    engine::render::DrawList list;
+    engine::ui::DrawContext context{list, placed.rect, placed.scale, placed.alpha, {}};
+    text.populate(context);
+    const Rect& box = placed.rect;
+    const auto& metrics = engine::render::textMetrics();
+    for (const auto& command : list.commands) {
+        const auto* run = std::get_if<engine::render::TextRun>(&command);
+        if (!run) continue;
+        const float right = run->x + metrics.advance(run->style, run->text);
+        if (run->x < box.x - kSlack || right > box.x + box.width + kSlack ||
+            run->baseline > box.y + box.height + kSlack)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> textsShortened(const std::vector<PlacedGraphic>& placed,
+                                        const Rect& window) {
+    std::vector<std::string> faults;
+    for (const PlacedGraphic& p : placed) {
+        const auto* text = dynamic_cast<const Text*>(p.graphic);
+        if (!text || !draws(p, window) || mayShorten(text->gameObject())) continue;
+        const std::string shown = text->shownText();
+        std::string drawn;
+        for (const std::string& line : linesDrawn(p, *text))
+            drawn += line;
+        if (ellipses(drawn) > ellipses(shown))
+            faults.push_back(pathOf(text->gameObject()) + " is shortened to \"" + drawn + "\": \"" +
+                             shown + "\"");
+        else if (clippedByItsBox(p, *text))
+            faults.push_back(pathOf(text->gameObject()) + " is clipped by its box: \"" + shown +
+                             "\"");
+    }
+    return faults;
+}
+
 std::vector<Fault> faultsOfParts(int width, int height) {
     const Rect window{0, 0, static_cast<float>(width), static_cast<float>(height)};
     const auto& placed = engine::ui::layoutCanvases(width, height);
@@ -302,7 +373,8 @@ std::vector<Fault> faultsOfParts(int width, int height) {
                               std::pair{Rule::PictureMissing, &picturesMissing},
                               std::pair{Rule::NoKeyReach, &pressesNoKeyReaches},
                               std::pair{Rule::PanelsOverlap, &panelsOverlapping},
-                              std::pair{Rule::WordBroken, &wordsBrokenByWrapping}})
+                              std::pair{Rule::WordBroken, &wordsBrokenByWrapping},
+                              std::pair{Rule::TextShortened, &textsShortened}})
         for (std::string& text : find(placed, window))
             faults.push_back({rule, std::move(text)});
     // Last: it lays the canvases out again, with each control focused in turn.

@@ -2,7 +2,8 @@
 
 // Rules a screen's laid-out parts must keep where a player sees them: every part inside its
 // panel and the window, every value filled, every picture there, every focus plainly drawn,
-// every part that takes a press reached by the keys, every wrapped word whole on its line.
+// every part that takes a press reached by the keys, every wrapped word whole on its line, every
+// text drawn whole unless its layout lets it shorten.
 
 #include <string>
 #include <vector>
@@ -22,6 +23,8 @@ std::vector<std::string> pressesNoKeyReaches(const std::vector<engine::ui::Place
                                              const engine::ui::Rect& window);
 std::vector<std::string> wordsBrokenByWrapping(const std::vector<engine::ui::PlacedGraphic>& placed,
                                                const engine::ui::Rect& window);
+std::vector<std::string> textsShortened(const std::vector<engine::ui::PlacedGraphic>& placed,
+                                        const engine::ui::Rect& window);
 
 enum class Rule {
     OutOfPlace,      // outside its panel or the window
@@ -31,6 +34,7 @@ enum class Rule {
     NoKeyReach,      // a part that takes presses but is not a control the keys reach
     PanelsOverlap,   // two panels side by side in one part that overlap, neither declared over
     WordBroken,      // a wrapped label that goes on to its next line inside a word
+    TextShortened,   // a label cut to "…" or clipped by its box, not marked as one that may
 };
 
 struct Fault {

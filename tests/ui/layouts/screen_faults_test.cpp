@@ -89,6 +89,13 @@ Node caption(float width) {
                               .fit(engine::ui::TextFit::Wrap)});
 }
 
+// A hero's name `width` wide in a row of the card, fitted by `fit`.
+Node heroName(float width, engine::ui::TextFit fit) {
+    return Row(
+        "Heroes",
+        {Label("Morwenna Ashgrove").name("Name").unlocalized().font(20).width(width).fit(fit)});
+}
+
 struct RuleCase {
     const char* name;
     Node (*tree)();
@@ -171,6 +178,21 @@ const RuleCase kCases[] = {
      Rule::WordBroken, "Canvas/Card/Skills/Caption breaks a word over its lines: \"Hero attack\""},
     {"ACaptionWrappedAtItsSpace", [] { return card({caption(90)}); }, [](ScoreCard&) {},
      Rule::WordBroken, ""},
+    {"ANameCutToAnEllipsis", [] { return card({heroName(80, engine::ui::TextFit::Ellipsis)}); },
+     [](ScoreCard&) {}, Rule::TextShortened, "Canvas/Card/Heroes/Name is shortened to \"Mor"},
+    {"ANameBestFitDownToAnEllipsis",
+     [] { return card({heroName(40, engine::ui::TextFit::BestFit)}); }, [](ScoreCard&) {},
+     Rule::TextShortened, "Canvas/Card/Heroes/Name is shortened to \""},
+    {"ANameClippedByItsBox", [] { return card({heroName(80, engine::ui::TextFit::Clip)}); },
+     [](ScoreCard&) {}, Rule::TextShortened,
+     "Canvas/Card/Heroes/Name is clipped by its box: \"Morwenna Ashgrove\""},
+    {"ANameGivenItsRoom", [] { return card({heroName(260, engine::ui::TextFit::Ellipsis)}); },
+     [](ScoreCard&) {}, Rule::TextShortened, ""},
+    {"ANameWrappedOnTwoLines", [] { return card({heroName(120, engine::ui::TextFit::Wrap)}); },
+     [](ScoreCard&) {}, Rule::TextShortened, ""},
+    {"ANameMarkedAsOneThatMayShorten",
+     [] { return card({MayShorten(heroName(80, engine::ui::TextFit::Ellipsis))}); },
+     [](ScoreCard&) {}, Rule::TextShortened, ""},
     {"AButtonFramedWhenFocused",
      [] { return card({Button("_ui_accept").name("Accept").bind(&ScoreCard::accept)}); },
      [](ScoreCard&) {}, Rule::FocusTooFaint, ""},

@@ -399,7 +399,7 @@ namespace {
 Node boxFigure(const char* key, Node value) {
     value.flexWidth = 1;
     value.textAlign = engine::ui::HorizontalAlign::Right;
-    return Row(key, {Label(key).font(18).color(palette::muted).width(130).fit(TextFit::Ellipsis),
+    return Row(key, {Label(key).font(18).color(palette::muted).width(130).fit(TextFit::Wrap),
                      std::move(value)})
         .spacing(8)
         .align(Align::Center);

@@ -129,7 +129,8 @@ WidgetPart<Room> roomWidget(const char* name, const char* titleKey, WidgetParts 
     if (parts.story)
         markers.push_back(marker("Story", "_ui_task_widget_story", palette::accent,
                                  &Widget::scoutingLockedHistoryGO));
-    Node header = Row("Header", {Label(titleKey).font(18).bold().fit(TextFit::Ellipsis).width(110),
+    // The title as wide as it is, so that a long one is whole.
+    Node header = Row("Header", {Label(titleKey).font(18).bold().min(110, 0),
                                  Value("Value", 18).width(50).bind(&Widget::valueText),
                                  Label("_ui_task_widget_level").font(14),
                                  Value("Level", 18).width(40).bind(&Widget::levelText)})

@@ -38,10 +38,15 @@ constexpr engine::Color kClubBox{0.2f, 0.28f, 0.42f, 1};
 
 template <class Box>
 Node teamBoxParts(std::string name, std::vector<Node> extra = {}) {
+    // The pictures keep their sizes in a box made taller by a wrapped name.
+    auto kept = [](Node picture) {
+        const float width = picture.width;
+        return Stack(picture.name + " Box", {std::move(picture)}).align(Align::Center).width(width);
+    };
     std::vector<Node> parts{
-        Image("Shield").size(40, 40).bind(&Box::shieldImage),
-        Image("Flag").size(28, 20).bind(&Box::flagImage),
-        Value("Name", 20).fit(TextFit::Ellipsis).flex(1, 0).bind(&Box::teamNameText),
+        kept(Image("Shield").size(40, 40).bind(&Box::shieldImage)),
+        kept(Image("Flag").size(28, 20).bind(&Box::flagImage)),
+        Value("Name", 20).fit(TextFit::Wrap).flex(1, 0).bind(&Box::teamNameText),
         Value("Level", 20).width(48).bind(&Box::teamLevelText)};
     for (Node& part : extra)
         parts.push_back(std::move(part));
@@ -55,10 +60,18 @@ Node teamBox(int index) {
     return ContainerPart(std::move(box)).with<TeamBox>().bind(&StartLeague::teamBoxList);
 }
 
+// The club's box: its objective under its name, both wrapped whole.
 Node playerBox() {
-    Node box = teamBoxParts<PlayerBox>(
-        "Club",
-        {Value("Objective", 14).fit(TextFit::Ellipsis).width(110).bind(&PlayerBox::objectiveText)});
+    Node box = teamBoxParts<PlayerBox>("Club");
+    for (Node& part : box.children) {
+        if (part.name != "Name") continue;
+        Node name = std::move(part);
+        part = Column("Name And Objective",
+                      {std::move(name),
+                       Value("Objective", 14).fit(TextFit::Wrap).bind(&PlayerBox::objectiveText)})
+                   .spacing(2)
+                   .flex(1, 0);
+    }
     box.color = kClubBox;
     box.hasColor = true;
     return ContainerPart(std::move(box)).with<PlayerBox>().bind(&StartLeague::teamBoxList);
@@ -85,15 +98,12 @@ Node previewTeamBox(int index) {
     return Row("Team " + std::to_string(index),
                {Image("Shield").size(40, 40).bind(&PreviewItem::shieldImage),
                 Image("Flag").size(28, 20).bind(&PreviewItem::flagImage),
-                Value("Name", 20)
-                    .fit(TextFit::Ellipsis)
-                    .flex(1, 0)
-                    .bind(&PreviewItem::teamNameText),
+                Value("Name", 20).fit(TextFit::Wrap).flex(1, 0).bind(&PreviewItem::teamNameText),
                 StartsHidden(Label("_ui_ceo_preseason_league_your_team")
                                  .name("Your Box")
                                  .font(16)
                                  .bold()
-                                 .width(90)
+                                 .min(120, 0)
                                  .bind(&PreviewItem::yourBoxGO))})
         .spacing(8)
         .padding(6)
@@ -236,7 +246,9 @@ Node startLeagueLayout() {
                     .spacing(16),
                 Row("Body",
                     {Column("Info", {Label("_ui_ceo_start_league_teams").font(24).bold(),
-                                     Grid("Teams", std::move(teams)).cells(320, 52, 3).spacing(6)})
+                                     // Tall enough for the club's name over its
+                                     // objective's two lines.
+                                     Grid("Teams", std::move(teams)).cells(320, 84, 3).spacing(6)})
                          .spacing(8)
                          .flex(2, 0)
                          .with<engine::ui::Animator>()

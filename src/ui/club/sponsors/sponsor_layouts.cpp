@@ -127,11 +127,14 @@ Node bar(const char* name, engine::Ref<engine::ui::Slider> Result::*field) {
     return Meter(name).size(260, 12).bind(field);
 }
 
+// Wide enough for the longest effect's caption on one line.
+constexpr float kEffectCaptionWidth = 300;
+
 Node effect(const char* key, engine::Ref<engine::ui::Slider> Result::*increase,
             engine::Ref<engine::ui::Slider> Result::*base,
             engine::Ref<engine::ui::Text> Result::*value,
             engine::Ref<engine::ui::Text> Result::*change) {
-    return Row(key, {Label(key).font(20).width(200).fit(TextFit::Ellipsis),
+    return Row(key, {Label(key).font(20).width(kEffectCaptionWidth).fit(TextFit::Wrap),
                      Stack("Bars", {bar("Increase", increase), bar("Base", base)}).size(260, 12),
                      Value("Value", 20).width(90).bind(value),
                      Value("Change", 20).width(70).bind(change)})
@@ -301,8 +304,8 @@ Node sponsorEventResultLayout() {
                 Row("Relation",
                     {Label("_ui_ceo_sponsor_event_relation")
                          .font(20)
-                         .width(200)
-                         .fit(TextFit::Ellipsis),
+                         .width(kEffectCaptionWidth)
+                         .fit(TextFit::Wrap),
                      Stack("Bars",
                            {Meter("Increase")
                                 .size(260, 12)

@@ -56,6 +56,9 @@ constexpr float kNickFont = 30;
 constexpr float kHeaderSpacing = 2;
 constexpr float kCardSpacing = 6;
 constexpr float kCardPadding = 8;
+// The rating beside the position's name: two figures whole, the name the rest.
+constexpr float kRatingFont = 24;
+constexpr float kRatingWidth = 32;
 
 // A row of captions over their figures, laid one caption and its figure to a line: ten cards
 // across the screen leave each caption too little width beside the others. A caption that
@@ -76,6 +79,32 @@ void oneFigureALine(Node& row) {
     }
 }
 
+// The position's name goes under its icon and the tier, over a second line when it has two
+// words, with the rating beside it: beside them all, a narrow card leaves it no width.
+void positionOnItsOwnLine(Node& row) {
+    Node name = std::move(row.children[1]);
+    name.fit = TextFit::Wrap;
+    name.fontSize = kCaptionFont;
+    name.flexWidth = 1;
+    name.minWidth = 0;
+    Node rating = std::move(row.children.back());
+    rating.width = -1;
+    rating.minWidth = kRatingWidth;
+    rating.fontSize = kRatingFont;
+    std::vector<Node> marks;
+    for (size_t i = 0; i + 1 < row.children.size(); ++i)
+        if (i != 1) marks.push_back(std::move(row.children[i]));
+    std::vector<Node> nameAndRating;
+    nameAndRating.push_back(std::move(name));
+    nameAndRating.push_back(std::move(rating));
+    row.children.clear();
+    row.children.push_back(Row("Marks", std::move(marks)).spacing(4));
+    row.children.push_back(
+        Row("Name And Rating", std::move(nameAndRating)).spacing(4).align(Align::Center));
+    row.kind = Kind::Column;
+    row.spacing = 0;
+}
+
 // The header's long texts read whole in a tenth of the screen: the full name goes on over a
 // second line, and the country takes a line of its own under the flag and the age.
 void wholeHeaderTexts(Node& top) {
@@ -88,6 +117,7 @@ void wholeHeaderTexts(Node& top) {
                 part.fit = TextFit::Wrap;
                 part.fontSize = kHeaderTextFont;
             }
+            if (part.name == "Position" && part.children.size() >= 4) positionOnItsOwnLine(part);
             if (part.name != "Origin" || part.children.size() != 3) continue;
             Node country = std::move(part.children[1]);
             country.fit = TextFit::Wrap;

@@ -28,6 +28,9 @@ constexpr engine::Color kLane{0.15f, 0.17f, 0.24f, 0.9f};
 // between them stays where it is through the phases and the hovers.
 constexpr float kTopBarHeight = 84;
 constexpr float kBottomBarHeight = 152;
+// A hero's cell in its lane's grid.
+constexpr float kHeroCellWidth = 220;
+constexpr float kHeroCellHeight = 62;
 
 const char* const kLaneKeys[] = {"_ui_common_position_moba_01", "_ui_common_position_moba_02",
                                  "_ui_common_position_moba_03", "_ui_common_position_moba_04",
@@ -152,7 +155,10 @@ Node heroGrid() {
                       Row("Lane",
                           {
                               Label(key).name("Caption").font(18).fit(TextFit::Wrap).width(110),
-                              Row("Heroes", {})
+                              // Two rows of five: a cell wide enough for a name's longest
+                              // word, and the name on two lines.
+                              Grid("Heroes", {})
+                                  .cells(kHeroCellWidth, kHeroCellHeight, 5)
                                   .spacing(6)
                                   .flex(1, 0)
                                   .bind(&Screen::parentHeroesTrans),
@@ -293,16 +299,31 @@ WidgetPart<Item> banHeroesHeroLayout() {
                      StartsHidden(PassesPresses(Image("Map Hover")
                                                     .color({0.98f, 0.78f, 0.24f, 0.5f})
                                                     .bind(&Item::mapHoverGO))),
-                     PassesPresses(Column("Content",
-                                          {
-                                              Image("Portrait").size(72, 72).bind(&Item::heroImage),
-                                              Value("Name", 15)
-                                                  .textAlign(HorizontalAlign::Center)
-                                                  .fit(TextFit::Ellipsis)
-                                                  .bind(&Item::nameText),
-                                          })
-                                       .padding(4)
-                                       .spacing(2)),
+                     PassesPresses(
+                         Row("Content",
+                             {
+                                 Image("Portrait")
+                                     .size(kHeroCellHeight - 12, kHeroCellHeight - 12)
+                                     .bind(&Item::heroImage),
+                                 Column(
+                                     "Text",
+                                     {
+                                         Space().flex(0, 1),
+                                         Value("Name", 15).fit(TextFit::Wrap).bind(&Item::nameText),
+                                         StartsHidden(Label("_ui_draft_banned")
+                                                          .name("Ban Mark")
+                                                          .font(16)
+                                                          .bold()
+                                                          .color(kBanMark)
+                                                          .bind(&Item::blockGo)),
+                                         Space().flex(0, 1),
+                                     })
+                                     .flex(1, 1),
+                             })
+                             // Clear of the best marks in the top right corner.
+                             .padding(4, 4, 18, 4)
+                             .spacing(6)
+                             .align(Align::Center)),
                      PassesPresses(Image("Class")
                                        .size(22, 22)
                                        .anchor(Edge::TopLeft, {4, 4, 0, 0})
@@ -317,16 +338,8 @@ WidgetPart<Item> banHeroesHeroLayout() {
                                                     .color(kRedText)
                                                     .anchor(Edge::TopRight, {0, 22, 4, 0})
                                                     .bind(&Item::rivalBestGO))),
-                     StartsHidden(Label("_ui_draft_banned")
-                                      .name("Ban Mark")
-                                      .font(16)
-                                      .bold()
-                                      .color(kBanMark)
-                                      .textAlign(HorizontalAlign::Center)
-                                      .anchor(Edge::Center)
-                                      .bind(&Item::blockGo)),
                  })
-        .size(104, 106)
+        .size(kHeroCellWidth, kHeroCellHeight)
         .with<Item>();
 }
 

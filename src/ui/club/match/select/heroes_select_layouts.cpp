@@ -14,8 +14,13 @@ using Box = ui::UICEOHeroesSelect_HeroBox;
 
 namespace {
 
+// Wide enough for a skill's name on its line.
+constexpr float kHeroBoxWidth = 300;
+// Wide enough for the longest class name: the filters stand in two rows of three.
+constexpr float kFilterWidth = 300;
+
 Node filter(const char* key, engine::Ref<engine::ui::Toggle> Screen::*field) {
-    return Toggle(key).name(key).font(20).size(170, 44).bind(field);
+    return Toggle(key).name(key).font(20).size(kFilterWidth, 44).bind(field);
 }
 
 }  // namespace
@@ -30,26 +35,27 @@ WidgetPart<Box> heroesSelectBoxLayout() {
                      Space("Info Left").size(1, 1).anchor(Edge::Left).bind(&Box::infoAnchorLeft),
                      Space("Info Right").size(1, 1).anchor(Edge::Right).bind(&Box::infoAnchorRight),
                  })
-        .size(260, 120)
+        .size(kHeroBoxWidth, 120)
         .with<Box>();
 }
 
 Node heroesSelectLayout() {
     return Column("Heroes Select",
                   {
-                      Row("Filters",
-                          {
-                              filter("_ui_hero_select_all", &Screen::toggleAll),
-                              filter("_ui_common_tank", &Screen::togglePosition1),
-                              filter("_ui_common_melee", &Screen::togglePosition2),
-                              filter("_ui_common_ranged", &Screen::togglePosition3),
-                              filter("_ui_hero_select_class_4", &Screen::togglePosition4),
-                              filter("_ui_common_support", &Screen::togglePosition5),
-                          })
+                      Grid("Filters",
+                           {
+                               filter("_ui_hero_select_all", &Screen::toggleAll),
+                               filter("_ui_common_tank", &Screen::togglePosition1),
+                               filter("_ui_common_melee", &Screen::togglePosition2),
+                               filter("_ui_common_ranged", &Screen::togglePosition3),
+                               filter("_ui_hero_select_class_4", &Screen::togglePosition4),
+                               filter("_ui_common_support", &Screen::togglePosition5),
+                           })
+                          .cells(kFilterWidth, 44, 3)
                           .spacing(8),
                       Scroll("Heroes View",
                              Grid("Heroes", {})
-                                 .cells(260, 120, 0)
+                                 .cells(kHeroBoxWidth, 120, 0)
                                  .spacing(10)
                                  .bind(&Screen::boxesParentContainer)
                                  .copies(&Screen::heroBoxTemplate, heroesSelectBoxLayout()))
