@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "assets/ts_resources_catalog.h"
 #include "base/util/enum_util.h"
@@ -382,7 +383,21 @@ void Overview::onHealMood(bool goToMeeting) {
                 other = each;
             if (angry && other) break;
         }
-        if (!angry) engine::Log::error("No hemos encontrado el Angry Gamer Discutiendo");
+        // The angry one may have calmed down while the quarrel goes on: the first of the two
+        // stands for him, so the meeting never starts without its angry gamer.
+        if (!angry && other) std::swap(angry, other);
+        if (!other)
+            for (house::CEOTeamMember* each : team ? team->GetTeamMembersOrderedByPosition()
+                                                   : std::vector<house::CEOTeamMember*>{})
+                if (each && each != angry &&
+                    each->GetCurrentStateName() == house::TMState_Discussion::Name) {
+                    other = each;
+                    break;
+                }
+        if (!angry) {
+            engine::Log::error("No hemos encontrado el Angry Gamer Discutiendo");
+            return;
+        }
         if (!other) engine::Log::error("No hemos encontrado el Other Gamer Discutiendo");
         toController(
             std::make_shared<club::CEOStartMettingEvent>(angry, other, CEOMeetingType::DISCUSSION));
