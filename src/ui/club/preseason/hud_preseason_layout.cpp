@@ -149,7 +149,7 @@ Node hudPreseasonLayout() {
                  Row("Time",
                      {displayBar(Meter("Time Bar").height(12).flex(1, 0).bind(&Hud::timeBarSlider),
                                  0, 13),
-                      Value("Hint", 16).fit(TextFit::Wrap).width(300).bind(&Hud::nextDayText)})
+                      Value("Hint", 16).minFont(12).width(540).bind(&Hud::nextDayText)})
                      .spacing(12)})
              .spacing(8)
              .padding(24, 8),
