@@ -94,18 +94,6 @@ void discussionPair(house::CEOTeamMember*& angry, house::CEOTeamMember*& other) 
             other = member;
         if (angry && other) break;
     }
-    // The angry one may have calmed down while the quarrel goes on: one of the two stays the
-    // angry one, so the quarrel can still be settled in the office.
-    if (!angry && other) {
-        angry = other;
-        other = nullptr;
-        for (int index = 1; index <= count; ++index)
-            if (house::CEOTeamMember* member = team->GetTeamMemberByIndex(index);
-                member && member != angry && member->isInDiscussion()) {
-                other = member;
-                break;
-            }
-    }
 }
 
 void sendToOffice(house::CEOTeamMember* member) {

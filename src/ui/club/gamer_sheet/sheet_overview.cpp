@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "assets/ts_resources_catalog.h"
 #include "base/util/enum_util.h"
@@ -383,17 +382,7 @@ void Overview::onHealMood(bool goToMeeting) {
                 other = each;
             if (angry && other) break;
         }
-        // The angry one may have calmed down while the quarrel goes on: the first of the two
-        // stands for him, so the meeting never starts without its angry gamer.
-        if (!angry && other) std::swap(angry, other);
-        if (!other)
-            for (house::CEOTeamMember* each : team ? team->GetTeamMembersOrderedByPosition()
-                                                   : std::vector<house::CEOTeamMember*>{})
-                if (each && each != angry &&
-                    each->GetCurrentStateName() == house::TMState_Discussion::Name) {
-                    other = each;
-                    break;
-                }
+        // A discussion meeting needs its angry gamer, as from the member's menu.
         if (!angry) {
             engine::Log::error("No hemos encontrado el Angry Gamer Discutiendo");
             return;
