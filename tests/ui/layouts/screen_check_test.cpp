@@ -282,10 +282,8 @@ const std::vector<StillFound> kStillFound = {
      "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
     {"CEO_TUTORIAL_BLACK", Rule::TextShortened,
      "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
-    {"CEO_WEB", Rule::TextShortened, "Header/Label"},
     {"CHEATS_CEO", Rule::TextShortened,
      "addSkillsLevels/Label, emptyBar3Button/Label, Visitor Id/Placeholder"},
-    {"PAUSE_OPTIONS", Rule::TextShortened, "Reports Button/Label"},
 };
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {
