@@ -85,11 +85,17 @@ std::unordered_map<const GameObject*, const PlacedGraphic*> backdropsOf(
     return backdrops;
 }
 
+// The layout marks the part, or one it stands in, with `Mark`.
+template <class Mark>
+bool markedWith(const GameObject& object) {
+    for (const engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (at->gameObject().getComponent<Mark>()) return true;
+    return false;
+}
+
 // The layout lets the part, or one it stands in, stand out of its panel.
 bool overhangs(const GameObject& object) {
-    for (const engine::Transform* at = &object.transform(); at; at = at->parent())
-        if (at->gameObject().getComponent<toolkit::Overhang>()) return true;
-    return false;
+    return markedWith<toolkit::Overhang>(object);
 }
 
 std::string beyond(const Rect& r, const Rect& area) {
@@ -309,9 +315,7 @@ size_t ellipses(const std::string& text) {
 
 // The layout lets the label, or a part it stands in, be drawn cut.
 bool mayShorten(const GameObject& object) {
-    for (const engine::Transform* at = &object.transform(); at; at = at->parent())
-        if (at->gameObject().getComponent<toolkit::Shortenable>()) return true;
-    return false;
+    return markedWith<toolkit::Shortenable>(object);
 }
 
 // The text a field shows as typed: it scrolls to its caret, the player reads it all.
