@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -32,9 +31,8 @@
 namespace play_through {
 
 inline std::string fileNameOf(size_t index, const std::string& step) {
-    std::string name = (index < 9 ? "0" : "") + std::to_string(index + 1) + "_";
-    for (char c : step)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    const std::string name =
+        (index < 9 ? "0" : "") + std::to_string(index + 1) + "_" + fileSafeName(step);
     return name.substr(0, 60) + ".png";
 }
 

@@ -1,6 +1,7 @@
 #include "play_through/harness/screen_log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -16,15 +17,14 @@ bool isScreenType(const std::string& name) {
     return ::parseEnum<ui::GUIType>(name, false).has_value();
 }
 
-// A canvas name as a file name: letters, digits and underscores kept.
-std::string fileNameOf(const std::string& screen) {
-    std::string name;
-    for (char c : screen)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name.empty() ? "_" : name;
-}
-
 }  // namespace
+
+std::string fileSafeName(const std::string& text) {
+    std::string name;
+    for (char c : text)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
 
 std::vector<MendedScreen> readMendedScreens(std::istream& in, std::vector<std::string>& warnings) {
     std::vector<MendedScreen> out;
@@ -86,7 +86,7 @@ void ScreenLog::afterFrame(const std::vector<std::string>& open, const std::stri
         ++met.framesOpen;
         if (met.done || (met.framesOpen != kShownFrames && met.framesOpen != kSettledFrames))
             continue;
-        const std::filesystem::path picture = folder_ / (fileNameOf(screen) + ".png");
+        const std::filesystem::path picture = folder_ / (fileSafeName(screen) + ".png");
         std::error_code error;
         if (!met.pictured && std::filesystem::exists(picture, error)) {
             met.pictured = met.done = true;  // another play's picture
@@ -110,11 +110,11 @@ bool ScreenLog::write(const std::string& name) const {
         return nullptr;
     };
 
-    std::ofstream out(folder_ / (fileNameOf(name) + ".md"));
+    std::ofstream out(folder_ / (fileSafeName(name) + ".md"));
     out << "# Screens met by " << name << "\n\n";
     for (const auto& [screen, met] : inOrder) {
         out << "- " << screen << " (step \"" << met->step << "\")";
-        if (met->pictured) out << ": " << fileNameOf(screen) << ".png";
+        if (met->pictured) out << ": " << fileSafeName(screen) << ".png";
         if (const MendedScreen* mended = lookOf(screen)) out << "\n  - look: " << mended->look;
         out << "\n";
     }
@@ -124,7 +124,7 @@ bool ScreenLog::write(const std::string& name) const {
         if (!heading) out << "\n# Mended screens this play did not meet\n\n";
         heading = true;
         out << "- " << entry.screen << ": `vantaro --open-screen " << entry.screen
-            << " --screenshot " << fileNameOf(entry.screen) << ".png`\n  - look: " << entry.look
+            << " --screenshot " << fileSafeName(entry.screen) << ".png`\n  - look: " << entry.look
             << "\n";
     }
     return static_cast<bool>(out);

@@ -18,6 +18,9 @@
 
 namespace play_through {
 
+// The text as a file name: letters and digits kept, anything else an underscore.
+std::string fileSafeName(const std::string& text);
+
 // A screen mended lately and what to look at on it.
 struct MendedScreen {
     std::string screen;
