@@ -21,6 +21,7 @@
 #include "core/game_mode/game_core_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "engine/core/random.h"
+#include "engine/render/font_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/graphic.h"
@@ -272,18 +273,25 @@ struct StillFound {
 };
 
 const std::vector<StillFound> kStillFound = {
-    {"CEO_3DTASKS", Rule::TextShortened, "Match Info/Label"},
     {"CEO_CALENDAR", Rule::TextShortened, "Title/Event Name, Title/Hour"},
+    {"CEO_DAY_SUMMARY", Rule::WordBroken, "Line/Label"},
+    {"CEO_HUD_GAMER_INFO", Rule::TextShortened, "Mood Bar/Mood"},
+    {"CEO_INFO_CEO", Rule::TextShortened, "Season/Label"},
+    {"CEO_MATCH_BANS", Rule::WordBroken, "Hero/Content/Text/Name"},
     {"HUD_CEO", Rule::TextShortened, "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
     {"CEO_MATCH_SIMULATOR", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
     // Opened over a live match, it shows the match's own.
     {"CEO_MATCH_CHEATS", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
+    {"CEO_PREMATCH_INFO", Rule::TextShortened, "Auto Resolve/Label"},
+    {"CEO_SELECT_TEAM", Rule::TextShortened, "Captain Talent/Talent"},
+    {"CEO_SPONSOR_RESULTS", Rule::OutOfPlace, "Win Rate Bonus Line/Label, Amount"},
     {"CEO_TUTORIAL", Rule::TextShortened,
-     "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
+     "Fast/Fast Text, Match Info/Label, Initiative/Label, Card/Nick and more"},
     {"CEO_TUTORIAL_BLACK", Rule::TextShortened,
      "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
-    {"CHEATS_CEO", Rule::TextShortened,
-     "addSkillsLevels/Label, emptyBar3Button/Label, Visitor Id/Placeholder"},
+    {"CEO_WEB", Rule::TextShortened, "Standings/Header/Label"},
+    {"CHEATS_CEO", Rule::TextShortened, "the command buttons' labels, Visitor Id/Placeholder"},
+    {"CHEATS_CEO_STATUS", Rule::TextShortened, "Gamer 1/Name"},
 };
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {
@@ -299,8 +307,13 @@ class ScreenCheckTest : public GameCoreTest, public ::testing::WithParamInterfac
         core::GameScenes::registerAll(rt());
         house::registerSpawnerPrefabs(rt());
         layout::registerScreenLayouts(rt());
+        // Texts are measured with the fonts they are drawn in, not the layout's estimate.
+        static engine::render::FontLibrary fonts;
+        ASSERT_TRUE(fonts.available()) << "the game's fonts are not installed";
+        engine::render::setTextMetrics(&fonts);
     }
     void TearDown() override {
+        engine::render::setTextMetrics(nullptr);
         LocaleManager::loadLocale("en");
         engine::ui::Screen::clearSize();
         GameCoreTest::TearDown();
