@@ -273,25 +273,14 @@ struct StillFound {
 };
 
 const std::vector<StillFound> kStillFound = {
-    {"CEO_CALENDAR", Rule::TextShortened, "Title/Event Name, Title/Hour"},
-    {"CEO_DAY_SUMMARY", Rule::WordBroken, "Line/Label"},
-    {"CEO_HUD_GAMER_INFO", Rule::TextShortened, "Mood Bar/Mood"},
-    {"CEO_INFO_CEO", Rule::TextShortened, "Season/Label"},
-    {"CEO_MATCH_BANS", Rule::WordBroken, "Hero/Content/Text/Name"},
     {"HUD_CEO", Rule::TextShortened, "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
     {"CEO_MATCH_SIMULATOR", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
     // Opened over a live match, it shows the match's own.
     {"CEO_MATCH_CHEATS", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
-    {"CEO_PREMATCH_INFO", Rule::TextShortened, "Auto Resolve/Label"},
-    {"CEO_SELECT_TEAM", Rule::TextShortened, "Captain Talent/Talent"},
-    {"CEO_SPONSOR_RESULTS", Rule::OutOfPlace, "Win Rate Bonus Line/Label, Amount"},
     {"CEO_TUTORIAL", Rule::TextShortened,
      "Fast/Fast Text, Match Info/Label, Initiative/Label, Card/Nick and more"},
     {"CEO_TUTORIAL_BLACK", Rule::TextShortened,
      "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
-    {"CEO_WEB", Rule::TextShortened, "Standings/Header/Label"},
-    {"CHEATS_CEO", Rule::TextShortened, "the command buttons' labels, Visitor Id/Placeholder"},
-    {"CHEATS_CEO_STATUS", Rule::TextShortened, "Gamer 1/Name"},
 };
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {

@@ -64,11 +64,11 @@ Node eventPanel() {
                     {Image("Event Decal").size(6, 22).color(palette::accent).bind(&Box::eventDecal),
                      Value("Event Name", 15)
                          .flex(1, 0)
-                         .fit(TextFit::Ellipsis)
-                         .bind(&Box::eventNameText),
-                     Value("Hour", 15).color(palette::muted).bind(&Box::hourText)})
+                         .fit(TextFit::Wrap)
+                         .bind(&Box::eventNameText)})
                     .spacing(6)
                     .align(Align::Center),
+                Value("Hour", 15).color(palette::muted).bind(&Box::hourText),
                 Value("Description", 14).fit(TextFit::Ellipsis).bind(&Box::descriptionText),
                 Value("Sponsor", 16).bold().fit(TextFit::Ellipsis).bind(&Box::assistText)})
         .spacing(4)

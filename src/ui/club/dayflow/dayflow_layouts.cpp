@@ -39,7 +39,7 @@ namespace {
 
 Node progressLine(const char* key, engine::Ref<engine::ui::Text> Member::*points,
                   engine::Ref<engine::ui::Slider> Member::*slider) {
-    return Row("Line", {Label(key).width(130).fit(TextFit::Wrap),
+    return Row("Line", {Label(key).font(18).width(130).fit(TextFit::Wrap),
                         Meter("Progress").size(120, 10).bind(slider),
                         Value("Points", 18).width(90).bind(points)})
         .spacing(8)

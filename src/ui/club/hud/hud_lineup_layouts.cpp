@@ -264,10 +264,10 @@ auto gamerInfoPopupSlots() {
                 Row("Mood Bar",
                     {
                         Image("Normal Icon").size(28, 28).bind(&Popup::normalIcon),
-                        popupText("Normal", 16).width(80).bind(&Popup::normalState),
+                        popupText("Normal", 16).width(100).bind(&Popup::normalState),
                         displayBar(Meter("Value").height(10).flex(1, 0).bind(&Popup::valueSlider),
                                    0, 100),
-                        popupText("Mood", 16).width(80).bind(&Popup::specialState),
+                        popupText("Mood", 16).width(100).bind(&Popup::specialState),
                         Image("Mood Icon").size(28, 28).bind(&Popup::specialIcon),
                     })
                     .spacing(6),

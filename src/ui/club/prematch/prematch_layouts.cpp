@@ -313,7 +313,7 @@ Node prematchButtonsLayout() {
                                Button("_ui_ceo_prematch_autoresolve")
                                    .name("Auto Resolve")
                                    .font(22)
-                                   .size(220, 52)
+                                   .size(320, 52)
                                    .bind(&Bar::autoResolveButton),
                                DB::CEOMissionObjective::EVENT_PRESSET_START_MATCH)),
                            withLockedReason(ReportsObjective(

@@ -32,7 +32,7 @@ Node infoCeoSeasonBoxLayout() {
     return Row("UICEOInfoCEOHistoryBox",
                {Column("Season", {Label("_ui_manager_info_season").font(14).color(palette::muted),
                                   Value("Season", 30).bold().bind(&Box::seasonText)})
-                    .width(90)
+                    .width(110)
                     .align(Align::Center),
                 Column("Club",
                        {Row("Team", {Image("Country").size(28, 20).bind(&Box::countryImage),

@@ -118,8 +118,8 @@ Node resultsBox(const std::string& name, std::vector<Node> parts, Field ResultsR
     for (Node& part : parts)
         children.push_back(std::move(part));
     return Column(name, std::move(children))
-        .spacing(3)
-        .padding(8)
+        .spacing(1)
+        .padding(6)
         .min(380, 0)
         .flex(1, 0)
         .color(palette::bar)

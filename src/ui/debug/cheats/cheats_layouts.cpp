@@ -30,7 +30,9 @@ namespace {
 
 // Rows the mood overlay holds: one per house gamer it can show.
 constexpr int kStatusRows = 5;
-constexpr int kCommandColumns = 8;
+// Wide enough for the longest caption in every language, at the smallest window too.
+constexpr int kCommandColumns = 6;
+constexpr int kCommandWidth = 250;
 
 auto barButton(const char* key, const char* name, engine::Ref<engine::ui::Button> Bar::*field) {
     return Button(key).name(name).size(150, 44).bind(field);
@@ -53,7 +55,7 @@ Node statusRow(int index) {
                {Image("Portrait").size(48, 48).color(palette::track).bind(&StatusRow::gamerImage),
                 Value("Name", 18)
                     .bold()
-                    .width(130)
+                    .width(180)
                     .fit(TextFit::Ellipsis)
                     .bind(&StatusRow::gamerName),
                 statusValue("Mood", "_ui_cheats_status_mood", &StatusRow::moodSlider,
@@ -84,12 +86,13 @@ Node commandGroup(int group, const char* captionKey) {
         if (command.group == group)
             buttons.push_back(Button(command.captionKey)
                                   .name(command.field)
-                                  .size(190, 32)
+                                  .size(kCommandWidth, 32)
                                   .font(15)
                                   .bind(command.button));
-    return Column(captionKey,
-                  {Label(captionKey).font(16).bold().color(palette::accent),
-                   Grid("Commands", std::move(buttons)).cells(190, 32, kCommandColumns).spacing(4)})
+    return Column(captionKey, {Label(captionKey).font(16).bold().color(palette::accent),
+                               Grid("Commands", std::move(buttons))
+                                   .cells(kCommandWidth, 32, kCommandColumns)
+                                   .spacing(4)})
         .spacing(4);
 }
 
@@ -159,7 +162,7 @@ Node clubCheatsLayout() {
                         Dropdown("Statistics").size(120, 34).bind(&Club::steamStatsDropdown),
                         InputField("_ui_cheats_visitor_id")
                             .name("Visitor Id")
-                            .size(160, 34)
+                            .size(200, 34)
                             .bind(&Club::specialcharacterIDField)})
             .spacing(8)
             .align(Align::Center));

@@ -260,7 +260,10 @@ GamerPart<Card> gamerAvatarBoxLayout() {
             .spacing(16);
     Node captain = Column("Captain Talent",
                           {
-                              Value("Talent", 22).bold().bind(&Card::captainSkillTittle),
+                              Value("Talent", 22)
+                                  .bold()
+                                  .fit(engine::ui::TextFit::Wrap)
+                                  .bind(&Card::captainSkillTittle),
                               Value("Talent Description", 18)
                                   .fit(engine::ui::TextFit::Wrap)
                                   .bind(&Card::captainSkillDesc),
