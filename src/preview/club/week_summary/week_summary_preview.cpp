@@ -9,6 +9,7 @@
 
 #include "base/club/ceo_types.h"
 #include "base/time/game_date.h"
+#include "club/game_mode_ceo_team.h"
 #include "core/data_manager/game_mode_data_manager.h"
 #include "core/game_mode/game_mode_base.h"
 #include "core/time/schedule_manager.h"
@@ -134,6 +135,14 @@ std::vector<DB::CCeo_Sponsor_StatePtr> sponsorContracts() {
         state->events_assisted = 1 + k;
         state->season_money = sponsor->seasson_money;
         state->objective = sponsor->id_objective;
+        // The bonuses as signing books them (the catalog's objective money without a club).
+        state->bonus_winrate = sponsor->bonus_ratio;
+        if (k == 0) {
+            club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+            state->bonus_main_objective =
+                team ? team->GetSponsorObjectiveAccomplishedMoney(sponsor->id)
+                     : sponsor->objective_money;
+        }
         state->this_week_events_assisted = assisted[k];
         state->this_week_events_created = created[k];
         DB::DAO::Ceo_Sponsor_State->save(state, false);

@@ -161,7 +161,12 @@ void UICEOCommonSponsor::fill() {
             LocaleManager::formatNumber(sponsor.win_percentage_required, 0) +
             LocaleManager::getLiteral("_ui_common_winrate"));
     if (matchBonusText) matchBonusText->setText(money(static_cast<float>(sponsor.bonus_win_match)));
-    if (mainObjectiveBonusText && team)
+    // A signed main contract pays the objective money it was signed with; an offer shows what
+    // signing it now would give.
+    if (mainObjectiveBonusText && sponsorState && sponsorState->is_main_sponsor)
+        mainObjectiveBonusText->setText(
+            money(static_cast<float>(sponsorState->bonus_main_objective)));
+    else if (mainObjectiveBonusText && team)
         mainObjectiveBonusText->setText(
             money(static_cast<float>(team->GetSponsorObjectiveAccomplishedMoney(sponsor.id))));
 

@@ -190,6 +190,23 @@ TEST_F(SponsorCardTest, TopThreeObjectiveInTheChallengerDivision) {
     }
 }
 
+// The season's results pay a main contract the objective money it was signed with: its card
+// shows that amount, and an offer what signing it now would give.
+TEST_F(SponsorCardTest, ObjectiveBonusIsTheSignedAmountOnceTheContractRuns) {
+    placeClub(3);
+    auto main = contract(2, true);
+    main->bonus_main_objective = 12345;
+    card->Init(main);
+    EXPECT_EQ(card->mainObjectiveBonusText->text(), LocaleManager::formatMoney(12345, 0));
+
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    ASSERT_NE(team, nullptr);
+    auto* offer = cards::build<UICEOCommonSponsor>(layout::sponsorCardLayout());
+    offer->Init(DB::DAO::Ceo_List_Sponsors->getByid(2), true);
+    EXPECT_EQ(offer->mainObjectiveBonusText->text(),
+              LocaleManager::formatMoney(team->GetSponsorObjectiveAccomplishedMoney(2), 0));
+}
+
 TEST_F(SponsorCardTest, CatalogOffersAsMainOrSecondary) {
     placeClub(3);
     auto sponsor = DB::DAO::Ceo_List_Sponsors->getByid(2);
