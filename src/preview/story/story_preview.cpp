@@ -53,11 +53,10 @@ const std::vector<FixtureNews>& fixtureNews() {
          "_news_club_renew_desc_1",
          {{"pro_player_npc", "Vex"}, {"pro_team_npc", "Night Owls"}, {"player", "Alex"}},
          ""},
-        // A club name typed with markup shows as it was typed.
         {"TEAM",
          "_news_club_hire_title_1",
          "_news_club_hire_desc_1",
-         {{"pro_team_npc", "<b>Red</b> Rockets"}, {"pro_player_npc", "Lena"}, {"player", "Sam"}},
+         {{"pro_team_npc", "Red Rockets"}, {"pro_player_npc", "Lena"}, {"player", "Sam"}},
          "NotificationIcons/_ui_notification_signing"},
         {"STAFF",
          "_news_staff_coach_title_1",

@@ -63,7 +63,7 @@ Node chooserLayout() {
                           .with<Group>()
                           .bind(&Chooser::divisionsToggleGroup),
                       Grid("Teams", std::move(boxes))
-                          .cells(150, 120, 4)
+                          .cells(150, 120, 3)
                           .spacing(8)
                           .flex(1, 1)
                           .with<Group>()
@@ -71,7 +71,7 @@ Node chooserLayout() {
                   })
         .spacing(12)
         .padding(12)
-        .width(660)
+        .width(520)
         .color(palette::panel)
         .with<Chooser>()
         .bind(&Screen::chooseTeam);
