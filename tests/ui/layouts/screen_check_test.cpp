@@ -273,14 +273,9 @@ struct StillFound {
 };
 
 const std::vector<StillFound> kStillFound = {
-    {"HUD_CEO", Rule::TextShortened, "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
     {"CEO_MATCH_SIMULATOR", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
     // Opened over a live match, it shows the match's own.
     {"CEO_MATCH_CHEATS", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
-    {"CEO_TUTORIAL", Rule::TextShortened,
-     "Fast/Fast Text, Match Info/Label, Initiative/Label, Card/Nick and more"},
-    {"CEO_TUTORIAL_BLACK", Rule::TextShortened,
-     "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
 };
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {

@@ -79,8 +79,16 @@ Node menuButton(const char* name, const char* captionKey, Button button, ButtonL
                                         .bind(&Look::selectedImage))}));
 }
 
+// A speed button as wide as its caption and what it holds beside it (the fast button's speed),
+// and never narrower than the others.
 ButtonPart timeButton(const char* name, const char* captionKey, Button button) {
-    return toolkit::Button(captionKey).name(name).font(24).minFont(14).width(110).bind(button);
+    return toolkit::Button(captionKey)
+        .name(name)
+        .font(24)
+        .minFont(14)
+        .min(110, -1)
+        .spacing(6)
+        .bind(button);
 }
 
 // A value of the top bar: its caption over its value, its share of the bar shrinking with

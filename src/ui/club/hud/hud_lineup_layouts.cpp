@@ -102,7 +102,7 @@ ButtonPart attentionButton(const char* name, const char* captionKey) {
 WidgetPart<Member> teamMemberLayout() {
     Node card = Column("Card",
                        {
-                           Value("Nick", 22).bold().fit(TextFit::Ellipsis).bind(&Card::nameText),
+                           Value("Nick", 22).bold().minFont(16).bind(&Card::nameText),
                            Value("Rating", 18).color(palette::muted).bind(&Card::ratingText),
                            hiddenCardDetails(),
                        })

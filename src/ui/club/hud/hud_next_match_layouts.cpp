@@ -40,6 +40,11 @@ Node scoutingFact(const char* name, const char* captionKey, GoField empty, GoFie
         .flex(1, 0);
 }
 
+// The button that opens the next match's information, as wide as its caption.
+ButtonPart matchInfoButton() {
+    return Button("_ui_hud_next_match_info").name("Match Info").font(16).height(36);
+}
+
 }  // namespace
 
 WidgetPart<Scouting> nextMatchScoutingLayout() {
@@ -55,12 +60,7 @@ WidgetPart<Scouting> nextMatchScoutingLayout() {
                        scoutingFact("Tactic", "_ui_hud_next_match_tactic", &Scouting::tacticEmpty,
                                     &Scouting::tacticFilled, &Scouting::tacticAnimationGO, nullptr),
                        "TUTORIAL_RIVAL_TACTIC"),
-                   Button("_ui_hud_next_match_info")
-                       .name("Match Info")
-                       .font(16)
-                       .width(130)
-                       .height(36)
-                       .bind(&Scouting::matchInfoButton),
+                   matchInfoButton().bind(&Scouting::matchInfoButton),
                })
         .spacing(8)
         .with<Scouting>();
@@ -71,12 +71,7 @@ WidgetPart<Training> nextMatchTrainingLayout() {
                {
                    Label("_ui_hud_next_match_training").font(16).color(palette::muted),
                    Value("Training Level", 20).bold().width(40).bind(&Training::trainingLevelText),
-                   Button("_ui_hud_next_match_info")
-                       .name("Match Info")
-                       .font(16)
-                       .width(130)
-                       .height(36)
-                       .bind(&Training::matchInfoButton),
+                   matchInfoButton().bind(&Training::matchInfoButton),
                })
         .spacing(8)
         .padding(8, 6)
@@ -125,7 +120,8 @@ WidgetPart<Box> nextMatchInfoLayout() {
                        }),
                    std::move(scouting),
                })
-        .width(420)
+        // Wide enough for the scouting facts' captions and the button's in every language.
+        .width(440)
         .padding(10, 8)
         .spacing(4)
         .color(palette::panel)
