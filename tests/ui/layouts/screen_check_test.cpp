@@ -275,9 +275,6 @@ const std::vector<StillFound> kStillFound = {
     {"CEO_3DTASKS", Rule::TextShortened, "Match Info/Label"},
     {"CEO_CALENDAR", Rule::TextShortened, "Title/Event Name, Title/Hour"},
     {"HUD_CEO", Rule::TextShortened, "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
-    {"CEO_MATCH_SIMULATOR", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
-    // Opened over a live match, it shows the match's own.
-    {"CEO_MATCH_CHEATS", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
     {"CEO_TUTORIAL", Rule::TextShortened,
      "Fast/Fast Text, Match Info/Label, Initiative/Label and more"},
     {"CEO_TUTORIAL_BLACK", Rule::TextShortened,
