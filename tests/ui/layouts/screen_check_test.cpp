@@ -273,9 +273,6 @@ struct StillFound {
 };
 
 const std::vector<StillFound> kStillFound = {
-    {"CEO_MATCH_SIMULATOR", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
-    // Opened over a live match, it shows the match's own.
-    {"CEO_MATCH_CHEATS", Rule::TextShortened, "Content/Values, Header/Survive, Content/Name"},
 };
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {

@@ -1,6 +1,7 @@
 #include "ui/club/match/simulator/match_team_panel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "base/events/event_manager.h"
 #include "characters/photocall.h"
@@ -34,6 +35,17 @@ using widgets::setLabel;
 using Panel = UICEOMatchSimulatorExtendedSetTeam;
 
 namespace {
+
+// The hero's short line of four values as two pairs, one pair a line, so that it reads whole in
+// the narrow hero box.
+std::string valuesInTwoLines(std::string line) {
+    const std::string separator = " / ";
+    const size_t first = line.find(separator);
+    const size_t second =
+        first == std::string::npos ? first : line.find(separator, first + separator.size());
+    if (second != std::string::npos) line.replace(second, separator.size(), "\n");
+    return line;
+}
 
 // Hides and shows again: the object's appearance starts over.
 void restart(engine::GameObject* object) {
@@ -121,7 +133,8 @@ void UICEOMatchSimulatorExtendedSetTeamHero::Init(DB::CCeo_List_HeroesPtr _hero,
         if (heroImage)
             heroImage->sprite =
                 widgets::sheetSprite(match::CEOGameInfo::GetHeroSprite(*hero, true));
-        setLabel(skillsText.get(), match::CEOGameInfo::getHeroSkillsStringShort(*hero));
+        setLabel(skillsText.get(),
+                 valuesInTwoLines(match::CEOGameInfo::getHeroSkillsStringShort(*hero)));
         setLabel(nameText.get(), core::LocaleManager::getLiteral(hero->loca_name.str()));
     }
     setShown(preAttackParticle, false);

@@ -73,33 +73,37 @@ Node effect(const std::string& name, const std::string& pictureName,
     return picture(Image(name).size(30, 30).anchor(corner, {4, 4, 4, 4}).bind(field), pictureName);
 }
 
+// Wide enough for the longest word of a hero's name in either language.
+constexpr float kHeroBoxWidth = 215;
+
 Node heroBox() {
-    return Stack(
-               "Hero Box",
-               {
-                   Column("Content",
-                          {
-                              Image("Portrait").size(60, 60).bind(&Hero::heroImage),
-                              Value("Name", 18).bold().fit(TextFit::Ellipsis).bind(&Hero::nameText),
-                              Value("Values", 13)
-                                  .color(palette::muted)
-                                  .fit(TextFit::Ellipsis)
-                                  .bind(&Hero::skillsText),
-                          })
-                       .padding(4)
-                       .spacing(2),
-                   effect("Pre Attack", "attacking", &Hero::preAttackParticle, Edge::TopLeft),
-                   effect("Attack", "hit", &Hero::attackParticle, Edge::TopRight),
-                   effect("Block", "block", &Hero::blockParticle, Edge::BottomRight),
-                   effect("Die", "die", &Hero::dieParticle, Edge::BottomLeft),
-                   Value("Skill", 16)
-                       .color(kGold)
-                       .bold()
-                       .anchor(Edge::Bottom)
-                       .textAlign(HorizontalAlign::Center)
-                       .bind(&Hero::heroSkillText),
-               })
-        .width(170)
+    return Stack("Hero Box",
+                 {
+                     Column("Content",
+                            {
+                                Image("Portrait").size(60, 60).bind(&Hero::heroImage),
+                                // A long name takes a second line.
+                                Value("Name", 18).bold().fit(TextFit::Wrap).bind(&Hero::nameText),
+                                // The four values in two pairs, one a line.
+                                Value("Values", 13)
+                                    .color(palette::muted)
+                                    .fit(TextFit::Wrap)
+                                    .bind(&Hero::skillsText),
+                            })
+                         .padding(4)
+                         .spacing(2),
+                     effect("Pre Attack", "attacking", &Hero::preAttackParticle, Edge::TopLeft),
+                     effect("Attack", "hit", &Hero::attackParticle, Edge::TopRight),
+                     effect("Block", "block", &Hero::blockParticle, Edge::BottomRight),
+                     effect("Die", "die", &Hero::dieParticle, Edge::BottomLeft),
+                     Value("Skill", 16)
+                         .color(kGold)
+                         .bold()
+                         .anchor(Edge::Bottom)
+                         .textAlign(HorizontalAlign::Center)
+                         .bind(&Hero::heroSkillText),
+                 })
+        .width(kHeroBoxWidth)
         .color(kBox)
         .with<engine::ui::Canvas>()
         .with<engine::Animator>()
@@ -347,6 +351,9 @@ WidgetPart<Strip> matchTacticStripLayout() {
         .with<Strip>();
 }
 
+// The least height of a team panel's scrolled tactic view.
+constexpr float kLeastTacticView = 96;
+
 WidgetPart<Panel> matchTeamPanelLayout(bool clubSide) {
     std::vector<Node> rows;
     for (int i = 0; i < 5; ++i)
@@ -385,6 +392,9 @@ WidgetPart<Panel> matchTeamPanelLayout(bool clubSide) {
                                         Node(tacticBoxLayout().bind(&Panel::tacticBox)),
                                     })
                                  .spacing(6))
+                          // It gives up its room first to the lineup, whose names and values
+                          // may take a second line.
+                          .min(-1, kLeastTacticView)
                           .flex(1, 1),
                   })
         .padding(10)
@@ -395,6 +405,11 @@ WidgetPart<Panel> matchTeamPanelLayout(bool clubSide) {
 }
 
 namespace {
+
+// The lane commands' columns and the room between them.
+constexpr float kChanceColumn = 56;
+constexpr float kFocusColumn = 96;
+constexpr float kCommandSpacing = 6;
 
 constexpr const char* kLaneKeys[] = {"_ui_common_lane_top_short", "_ui_common_lane_mid_short",
                                      "_ui_common_lane_bot_short", "_ui_common_lane_jungle_short"};
@@ -414,13 +429,13 @@ Node commandRow(int slot) {
             .bind(&Board::laneAgresiveTextsAlpha),
         Value("Kill Chance", 18)
             .bold()
-            .width(56)
+            .width(kChanceColumn)
             .with<engine::ui::CanvasGroup>()
             .bind(&Board::laneAttackTexts)
             .bind(&Board::laneAttackTextsAlpha),
         Value("Survival Chance", 18)
             .bold()
-            .width(56)
+            .width(kChanceColumn)
             .with<engine::ui::CanvasGroup>()
             .bind(&Board::laneDefenseTexts)
             .bind(&Board::laneDefenseTextsAlpha),
@@ -428,7 +443,7 @@ Node commandRow(int slot) {
     if (slot < Board::kFocusLanes)
         cells.push_back(Button("_ui_match_focus")
                             .name(laneKey + " Focus")
-                            .width(96)
+                            .width(kFocusColumn)
                             .contains({
                                 picture(Image("Focused")
                                             .size(20, 20)
@@ -443,8 +458,8 @@ Node commandRow(int slot) {
                             })
                             .bind(&Board::laneFocusButtons));
     else
-        cells.push_back(Space("No Focus").width(96));
-    return Row("Command " + laneKey, std::move(cells)).spacing(6).height(34);
+        cells.push_back(Space("No Focus").width(kFocusColumn));
+    return Row("Command " + laneKey, std::move(cells)).spacing(kCommandSpacing).height(34);
 }
 
 Node rivalRow(int slot) {
@@ -497,11 +512,14 @@ WidgetPart<Board> matchGameButtonsLayout() {
         Row("Header",
             {
                 Label("_ui_match_commands").name("Title").font(20).bold().flex(1, 0),
-                Label("_ui_match_kill_chance").name("Kill").font(13).width(56),
-                Label("_ui_match_survival_chance").name("Survive").font(13).width(56),
-                Space("Focus Column").width(96),
+                Label("_ui_match_kill_chance").name("Kill").font(13).width(kChanceColumn),
+                // The focus column has no header: the survival header may reach over it.
+                Label("_ui_match_survival_chance")
+                    .name("Survive")
+                    .font(13)
+                    .width(kChanceColumn + kCommandSpacing + kFocusColumn),
             })
-            .spacing(6)};
+            .spacing(kCommandSpacing)};
     for (int slot = 0; slot < Board::kLanes; ++slot)
         rows.push_back(commandRow(slot));
     return Column("Lane Commands", std::move(rows)).padding(8).spacing(4).color(kBox).with<Board>();

@@ -22,12 +22,20 @@ class TeamPanelTest : public MatchViewTest {
 };
 
 TEST_F(TeamPanelTest, SetUpShowsTheRoundsSideHeroesGamersAndBuildings) {
+    text("_ui_common_hero_attack_short", "ATK:");
+    text("_ui_common_hero_defense_short", "DEF:");
+    text("_ui_common_hero_support_short", "CA:");
+    text("_ui_common_hero_protection_short", "CD:");
+    const auto& hox = rivalSide.picks[2].hero;
+    hox->attack = 13, hox->defense = 10, hox->nexus_attack = 7, hox->nexus_defense = 6;
     Panel& panel = panelFor(r, false);
     ASSERT_EQ(panel.heroesBox.size(), 5u);
     ASSERT_EQ(panel.gamersBox.size(), 5u);
     EXPECT_EQ(panel.diff, 1);
     EXPECT_FALSE(panel.isMyTeam);
     EXPECT_EQ(shown(panel.heroesBox[2]->nameText), "Hox");
+    // The four values in two pairs, so that the narrow box shows them whole.
+    EXPECT_EQ(shown(panel.heroesBox[2]->skillsText), "ATK:13 / DEF:10\nCA:7 / CD:6");
     EXPECT_EQ(shown(panel.gamersBox[2]->nameText), "Red3");
     EXPECT_EQ(shown(panel.gamersBox[2]->killsText), "0");
     EXPECT_FALSE(panel.gamersBox[2]->myTeam);
