@@ -5,6 +5,20 @@
 
 namespace engine::ui {
 
+namespace {
+
+// The largest rectangle of the picture's proportions centred in the box; the box itself when
+// the picture has no size.
+Rect fitted(const Rect& box, float pictureWidth, float pictureHeight) {
+    if (!(pictureWidth > 0) || !(pictureHeight > 0) || !(box.width > 0) || !(box.height > 0))
+        return box;
+    const float scale = std::min(box.width / pictureWidth, box.height / pictureHeight);
+    const float width = pictureWidth * scale, height = pictureHeight * scale;
+    return {box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height};
+}
+
+}  // namespace
+
 void Image::setFillAmount(float amount) {
     fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.f, 1.f) : 0.f;
 }
@@ -34,6 +48,9 @@ void Image::populate(DrawContext& context) const {
     if (sprite) {
         quad.texture = sprite->texture;
         quad.uv = sprite->uv;
+        if (preserveAspect && type == Type::Simple && sprite->texture)
+            quad.rect = fitted(context.rect, sprite->texture->width() * sprite->uv.width,
+                               sprite->texture->height() * sprite->uv.height);
     }
     if (type == Type::Filled) {
         quad.fill.method = fillMethod;
@@ -53,6 +70,14 @@ void RawImage::populate(DrawContext& context) const {
     quad.texture = texture;
     quad.renderTexture = renderTexture;
     quad.uv = uvRect;
+    if (preserveAspect) {
+        if (renderTexture)
+            quad.rect = fitted(context.rect, renderTexture->width() * uvRect.width,
+                               renderTexture->height() * uvRect.height);
+        else if (texture)
+            quad.rect = fitted(context.rect, texture->width() * uvRect.width,
+                               texture->height() * uvRect.height);
+    }
     quad.clip = context.clip;
     context.list.commands.emplace_back(std::move(quad));
 }

@@ -58,6 +58,9 @@ class Image : public Graphic {
     // draws its colour).
     bool hiddenWithoutSprite = false;
     Type type = Type::Simple;
+    // A simple picture keeps its proportions: it is drawn as large as it fits, centred in its
+    // rectangle, rather than stretched to it.
+    bool preserveAspect = false;
     render::FillMethod fillMethod = render::FillMethod::Horizontal;
     int fillOrigin = 0;
     bool fillClockwise = true;
@@ -80,6 +83,8 @@ class RawImage : public Graphic {
     std::shared_ptr<const Texture> texture;
     std::shared_ptr<RenderTexture> renderTexture;
     Rect uvRect{0, 0, 1, 1};
+    // Drawn as large as it fits, centred, in the proportions of what it shows.
+    bool preserveAspect = false;
 
     void populate(DrawContext& context) const override;
 };

@@ -131,14 +131,22 @@ void HsvColorPicker::setHue(float hue) {
 }
 
 void HsvColorPicker::paintGradients() {
-    if (whites) whites->sprite = whitesSprite();
-    if (blacks) blacks->sprite = blacksSprite();
+    // The gradients stretch over the box and the strip.
+    if (whites) {
+        whites->sprite = whitesSprite();
+        whites->preserveAspect = false;
+    }
+    if (blacks) {
+        blacks->sprite = blacksSprite();
+        blacks->preserveAspect = false;
+    }
     Slider* slider = hueSlider.get();
     if (!slider) return;
     const bool down = slider->direction == Slider::Direction::TopToBottom ||
                       slider->direction == Slider::Direction::BottomToTop;
     if (hueStrip) {
         hueStrip->sprite = hueSprite(down);
+        hueStrip->preserveAspect = false;
         hueStrip->color = Color::white();
     }
     // The strip shows the hues; a fill would cover it.

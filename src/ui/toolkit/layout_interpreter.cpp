@@ -298,17 +298,24 @@ void buildControl(const Node& node, GameObject& object) {
             if (row.padding.left == 0 && row.padding.right == 0) row.padding = {16, 8, 16, 8};
             addGroup<eui::HorizontalLayoutGroup>(object, row);
             auto& background = addImage(object, node, palette::button);
+            // A picture set on the button (a portrait) keeps its proportions.
+            background.preserveAspect = true;
             auto* button = object.addComponent<eui::Button>();
             button->targetGraphic = engine::Ref<eui::Graphic>(&background);
             addCaption(object, node, eui::HorizontalAlign::Center);
             return;
         }
-        case Kind::Image:
+        case Kind::Image: {
             // A picture part shows its picture; one with a colour of its own is a block.
-            addImage(object, node, engine::Color::white()).hiddenWithoutSprite = !node.hasColor;
+            auto& image = addImage(object, node, engine::Color::white());
+            image.hiddenWithoutSprite = !node.hasColor;
+            // Pictures keep their proportions in whatever room they get.
+            image.preserveAspect = true;
             return;
+        }
         case Kind::RawImage: {
             auto* image = object.addComponent<eui::RawImage>();
+            image->preserveAspect = true;
             if (node.hasColor) image->color = node.color;
             return;
         }

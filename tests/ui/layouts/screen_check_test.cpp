@@ -259,6 +259,8 @@ const char* describe(Rule rule) {
             return "a word broken over two lines";
         case Rule::TextShortened:
             return "a text shortened though not marked as one that may";
+        case Rule::PictureSquashed:
+            return "a picture drawn out of its proportions";
     }
     return "";
 }
@@ -272,8 +274,7 @@ struct StillFound {
     const char* parts;
 };
 
-const std::vector<StillFound> kStillFound = {
-};
+const std::vector<StillFound> kStillFound = {};
 
 const StillFound* stillFound(const std::string& screen, Rule rule) {
     for (const StillFound& known : kStillFound)
@@ -323,8 +324,9 @@ TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
         }
         EXPECT_TRUE(found.str().empty()) << GetParam() << ":" << found.str();
     }
-    for (Rule rule : {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing,
-                      Rule::FocusTooFaint, Rule::NoKeyReach, Rule::WordBroken, Rule::TextShortened})
+    for (Rule rule :
+         {Rule::OutOfPlace, Rule::ValueNotFilled, Rule::PictureMissing, Rule::FocusTooFaint,
+          Rule::NoKeyReach, Rule::WordBroken, Rule::TextShortened, Rule::PictureSquashed})
         if (const StillFound* line = stillFound(GetParam(), rule); line && !known.count(rule))
             ADD_FAILURE() << GetParam() << " no longer shows " << describe(rule) << " ("
                           << line->parts << "): remove its line from kStillFound";

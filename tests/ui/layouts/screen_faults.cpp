@@ -185,6 +185,60 @@ std::vector<std::string> picturesMissing(const std::vector<PlacedGraphic>& place
     return faults;
 }
 
+namespace {
+
+// The picture's own width over height, and the drawn quad's, as the graphic draws them; none
+// for a graphic without a picture of a size, or one drawn sliced or as a fill.
+std::optional<std::pair<float, float>> proportionsDrawn(const PlacedGraphic& p) {
+    float width = 0, height = 0;
+    if (auto* image = dynamic_cast<const Image*>(p.graphic)) {
+        if (image->type != Image::Type::Simple || !image->sprite || !image->sprite->texture)
+            return std::nullopt;
+        width = image->sprite->texture->width() * image->sprite->uv.width;
+        height = image->sprite->texture->height() * image->sprite->uv.height;
+    } else if (auto* raw = dynamic_cast<const engine::ui::RawImage*>(p.graphic)) {
+        if (raw->renderTexture) {
+            width = raw->renderTexture->width() * raw->uvRect.width;
+            height = raw->renderTexture->height() * raw->uvRect.height;
+        } else if (raw->texture) {
+            width = raw->texture->width() * raw->uvRect.width;
+            height = raw->texture->height() * raw->uvRect.height;
+        }
+    }
+    // A strip one pixel thin is a gradient, drawn stretched on purpose.
+    if (!(width > 1) || !(height > 1)) return std::nullopt;
+    engine::render::DrawList list;
+    engine::ui::DrawContext context{list, p.rect, p.scale, p.alpha, p.clip};
+    p.graphic->populate(context);
+    for (const auto& command : list.commands)
+        if (const auto* quad = std::get_if<engine::render::Quad>(&command))
+            if (quad->rect.width > 0 && quad->rect.height > 0)
+                return std::pair{width / height, quad->rect.width / quad->rect.height};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> picturesSquashed(const std::vector<PlacedGraphic>& placed,
+                                          const Rect& window) {
+    // A third out of proportion shows; rounding a small icon to whole pixels does not.
+    constexpr float kMostStretch = 1.3f;
+    std::vector<std::string> faults;
+    for (const PlacedGraphic& p : placed) {
+        if (!draws(p, window) || p.rect.width < 8 || p.rect.height < 8) continue;
+        const auto proportions = proportionsDrawn(p);
+        if (!proportions) continue;
+        const float stretch = proportions->second / proportions->first;
+        if (stretch > kMostStretch || stretch < 1 / kMostStretch) {
+            std::ostringstream text;
+            text << pathOf(p.graphic->gameObject()) << " is drawn " << std::lround(p.rect.width)
+                 << "x" << std::lround(p.rect.height) << " px, out of its picture's proportions";
+            faults.push_back(text.str());
+        }
+    }
+    return faults;
+}
+
 std::vector<std::string> panelsOverlapping(const std::vector<PlacedGraphic>& placed,
                                            const Rect& window) {
     // A panel: a backdrop that holds parts of its own, drawn.
@@ -378,7 +432,8 @@ std::vector<Fault> faultsOfParts(int width, int height) {
                               std::pair{Rule::NoKeyReach, &pressesNoKeyReaches},
                               std::pair{Rule::PanelsOverlap, &panelsOverlapping},
                               std::pair{Rule::WordBroken, &wordsBrokenByWrapping},
-                              std::pair{Rule::TextShortened, &textsShortened}})
+                              std::pair{Rule::TextShortened, &textsShortened},
+                              std::pair{Rule::PictureSquashed, &picturesSquashed}})
         for (std::string& text : find(placed, window))
             faults.push_back({rule, std::move(text)});
     // Last: it lays the canvases out again, with each control focused in turn.

@@ -25,16 +25,19 @@ std::vector<std::string> wordsBrokenByWrapping(const std::vector<engine::ui::Pla
                                                const engine::ui::Rect& window);
 std::vector<std::string> textsShortened(const std::vector<engine::ui::PlacedGraphic>& placed,
                                         const engine::ui::Rect& window);
+std::vector<std::string> picturesSquashed(const std::vector<engine::ui::PlacedGraphic>& placed,
+                                          const engine::ui::Rect& window);
 
 enum class Rule {
-    OutOfPlace,      // outside its panel or the window
-    ValueNotFilled,  // a value label empty or at its template text
-    PictureMissing,  // an image part with no picture
-    FocusTooFaint,   // a focused look less than 3:1 from the plain look
-    NoKeyReach,      // a part that takes presses but is not a control the keys reach
-    PanelsOverlap,   // two panels side by side in one part that overlap, neither declared over
-    WordBroken,      // a wrapped label that goes on to its next line inside a word
-    TextShortened,   // a label cut to "…" or clipped by its box, not marked as one that may
+    OutOfPlace,       // outside its panel or the window
+    ValueNotFilled,   // a value label empty or at its template text
+    PictureMissing,   // an image part with no picture
+    FocusTooFaint,    // a focused look less than 3:1 from the plain look
+    NoKeyReach,       // a part that takes presses but is not a control the keys reach
+    PanelsOverlap,    // two panels side by side in one part that overlap, neither declared over
+    WordBroken,       // a wrapped label that goes on to its next line inside a word
+    TextShortened,    // a label cut to "…" or clipped by its box, not marked as one that may
+    PictureSquashed,  // a picture drawn in other proportions than its own
 };
 
 struct Fault {

@@ -151,6 +151,16 @@ const RuleCase kCases[] = {
     {"ACrestWithItsPicture",
      [] { return card({Image("Crest").size(48, 48).bind(&ScoreCard::crest)}); },
      [](ScoreCard& c) { c.crest->sprite = aPicture(); }, Rule::PictureMissing, ""},
+    {"ACrestStretchedToItsBox",
+     [] { return card({Image("Crest").size(96, 48).bind(&ScoreCard::crest)}); },
+     [](ScoreCard& c) {
+         c.crest->sprite = aPicture();
+         c.crest->preserveAspect = false;
+     },
+     Rule::PictureSquashed, "Canvas/Card/Crest is drawn 280x48 px, out of its picture"},
+    {"ACrestKeepingItsProportionsInAWideBox",
+     [] { return card({Image("Crest").size(96, 48).bind(&ScoreCard::crest)}); },
+     [](ScoreCard& c) { c.crest->sprite = aPicture(); }, Rule::PictureSquashed, ""},
     {"APortraitWithoutItsTexture",
      [] { return card({RawImage("Portrait").size(48, 48).bind(&ScoreCard::portrait)}); },
      [](ScoreCard&) {}, Rule::PictureMissing, "Canvas/Card/Portrait shows no picture"},

@@ -12,6 +12,7 @@ using namespace toolkit;
 using Menu = ui::UICommonRadialMenu;
 using Item = ui::UICommonRadialMenuItem;
 using Repair = ui::UIRepair;
+using engine::ui::HorizontalAlign;
 
 namespace {
 
@@ -21,13 +22,22 @@ Node radialItemLayout() {
     return withLockedReason(
         Stack("Radial Item",
               {
-                  Image("Icon").size(56, 56).anchor(Edge::Top, {0, 8, 0, 0}).bind(&Item::_mainIcon),
+                  Column(
+                      "Content",
+                      {
+                          // In a row of its own, so that the column keeps it square.
+                          Row("Icon Row", {Image("Icon").size(56, 56).bind(&Item::_mainIcon)})
+                              .align(Align::Center),
+                          Value("Title", 18).textAlign(HorizontalAlign::Center).bind(&Item::_title),
+                      })
+                      .spacing(6)
+                      .align(Align::Center)
+                      .anchor(Edge::Fill, {4, 8, 4, 8}),
                   Image("Repair Mark")
                       .size(24, 24)
                       .anchor(Edge::TopRight, {0, 4, 4, 0})
                       .color(kBroken)
                       .bind(&Item::_repairIcon),
-                  Value("Title", 18).anchor(Edge::Bottom, {0, 0, 0, 8}).bind(&Item::_title),
               })
             .size(150, 110)
             .anchor(Edge::Center)

@@ -76,12 +76,12 @@ class UICommonRadialMenu : public UIScreenBase {
     engine::Ref<engine::GameObject> anchorTrans;
     engine::ui::WidgetTemplate menuitem;
     engine::Ref<UIRepair> _repair;
-    RadialItemData _itemFame{"Sprites/UI/Radial/task_hype", "_ui_radial_task_hype"};
-    RadialItemData _itemIniciative{"Sprites/UI/Radial/task_initiative",
-                                   "_ui_radial_task_initiative"};
-    RadialItemData _itemRelax{"Sprites/UI/Radial/task_rest", "_ui_radial_task_rest"};
-    RadialItemData _itemScouting{"Sprites/UI/Radial/task_scouting", "_ui_radial_task_scouting"};
-    RadialItemData _itemTraining{"Sprites/UI/Radial/task_training", "_ui_radial_task_training"};
+    // The tasks wear the icons of the HUD's task bonuses.
+    RadialItemData _itemFame{"HudBonusIcons/bonus_hype", "_ui_radial_task_hype"};
+    RadialItemData _itemIniciative{"HudBonusIcons/bonus_initiative", "_ui_radial_task_initiative"};
+    RadialItemData _itemRelax{"HudBonusIcons/bonus_rest", "_ui_radial_task_rest"};
+    RadialItemData _itemScouting{"HudBonusIcons/bonus_scouting", "_ui_radial_task_scouting"};
+    RadialItemData _itemTraining{"HudBonusIcons/bonus_train", "_ui_radial_task_training"};
     std::vector<UIRadialItem> _list;
     engine::Ref<UICommonRadialMenuItem> _lastItem;
     bool _isRepairing = false;
