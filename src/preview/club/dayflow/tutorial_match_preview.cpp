@@ -3,7 +3,6 @@
 #include "preview/preview_match.h"
 #include "preview/screen_previews.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
-#include "ui/club/prematch/ui_ceo_prematch.h"
 #include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -15,17 +14,11 @@ namespace {
 // Game time the first step takes to type its speech.
 constexpr float kFirstStepSeconds = 2.0f;
 
-// The walk-through of the first match as the pre-match's play opens it over the pre-match, on
-// its first step once the player has pressed Next: the speech typed and its continue button
-// shown.
+// The walk-through of the first match as the pre-match's play opens it, on its first step once
+// the player has pressed Next: the speech typed and its continue button shown.
 void showTutorialMatch(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
     match::CEOMatchDataPtr data = setPreviewLeagueMatch();
     ui::FirstMatchLineUp lineUp = ui::UICEOPrematchButtons::firstMatchLineUp(data.get());
-    // The pre-match's play opens it over the pre-match.
-    manager.ShowGUI(ui::GUIType::CEO_PREMATCH);
-    ui::CanvasLoader* prematch = manager.GetGUI(ui::GUIType::CEO_PREMATCH);
-    if (auto* under = dynamic_cast<ui::UICEOPrematch*>(prematch ? prematch->screen.get() : nullptr))
-        under->ShowData();
     manager.ShowGUI(type.type);
     ui::CanvasLoader* loader = manager.GetGUI(type.type);
     auto* screen = dynamic_cast<ui::UICEOTutorialMatch*>(loader ? loader->screen.get() : nullptr);

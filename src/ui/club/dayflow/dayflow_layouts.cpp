@@ -274,48 +274,52 @@ Node topPanel(bool club) {
 }  // namespace
 
 Node tutorialMatchLayout() {
-    // A shade over the pre-match, under the walk-through's card.
-    return Column("Tutorial Match",
-                  {Column("Card",
-                          {Row("Top", {topPanel(true),
-                                       Column("Base", {Image("Core")
-                                                           .size(64, 64)
-                                                           .color(palette::accent)
-                                                           .with<engine::Animator>()
-                                                           .bind(&TutorialMatch::coreAnim),
-                                                       Label("_ui_ceo_tutorial_match_core")
-                                                           .name("Core Caption")
-                                                           .font(16)
-                                                           .color(palette::muted)
-                                                           .textAlign(HorizontalAlign::Center)})
-                                           .spacing(4)
-                                           .align(Align::Center),
-                                       topPanel(false)})
-                               .spacing(24),
-                           Value("Talking", 24)
-                               .fit(TextFit::Wrap)
-                               .min(600, 80)
-                               .bind(&TutorialMatch::talkingText),
-                           Row("Buttons",
-                               {Button("_ui_ceo_tutorial_match_next")
-                                    .name("Next")
-                                    .bind(&TutorialMatch::nextStepButton),
-                                StartsHidden(Button("_ui_ceo_tutorial_match_continue")
-                                                 .name("Continue")
-                                                 .bind(&TutorialMatch::talkingContinueButton)),
-                                StartsHidden(Button("_ui_ceo_tutorial_match_finish")
-                                                 .name("Finish")
-                                                 .bind(&TutorialMatch::finishButton)),
-                                Button("_ui_ceo_tutorial_match_skip")
-                                    .name("Skip")
-                                    .bind(&TutorialMatch::skipButton)})
-                               .spacing(16)})
-                       .spacing(16)
-                       .padding(24)
-                       .color(palette::panel)})
+    // The walk-through stands for the live match: both teams along the top, a base's core in
+    // the middle, the speech and its buttons at the foot.
+    return Column(
+               "Tutorial Match",
+               {Row("Top", {topPanel(true), Space("Gap").width(96), topPanel(false)}).spacing(24),
+                Space().flex(1, 1),
+                Row("Base", {Space().flex(1, 0),
+                             Column("Core Mark", {Image("Core")
+                                                      .size(96, 96)
+                                                      .color(palette::accent)
+                                                      .with<engine::Animator>()
+                                                      .bind(&TutorialMatch::coreAnim),
+                                                  Label("_ui_ceo_tutorial_match_core")
+                                                      .name("Core Caption")
+                                                      .font(18)
+                                                      .color(palette::muted)
+                                                      .textAlign(HorizontalAlign::Center)})
+                                 .spacing(6)
+                                 .width(96),
+                             Space().flex(1, 0)}),
+                Space().flex(1, 1),
+                Column(
+                    "Speech",
+                    {Value("Talking", 24)
+                         .fit(TextFit::Wrap)
+                         .min(600, 80)
+                         .bind(&TutorialMatch::talkingText),
+                     Row("Buttons", {Button("_ui_ceo_tutorial_match_next")
+                                         .name("Next")
+                                         .bind(&TutorialMatch::nextStepButton),
+                                     StartsHidden(Button("_ui_ceo_tutorial_match_continue")
+                                                      .name("Continue")
+                                                      .bind(&TutorialMatch::talkingContinueButton)),
+                                     StartsHidden(Button("_ui_ceo_tutorial_match_finish")
+                                                      .name("Finish")
+                                                      .bind(&TutorialMatch::finishButton)),
+                                     Button("_ui_ceo_tutorial_match_skip")
+                                         .name("Skip")
+                                         .bind(&TutorialMatch::skipButton)})
+                         .spacing(16)})
+                    .spacing(16)
+                    .padding(24)
+                    .color(palette::bar)})
+        .spacing(16)
         .padding(24)
-        .align(Align::Center)
-        .color(engine::Color{0, 0, 0, 0.55f})
+        .color(palette::panel)
         .with<engine::Animator>()
         .bind(&TutorialMatch::anim);
 }
