@@ -241,7 +241,7 @@ Node topPanel(bool club) {
                     .bold()
                     .color(palette::accent)
                     .textAlign(HorizontalAlign::Right)
-                    .width(48)
+                    .width(64)
                     .bind(club ? &TutorialMatch::myPowerText : &TutorialMatch::rivalPowerText),
             })
             .spacing(8)
