@@ -1,6 +1,9 @@
 #include "preview/club/match/draft_preview.h"
 
+#include "data/catalogs/heroes.h"
+#include "data/hub/dao.h"
 #include "engine/core/runtime.h"
+#include "match/kyn_match_simulator.h"
 #include "preview/preview_match.h"
 #include "ui/club/match/bans/ban_heroes.h"
 #include "ui/club/match/picks/heroes_picks.h"
@@ -13,8 +16,13 @@ void fillHeroDraft() {
         screen->Init();
         screen->onClickSkipButton();
     }
+    // The picks start from bans drawn as a match draws them.
+    match::HeroList allHeroes;
+    for (const auto& hero : *DB::DAO::Ceo_List_Heroes->fill())
+        allHeroes.push_back(hero);
+    match::HeroList banned = match::KYNMatchSimulator::calculeBans(allHeroes).bannedHeroes;
     for (auto* screen : engine::Runtime::get().findObjectsOfType<ui::UICEOHeroesPicks>(true))
-        screen->Init({});
+        screen->Init(banned);
 }
 
 }  // namespace vantaro

@@ -212,49 +212,113 @@ ui::UICEODaySummary& buildDaySummary(engine::GameObject& parent) {
 
 namespace {
 
-Node topPanel(const char* name, std::vector<engine::Ref<engine::ui::Canvas>> TutorialMatch::*list) {
-    auto canvas = [&](const char* part) {
-        return Column(part, {Label("_ui_ceo_tutorial_match_team").font(18)})
+using TextRef = engine::Ref<engine::ui::Text>;
+
+// A side's two top panels, as the live match shows them: the team with its win power, and its
+// five gamers with their heroes.
+Node topPanel(bool club) {
+    auto canvas = [&](const char* part, std::vector<Node> children) {
+        return Column(part, std::move(children))
+            .spacing(2)
             .padding(8)
             .color(palette::bar)
             .with<engine::ui::Canvas>()
-            .bind(list);
+            .bind(club ? &TutorialMatch::leftTopCanvas : &TutorialMatch::rightTopCanvas);
     };
-    return Column(name, {canvas("Panel 1"), canvas("Panel 2")}).spacing(6).flex(1, 0);
+    Node team =
+        Row("Team",
+            {
+                Value("Name", 20)
+                    .bold()
+                    .fit(TextFit::Ellipsis)
+                    .flex(1, 0)
+                    .bind(club ? &TutorialMatch::myTeamText : &TutorialMatch::rivalTeamText),
+                Label("_ui_ceo_tutorial_match_power")
+                    .name("Power Caption")
+                    .font(16)
+                    .color(palette::muted),
+                Value("Power", 20)
+                    .bold()
+                    .color(palette::accent)
+                    .textAlign(HorizontalAlign::Right)
+                    .width(64)
+                    .bind(club ? &TutorialMatch::myPowerText : &TutorialMatch::rivalPowerText),
+            })
+            .spacing(8)
+            .align(Align::Center);
+    std::vector<Node> gamers;
+    for (int index = 0; index < 5; ++index)
+        gamers.push_back(
+            Row("Gamer",
+                {
+                    Value("Nick", 16)
+                        .bold()
+                        .fit(TextFit::Ellipsis)
+                        .flex(1, 0)
+                        .bind(club ? &TutorialMatch::myNickTexts : &TutorialMatch::rivalNickTexts),
+                    Value("Hero", 16)
+                        .color(palette::muted)
+                        .fit(TextFit::Ellipsis)
+                        .textAlign(HorizontalAlign::Right)
+                        .flex(1, 0)
+                        .bind(club ? &TutorialMatch::myHeroTexts : &TutorialMatch::rivalHeroTexts),
+                })
+                .spacing(8)
+                .height(21));
+    return Column(club ? "Left Top" : "Right Top",
+                  {canvas("Panel 1", {std::move(team)}), canvas("Panel 2", std::move(gamers))})
+        .spacing(6)
+        .flex(1, 0);
 }
 
 }  // namespace
 
 Node tutorialMatchLayout() {
-    return Column("Tutorial Match",
-                  {Row("Top", {topPanel("Left Top", &TutorialMatch::leftTopCanvas),
-                               Image("Core")
-                                   .size(64, 64)
-                                   .color(palette::accent)
-                                   .with<engine::Animator>()
-                                   .bind(&TutorialMatch::coreAnim),
-                               topPanel("Right Top", &TutorialMatch::rightTopCanvas)})
-                       .spacing(24),
-                   Value("Talking", 24)
-                       .fit(TextFit::Wrap)
-                       .min(600, 80)
-                       .bind(&TutorialMatch::talkingText),
-                   Row("Buttons", {Button("_ui_ceo_tutorial_match_next")
-                                       .name("Next")
-                                       .bind(&TutorialMatch::nextStepButton),
-                                   StartsHidden(Button("_ui_ceo_tutorial_match_continue")
-                                                    .name("Continue")
-                                                    .bind(&TutorialMatch::talkingContinueButton)),
-                                   StartsHidden(Button("_ui_ceo_tutorial_match_finish")
-                                                    .name("Finish")
-                                                    .bind(&TutorialMatch::finishButton)),
-                                   Button("_ui_ceo_tutorial_match_skip")
-                                       .name("Skip")
-                                       .bind(&TutorialMatch::skipButton)})
-                       .spacing(16)})
+    // The walk-through stands for the live match: both teams along the top, a base's core in
+    // the middle, the speech and its buttons at the foot.
+    return Column(
+               "Tutorial Match",
+               {Row("Top", {topPanel(true), Space("Gap").width(96), topPanel(false)}).spacing(24),
+                Space().flex(1, 1),
+                Row("Base", {Space().flex(1, 0),
+                             Column("Core Mark", {Image("Core")
+                                                      .size(96, 96)
+                                                      .color(palette::accent)
+                                                      .with<engine::Animator>()
+                                                      .bind(&TutorialMatch::coreAnim),
+                                                  Label("_ui_ceo_tutorial_match_core")
+                                                      .name("Core Caption")
+                                                      .font(18)
+                                                      .color(palette::muted)
+                                                      .textAlign(HorizontalAlign::Center)})
+                                 .spacing(6)
+                                 .width(96),
+                             Space().flex(1, 0)}),
+                Space().flex(1, 1),
+                Column(
+                    "Speech",
+                    {Value("Talking", 24)
+                         .fit(TextFit::Wrap)
+                         .min(600, 80)
+                         .bind(&TutorialMatch::talkingText),
+                     Row("Buttons", {Button("_ui_ceo_tutorial_match_next")
+                                         .name("Next")
+                                         .bind(&TutorialMatch::nextStepButton),
+                                     StartsHidden(Button("_ui_ceo_tutorial_match_continue")
+                                                      .name("Continue")
+                                                      .bind(&TutorialMatch::talkingContinueButton)),
+                                     StartsHidden(Button("_ui_ceo_tutorial_match_finish")
+                                                      .name("Finish")
+                                                      .bind(&TutorialMatch::finishButton)),
+                                     Button("_ui_ceo_tutorial_match_skip")
+                                         .name("Skip")
+                                         .bind(&TutorialMatch::skipButton)})
+                         .spacing(16)})
+                    .spacing(16)
+                    .padding(24)
+                    .color(palette::bar)})
         .spacing(16)
         .padding(24)
-        .align(Align::Center)
         .color(palette::panel)
         .with<engine::Animator>()
         .bind(&TutorialMatch::anim);

@@ -4,11 +4,15 @@
 
 #include "core/localization/locale_manager.h"
 #include "core/sound/sound_manager.h"
+#include "data/catalogs/gamer_data.h"
+#include "data/catalogs/heroes.h"
+#include "data/league/teams.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/world/animator.h"
 #include "input/input_event_manager.h"
+#include "match/kyn_match_simulator.h"
 #include "ui/club/match/simulator/match_simulator.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/console_ui_manager.h"
@@ -39,7 +43,44 @@ void takeFocusIfLost(const engine::Ref<engine::ui::Button>& button) {
         events->setSelectedGameObject(&button->gameObject());
 }
 
+void writeTeam(const engine::Ref<engine::ui::Text>& nameText,
+               const engine::Ref<engine::ui::Text>& powerText, const DB::Ckyn_team_dataPtr& team,
+               int winPower) {
+    // A club's name is typed by its player: shown as plain text.
+    if (nameText) nameText->setPlainText(team ? DB::Ckyn_team_dataDAO::getTeamName(*team) : "");
+    if (powerText) powerText->setText(std::to_string(winPower));
+}
+
+void writeLineUp(const std::vector<engine::Ref<engine::ui::Text>>& nickTexts,
+                 const std::vector<engine::Ref<engine::ui::Text>>& heroTexts,
+                 const std::vector<DB::CGamer_Data_CeoPtr>& gamers,
+                 const std::vector<match::HeroPick>& picks) {
+    for (size_t index = 0; index < nickTexts.size() || index < heroTexts.size(); ++index) {
+        const DB::CGamer_Data_CeoPtr gamer = index < gamers.size() ? gamers[index] : nullptr;
+        DB::CCeo_List_HeroesPtr hero;
+        for (const auto& pick : picks)
+            if (gamer && pick.idGamer == gamer->id.get()) hero = pick.hero;
+        if (index < nickTexts.size() && nickTexts[index]) {
+            nickTexts[index]->setPlainText(gamer ? DB::CGamer_Data_CeoDAO::GetName(*gamer) : "");
+            nickTexts[index]->gameObject().setActive(gamer != nullptr);
+        }
+        if (index < heroTexts.size() && heroTexts[index]) {
+            heroTexts[index]->setText(hero ? core::LocaleManager::getLiteral(hero->loca_name.str())
+                                           : "");
+            heroTexts[index]->gameObject().setActive(hero != nullptr);
+        }
+    }
+}
+
 }  // namespace
+
+void UICEOTutorialMatch::showTeams() {
+    const match::CEOMatchDataPtr& data = match::KYNMatchSimulator::matchData;
+    writeTeam(myTeamText, myPowerText, data ? data->myTeam : nullptr, myWP);
+    writeTeam(rivalTeamText, rivalPowerText, data ? data->rivalTeam : nullptr, rivalWP);
+    writeLineUp(myNickTexts, myHeroTexts, myGamers, myHeroes);
+    writeLineUp(rivalNickTexts, rivalHeroTexts, rivalGamers, rivalHeroes);
+}
 
 void UICEOTutorialMatch::Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers,
                               std::vector<match::HeroPick> _myHeroes,
@@ -51,6 +92,7 @@ void UICEOTutorialMatch::Init(std::vector<DB::CGamer_Data_CeoPtr> _myGamers,
     rivalHeroes = std::move(_rivalHeroes);
     myWP = _myWP;
     rivalWP = _rivalWP;
+    showTeams();
 }
 
 void UICEOTutorialMatch::onEnable() {

@@ -30,6 +30,10 @@ class UICEOTutorialMatch : public UIScreenBase {
     engine::Ref<engine::ui::Text> talkingText;
     engine::Ref<engine::Animator> coreAnim;
     std::vector<engine::Ref<engine::ui::Canvas>> leftTopCanvas, rightTopCanvas;
+    // The top panels: each team's name and win power, and its gamers with their heroes.
+    engine::Ref<engine::ui::Text> myTeamText, rivalTeamText, myPowerText, rivalPowerText;
+    std::vector<engine::Ref<engine::ui::Text>> myNickTexts, myHeroTexts, rivalNickTexts,
+        rivalHeroTexts;
     int myWP = 0;
     int rivalWP = 0;
     std::vector<DB::CGamer_Data_CeoPtr> myGamers, rivalGamers;
@@ -61,6 +65,7 @@ class UICEOTutorialMatch : public UIScreenBase {
     void onDisable() override;
 
   private:
+    void showTeams();
     void onNextStep();
     void onTalkingContinue();
     // Selects each usable button in turn, so the last usable one keeps the focus.

@@ -152,6 +152,8 @@ void Screen::Init(const match::HeroList& banned) {
         rivalTeamStats->Init(
             KYNMatchSimulator::calculeTeamStatsSkillsOnly(rivalGamers, nullptr, true), rivalTeam,
             rivalWP, myWP);
+    fillPool();
+    writeTurnTexts(false, false);
     startWaitAndPrepare();
 }
 
@@ -187,6 +189,7 @@ void Screen::preparePickTurn() {
     }
     setShown(myTurnEffect, true);
     setShown(rivalTurnEffect, true);
+    writeTurnTexts(false, false);
     if (nextButton) {
         nextButton->gameObject().setActive(true);
         nextButton->setInteractable(true);
@@ -201,16 +204,59 @@ void Screen::preparePickTurn() {
 }
 
 void Screen::writeTurnText(bool club) {
-    const auto& team = club ? myTeam : rivalTeam;
-    const auto& label = club ? playerTurnText : rivalTurnText;
-    if (!label) return;
-    std::string name = team ? DB::Ckyn_team_dataDAO::getTeamName(*team) : std::string();
-    // The club's name is typed by the player: it goes in as plain text.
-    label->setText(engine::ui::escapeRichText(name) + " " +
-                   core::LocaleManager::getLiteral("_ui_heropicks_select_hero_turn"));
-    // Only the side on turn has a text to read.
-    setShown(label.get(), true);
-    setShown((club ? rivalTurnText : playerTurnText).get(), false);
+    writeTurnTexts(club, !club);
+}
+
+// Each side's header says whether that side picks now, waits, or has its five heroes.
+void Screen::writeTurnTexts(bool clubOnTurn, bool rivalOnTurn) {
+    for (bool club : {true, false}) {
+        const auto& team = club ? myTeam : rivalTeam;
+        const auto& label = club ? playerTurnText : rivalTurnText;
+        if (!label) continue;
+        bool onTurn = club ? clubOnTurn : rivalOnTurn;
+        bool done = (club ? myHeroPicks : rivalHeroPicks).size() >= 5;
+        const char* key = onTurn ? "_ui_heropicks_select_hero_turn"
+                          : done ? "_ui_heropicks_picks_done"
+                                 : "_ui_heropicks_wait_turn";
+        std::string name = team ? DB::Ckyn_team_dataDAO::getTeamName(*team) : std::string();
+        // The club's name is typed by the player: it goes in as plain text.
+        label->setText(engine::ui::escapeRichText(name) + " " +
+                       core::LocaleManager::getLiteral(key));
+        setShown(label.get(), true);
+    }
+}
+
+void Screen::fillPool() {
+    while (poolHeroTemplate && poolHeroesParent) {
+        size_t count = 0;
+        for (const auto& hero : *DB::DAO::Ceo_List_Heroes->fill())
+            if (hero) ++count;
+        if (poolHeroes.size() >= count) break;
+        engine::GameObject* copy = poolHeroTemplate.instantiate(poolHeroesParent->transform());
+        auto* item = copy ? copy->getComponentInChildren<UICEOHeroesPicksPoolHero>(true) : nullptr;
+        if (!item) break;
+        poolHeroes.emplace_back(item);
+    }
+    refreshPool();
+}
+
+void Screen::refreshPool() {
+    using State = UICEOHeroesPicksPoolHero::State;
+    size_t index = 0;
+    size_t free = 0;
+    for (const auto& hero : *DB::DAO::Ceo_List_Heroes->fill()) {
+        if (!hero) continue;
+        State state = contains(bannedHeroes, hero)         ? State::Banned
+                      : containsPick(myHeroPicks, hero)    ? State::ClubPick
+                      : containsPick(rivalHeroPicks, hero) ? State::RivalPick
+                                                           : State::Free;
+        if (state == State::Free) ++free;
+        if (index < poolHeroes.size() && poolHeroes[index]) poolHeroes[index]->Show(hero, state);
+        ++index;
+    }
+    if (freeHeroesText)
+        freeHeroesText->setText(core::LocaleManager::getLiteral("_ui_heropicks_free_heroes") +
+                                ": " + std::to_string(free));
 }
 
 void Screen::setMyTurn() {
@@ -314,6 +360,7 @@ void Screen::SelectHero(const DB::CCeo_List_HeroesPtr& hero, const DB::CGamer_Da
     if (playerTeamStats) playerTeamStats->calculeHeroSelectStats(hero, gamer);
     myHeroPicks.emplace_back(gamer->id.get(), hero);
     removeHero(remainingHeroes, hero);
+    refreshPool();
     if (auto* slot = slotAt(playerTeamPositions, gamer->current_position))
         slot->SetSelectedHero(hero);
     for (const auto& slot : playerTeamPositions)
@@ -336,6 +383,7 @@ void Screen::processHeroPick(bool isPlayer, int gamerId, const DB::CCeo_List_Her
     engine::Log::info("Remaining heroes lengh " + std::to_string(remainingHeroes.size()));
     removeHero(remainingHeroes, hero);
     engine::Log::info("Remaining heroes lengh " + std::to_string(remainingHeroes.size()));
+    refreshPool();
 }
 
 // --- Buttons ---

@@ -24,6 +24,7 @@ namespace ui {
 
 class UICEOCommonGamerAvatarBox;
 class UICEOHeroesPicksHero;
+class UICEOHeroesPicksPoolHero;
 class UICEOHeroesPicksPosition;
 class UICEOHeroesPicksStats;
 
@@ -55,6 +56,12 @@ class UICEOHeroesPicks : public UIScreenBase {
     engine::ui::WidgetTemplate heroBoxTemplate;
     engine::Ref<engine::GameObject> heroBoxesParent;
     std::vector<engine::Ref<UICEOHeroesPicksHero>> heroBoxes;
+
+    // The whole catalog in the middle, each hero marked free, banned or picked.
+    engine::Ref<engine::ui::Text> freeHeroesText;
+    engine::ui::WidgetTemplate poolHeroTemplate;
+    engine::Ref<engine::GameObject> poolHeroesParent;
+    std::vector<engine::Ref<UICEOHeroesPicksPoolHero>> poolHeroes;
 
     // --- Picks state ---
     match::HeroList bannedHeroes;
@@ -99,6 +106,9 @@ class UICEOHeroesPicks : public UIScreenBase {
     engine::Routine waitAndRivalPick();
     void cancelPending();
     void writeTurnText(bool club);
+    void writeTurnTexts(bool clubOnTurn, bool rivalOnTurn);
+    void fillPool();
+    void refreshPool();
     bool clubTurnNow() const;
     bool hasAllRivalPicks() const;
     DB::CGamer_Data_CeoPtr nextRivalGamer() const;

@@ -15,6 +15,7 @@ using Screen = ui::UICEOHeroesPicks;
 using Slot = ui::UICEOHeroesPicksPosition;
 using Item = ui::UICEOHeroesPicksHero;
 using Stats = ui::UICEOHeroesPicksStats;
+using PoolHero = ui::UICEOHeroesPicksPoolHero;
 
 namespace {
 
@@ -85,6 +86,15 @@ Node positionSlot(bool club) {
                          {
                              Stack("Picture",
                                    {
+                                       // Under the hero's portrait, until it comes.
+                                       Label("?")
+                                           .name("No Hero")
+                                           .unlocalized()
+                                           .font(30)
+                                           .bold()
+                                           .color(palette::muted)
+                                           .textAlign(HorizontalAlign::Center)
+                                           .anchor(Edge::Center),
                                        StartsHidden(Image("Hero Frame")
                                                         .color(palette::track)
                                                         .bind(&Slot::imageGo)),
@@ -98,8 +108,10 @@ Node positionSlot(bool club) {
                                             .bold()
                                             .fit(TextFit::Ellipsis)
                                             .bind(&Slot::nameText),
-                                        Value("Skills", 16)
+                                        // A hero's stat line may take two lines.
+                                        Value("Skills", 14)
                                             .color(palette::muted)
+                                            .fit(TextFit::Wrap)
                                             .bind(&Slot::skillsText),
                                     })
                                  .spacing(2)
@@ -156,6 +168,40 @@ Node turnHeader(bool club) {
                })
         .size(520, 44)
         .color(club ? kBlue : kRed);
+}
+
+Node poolHero() {
+    auto mark = [](const char* name, engine::Color color,
+                   engine::Ref<engine::GameObject> PoolHero::*field) {
+        return StartsHidden(Image(name).color(color).anchor(Edge::Bottom).height(6).bind(field));
+    };
+    return Stack("Pool Hero",
+                 {
+                     Image("Portrait").bind(&PoolHero::heroImage),
+                     mark("Ban Mark", kBanMark, &PoolHero::bannedMark),
+                     mark("Club Mark", kBlue, &PoolHero::clubMark),
+                     mark("Rival Mark", kRed, &PoolHero::rivalMark),
+                 })
+        .size(44, 44)
+        .color(palette::track)
+        .with<PoolHero>();
+}
+
+// Every hero of the catalog: those still free in colour, the banned and picked ones grey with
+// the mark of the ban or of the side that took them.
+Node heroPool() {
+    return Column("Hero Pool",
+                  {
+                      Value("Free Heroes", 18).bold().bind(&Screen::freeHeroesText),
+                      Grid("Heroes", {})
+                          .cells(44, 44, 12)
+                          .spacing(4)
+                          .bind(&Screen::poolHeroesParent)
+                          .copies(&Screen::poolHeroTemplate, poolHero()),
+                  })
+        .spacing(6)
+        .padding(8)
+        .color(kBox);
 }
 
 Node heroesPanel() {
@@ -218,59 +264,60 @@ toolkit::Part<engine::GameObject, engine::ui::RectTransform, Item> heroesPicksHe
 }
 
 static Node heroesPicksParts() {
-    return Stack("Heroes Picks",
-                 {
-                     Column("Main",
-                            {
-                                Row("Top Bar",
-                                    {
-                                        turnHeader(true),
-                                        Space().flex(1, 0),
-                                        Label("_ui_heropicks_title")
-                                            .name("Title")
-                                            .font(34)
-                                            .bold()
-                                            .textAlign(HorizontalAlign::Center)
-                                            .width(420),
-                                        Space().flex(1, 0),
-                                        turnHeader(false),
-                                    })
-                                    .padding(12, 6)
-                                    .align(Align::Center),
-                                Row("Body",
-                                    {
-                                        teamColumn(true),
-                                        Column("Centre", {statsPanel(true), statsPanel(false)})
-                                            .spacing(12)
-                                            .flex(1, 1)
-                                            .align(Align::Center),
-                                        teamColumn(false),
-                                    })
-                                    .spacing(10)
-                                    .padding(12, 0)
-                                    .flex(1, 1),
-                                Row("Bottom Bar",
-                                    {
-                                        Space().flex(1, 0),
-                                        Button("_ui_draft_skip")
-                                            .name("Skip")
-                                            .font(22)
-                                            .size(200, 52)
-                                            .bind(&Screen::skipButton),
-                                        StartsHidden(Button("_ui_heropicks_next")
-                                                         .name("Next")
-                                                         .font(22)
-                                                         .size(200, 52)
-                                                         .bind(&Screen::nextButton)),
-                                    })
-                                    .spacing(12)
-                                    .padding(12, 6)
-                                    .align(Align::Center)
-                                    .color(kBox),
-                            })
-                         .spacing(6),
-                     heroesPanel(),
-                 });
+    return Stack(
+        "Heroes Picks",
+        {
+            Column("Main",
+                   {
+                       Row("Top Bar",
+                           {
+                               turnHeader(true),
+                               Space().flex(1, 0),
+                               Label("_ui_heropicks_title")
+                                   .name("Title")
+                                   .font(34)
+                                   .bold()
+                                   .textAlign(HorizontalAlign::Center)
+                                   .width(420),
+                               Space().flex(1, 0),
+                               turnHeader(false),
+                           })
+                           .padding(12, 6)
+                           .align(Align::Center),
+                       Row("Body",
+                           {
+                               teamColumn(true),
+                               Column("Centre", {heroPool(), statsPanel(true), statsPanel(false)})
+                                   .spacing(12)
+                                   .flex(1, 1)
+                                   .align(Align::Center),
+                               teamColumn(false),
+                           })
+                           .spacing(10)
+                           .padding(12, 0)
+                           .flex(1, 1),
+                       Row("Bottom Bar",
+                           {
+                               Space().flex(1, 0),
+                               Button("_ui_draft_skip")
+                                   .name("Skip")
+                                   .font(22)
+                                   .size(200, 52)
+                                   .bind(&Screen::skipButton),
+                               StartsHidden(Button("_ui_heropicks_next")
+                                                .name("Next")
+                                                .font(22)
+                                                .size(200, 52)
+                                                .bind(&Screen::nextButton)),
+                           })
+                           .spacing(12)
+                           .padding(12, 6)
+                           .align(Align::Center)
+                           .color(kBox),
+                   })
+                .spacing(6),
+            heroesPanel(),
+        });
 }
 
 Node heroesPicksLayout() {

@@ -39,6 +39,22 @@ void writeValue(const engine::Ref<engine::ui::Text>& text, int value) {
 
 }  // namespace
 
+// --- Hero of the pool ---
+
+void UICEOHeroesPicksPoolHero::Show(DB::CCeo_List_HeroesPtr shownHero, State shownState) {
+    hero = std::move(shownHero);
+    state = shownState;
+    if (!hero) return;
+    if (nameText) nameText->setText(core::LocaleManager::getLiteral(hero->loca_name.str()));
+    if (heroImage) {
+        heroImage->sprite = heroSprite(*hero, true);
+        heroImage->color = state == State::Free ? engine::Color::white() : greyMaterial;
+    }
+    setShown(bannedMark, state == State::Banned);
+    setShown(clubMark, state == State::ClubPick);
+    setShown(rivalMark, state == State::RivalPick);
+}
+
 // --- Position slot ---
 
 void Position::InitEmpty(DB::CGamer_Data_CeoPtr slotGamer, UICEOHeroesPicks* uiParent,
@@ -60,7 +76,9 @@ void Position::InitEmpty(DB::CGamer_Data_CeoPtr slotGamer, UICEOHeroesPicks* uiP
     }
     // The nick is the player's own text for club gamers.
     if (nameText) nameText->setPlainText(gamer ? DB::CGamer_Data_CeoDAO::GetName(*gamer) : "");
-    if (skillsText) skillsText->setText("?\?/?\?/?\?/?\?");
+    // Until its pick the slot says so in words.
+    if (skillsText)
+        skillsText->setText(core::LocaleManager::getLiteral("_ui_heropicks_no_hero_yet"));
 }
 
 void Position::SetSelectedHero(const DB::CCeo_List_HeroesPtr& selected) {

@@ -74,6 +74,23 @@ class UICEOHeroesPicksHero : public engine::Component,
     void setTaken(bool banned);
 };
 
+// A hero of the catalog in the middle of the screen: still free, banned, or picked by a side.
+class UICEOHeroesPicksPoolHero : public engine::Component {
+  public:
+    enum class State { Free, Banned, ClubPick, RivalPick };
+
+    engine::Ref<engine::ui::Image> heroImage;
+    engine::Ref<engine::ui::Text> nameText;
+    engine::Ref<engine::GameObject> bannedMark;
+    engine::Ref<engine::GameObject> clubMark;
+    engine::Ref<engine::GameObject> rivalMark;
+    engine::Color greyMaterial{0.38f, 0.38f, 0.40f, 1};
+    DB::CCeo_List_HeroesPtr hero;
+    State state = State::Free;
+
+    void Show(DB::CCeo_List_HeroesPtr shownHero, State shownState);
+};
+
 class UICEOHeroesPicksStats : public engine::Component {
   public:
     engine::Ref<engine::ui::Image> teamImage;

@@ -1,8 +1,9 @@
 // The picks-only draft built from its layout on the fixture club's league match against team
 // 2 (five heroes per lane besides each side's own, one banned per lane): the turn order and
-// pacing, the hero panel's marks, the rival's picks by position, the skip from any moment and
-// the wait for the next button.
+// pacing, the hero panel's marks, the rival's picks by position, the skip from any moment, the
+// wait for the next button, and the middle's heroes and both sides' turn texts.
 
+#include "data/league/teams.h"
 #include "heroes_picks_fixture.h"
 
 namespace {
@@ -144,6 +145,58 @@ TEST_F(HeroesPicksTest, SkipMakesTheRemainingPicksOnceFromAnyMoment) {
         engine::destroy(&screen.gameObject());
         frames(1);
     }
+}
+
+TEST_F(HeroesPicksTest, TheMiddleMarksEachHeroFreeBannedOrPickedAndBothHeadersSayWhoseTurnItIs) {
+    using State = ui::UICEOHeroesPicksPoolHero::State;
+    text("_ui_heropicks_wait_turn", "waits");
+    text("_ui_heropicks_picks_done", "is done");
+    text("_ui_heropicks_free_heroes", "Free");
+    auto& screen = opened();
+    const std::string club = "Vantaro Club";
+    const std::string rival = DB::Ckyn_team_dataDAO::getTeamName(*screen.rivalTeam);
+    auto stateOf = [&](const DB::CCeo_List_HeroesPtr& hero) {
+        for (const auto& item : screen.poolHeroes)
+            if (item->hero && item->hero->id == hero->id) return item->state;
+        ADD_FAILURE() << "hero " << hero->id << " is not in the pool";
+        return State::Free;
+    };
+    ASSERT_EQ(screen.poolHeroes.size(), DB::DAO::Ceo_List_Heroes->fill()->size());
+    for (const auto& ban : banned)
+        EXPECT_EQ(stateOf(ban), State::Banned);
+    EXPECT_EQ(shown(screen.freeHeroesText), "Free: 30");
+
+    seconds(0.45);
+    EXPECT_EQ(shown(screen.playerTurnText), club + " picks a hero");
+    EXPECT_EQ(shown(screen.rivalTurnText), rival + " waits");
+    EXPECT_TRUE(active(screen.rivalTurnText.get()));
+    ASSERT_TRUE(pickAt(screen, 1));
+    const auto& mine = screen.myHeroPicks.back().hero;
+    EXPECT_EQ(stateOf(mine), State::ClubPick);
+    seconds(0.45);
+    EXPECT_EQ(shown(screen.playerTurnText), club + " waits");
+    EXPECT_EQ(shown(screen.rivalTurnText), rival + " picks a hero");
+    seconds(2.05);
+    ASSERT_EQ(screen.rivalHeroPicks.size(), 1u);
+    EXPECT_EQ(stateOf(screen.rivalHeroPicks.back().hero), State::RivalPick);
+    EXPECT_EQ(shown(screen.freeHeroesText), "Free: 28");
+    // Only the pool's marks change: a free hero is still in colour, a taken one grey.
+    for (const auto& item : screen.poolHeroes) {
+        SCOPED_TRACE(item->hero->id);
+        EXPECT_EQ(active(item->bannedMark), item->state == State::Banned);
+        EXPECT_EQ(active(item->clubMark), item->state == State::ClubPick);
+        EXPECT_EQ(active(item->rivalMark), item->state == State::RivalPick);
+        EXPECT_EQ(item->heroImage->color == engine::Color::white(), item->state == State::Free);
+    }
+
+    screen.onSkipButton();
+    EXPECT_EQ(shown(screen.freeHeroesText), "Free: 20");
+    EXPECT_EQ(shown(screen.playerTurnText), club + " is done");
+    EXPECT_EQ(shown(screen.rivalTurnText), rival + " is done");
+    for (const auto* picks : {&screen.myHeroPicks, &screen.rivalHeroPicks})
+        for (const auto& pick : *picks)
+            EXPECT_EQ(stateOf(pick.hero),
+                      picks == &screen.myHeroPicks ? State::ClubPick : State::RivalPick);
 }
 
 }  // namespace
