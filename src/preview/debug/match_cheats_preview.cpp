@@ -1,9 +1,6 @@
-#include "club/flow/ceo_state_play_match.h"
 #include "engine/ui/selectable.h"
-#include "preview/preview_match.h"
+#include "preview/preview_live_match.h"
 #include "preview/screen_previews.h"
-#include "ui/club/match/simulator/match_simulator.h"
-#include "ui/club/prematch/ui_ceo_prematch_buttons.h"
 #include "ui/debug/match/ui_cheat_screen_ceo_match.h"
 #include "ui/framework/canvas_loader.h"
 #include "ui/framework/game_mode_gui_manager.h"
@@ -15,14 +12,7 @@ namespace {
 // The match cheats over the preview teams' live match, the club's win power raised once and
 // the rival's lowered once: both steps are in the log.
 void showMatchCheats(ui::GameMode_GUIManager& manager, const layout::ScreenType& type) {
-    match::CEOMatchDataPtr data = setPreviewLeagueMatch();
-    ui::FirstMatchLineUp lineUp = ui::UICEOPrematchButtons::firstMatchLineUp(data.get());
-    club::CEOState_PlayMatch::bonusPoints = match::MatchBonusPoints{};
-    manager.ShowGUI(ui::GUIType::CEO_MATCH_SIMULATOR);
-    ui::CanvasLoader* match = manager.GetGUI(ui::GUIType::CEO_MATCH_SIMULATOR);
-    if (auto* live = dynamic_cast<ui::UICEOMatchSimulator*>(match ? match->screen.get() : nullptr))
-        live->Init(lineUp.myGamers, lineUp.myHeroes, lineUp.rivalGamers, lineUp.rivalHeroes,
-                   lineUp.myInitiative, lineUp.rivalInitiative);
+    showPreviewLiveMatch(manager);
     manager.ShowGUI(type.type);
     ui::CanvasLoader* loader = manager.GetGUI(type.type);
     auto* cheats =

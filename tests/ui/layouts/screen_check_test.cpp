@@ -21,7 +21,7 @@
 #include "core/game_mode/game_core_fixture.h"
 #include "core/localization/locale_manager.h"
 #include "engine/core/random.h"
-#include "engine/render/font_library.h"
+#include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/graphic.h"
@@ -42,14 +42,8 @@ using core::LocaleManager;
 using engine::GameObject;
 using engine::ui::Rect;
 
-struct View {
-    int width;
-    int height;
-    const char* language;
-};
-
-constexpr View kViews[] = {
-    {1920, 1080, "en"}, {1280, 720, "en"}, {1920, 1080, "es"}, {1280, 720, "es"}};
+using screen_faults::kViews;
+using screen_faults::View;
 
 // The smallest text a player reads without effort, in screen pixels.
 constexpr float kSmallestPixels = 11;
@@ -290,9 +284,8 @@ class ScreenCheckTest : public GameCoreTest, public ::testing::WithParamInterfac
         house::registerSpawnerPrefabs(rt());
         layout::registerScreenLayouts(rt());
         // Texts are measured with the fonts they are drawn in, not the layout's estimate.
-        static engine::render::FontLibrary fonts;
-        ASSERT_TRUE(fonts.available()) << "the game's fonts are not installed";
-        engine::render::setTextMetrics(&fonts);
+        ASSERT_NE(screen_faults::gameFonts(), nullptr) << "the game's fonts are not installed";
+        engine::render::setTextMetrics(screen_faults::gameFonts());
     }
     void TearDown() override {
         engine::render::setTextMetrics(nullptr);

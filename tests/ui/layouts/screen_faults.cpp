@@ -9,6 +9,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/font_library.h"
 #include "engine/render/text_metrics.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
@@ -420,6 +421,11 @@ std::vector<std::string> textsShortened(const std::vector<PlacedGraphic>& placed
                              "\"");
     }
     return faults;
+}
+
+const engine::render::TextMetrics* gameFonts() {
+    static const engine::render::FontLibrary fonts;
+    return fonts.available() ? &fonts : nullptr;
 }
 
 std::vector<Fault> faultsOfParts(int width, int height) {

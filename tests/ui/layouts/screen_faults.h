@@ -10,7 +10,25 @@
 
 #include "engine/ui/canvas_pass.h"
 
+namespace engine::render {
+class TextMetrics;
+}
+
 namespace screen_faults {
+
+// The views a screen is looked at in: both sizes, both languages.
+struct View {
+    int width;
+    int height;
+    const char* language;
+};
+
+inline constexpr View kViews[] = {
+    {1920, 1080, "en"}, {1280, 720, "en"}, {1920, 1080, "es"}, {1280, 720, "es"}};
+
+// The game's fonts, to measure texts as they are drawn rather than by the layout's estimate;
+// none when they are not installed.
+const engine::render::TextMetrics* gameFonts();
 
 // What the rules find in the last layout, one line per fault; empty when nothing.
 std::vector<std::string> partsOutOfPlace(const std::vector<engine::ui::PlacedGraphic>& placed,

@@ -344,9 +344,15 @@ Node sponsorChallengeLayout() {
             .spacing(8)
             .align(Align::Center);
     };
-    return Column(
-               "Sponsor Challenge",
-               {Column("Short", {Value("Description", 16)
+    // A small box at the foot of the match screens, clear of their buttons.
+    Node box =
+        Column("Sponsor Challenge",
+               {Label("_ui_title_sponsor_challenge")
+                    .name("Heading")
+                    .font(16)
+                    .bold()
+                    .color(palette::accent),
+                Column("Short", {Value("Description", 16)
                                      .width(280)
                                      .fit(TextFit::Wrap)
                                      .bind(&Mission::shortDescriptionBox),
@@ -369,11 +375,14 @@ Node sponsorChallengeLayout() {
                                  .spacing(4)
                                  .with<engine::ui::Animator>()
                                  .bind(&Mission::longAnim))})
-        .spacing(6)
-        .padding(10)
-        .color(palette::panel)
-        .with<engine::ui::Animator>()
-        .bind(&Mission::anim);
+            .spacing(6)
+            .padding(10)
+            .width(320)
+            .color(palette::bar)
+            .with<engine::ui::Animator>()
+            .bind(&Mission::anim);
+    return Row("Sponsor Challenge Bar", {Space().flex(1, 0), std::move(box), Space().flex(1, 0)})
+        .anchor(Edge::Bottom, {0, 0, 0, 16});
 }
 
 }  // namespace layout

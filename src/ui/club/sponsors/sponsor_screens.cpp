@@ -47,7 +47,8 @@ ScreenType screens::sponsors() {
 ScreenType screens::sponsorChallenge() {
     return {.type = GUIType::CEO_SPONSOR_CHALLENGE,
             .assetPath = "CEOMode/UICEOMission/GUI_CEO_Sponsor_Challenge",
-            .titleKey = "_ui_title_sponsor_challenge",
+            // The box names itself: a title card would sit over the match's own top bar.
+            .titleKey = nullptr,
             .layer = L::GUI_HUD,
             .frame = Frame::Overlay,
             .closable = false,

@@ -14,7 +14,6 @@
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/heroes.h"
 #include "data/hub/dao.h"
-#include "engine/render/font_library.h"
 #include "engine/render/text_metrics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -27,14 +26,8 @@ namespace {
 using Hero = ui::UICEOMatchSimulatorExtendedSetTeamHero;
 using screen_faults::Rule;
 
-struct View {
-    int width;
-    int height;
-    const char* language;
-};
-
-constexpr View kViews[] = {
-    {1920, 1080, "en"}, {1280, 720, "en"}, {1920, 1080, "es"}, {1280, 720, "es"}};
+using screen_faults::kViews;
+using screen_faults::View;
 
 class MatchHeroBoxTextsTest : public GameCoreTest {
   protected:
@@ -43,7 +36,7 @@ class MatchHeroBoxTextsTest : public GameCoreTest {
         core::GameScenes::registerAll(rt());
         house::registerSpawnerPrefabs(rt());
         layout::registerScreenLayouts(rt());
-        if (fonts.available()) engine::render::setTextMetrics(&fonts);
+        engine::render::setTextMetrics(screen_faults::gameFonts());
     }
     void TearDown() override {
         engine::render::setTextMetrics(nullptr);
@@ -58,12 +51,10 @@ class MatchHeroBoxTextsTest : public GameCoreTest {
             if (box->gameObject().activeInHierarchy()) boxes.push_back(box);
         return boxes;
     }
-
-    engine::render::FontLibrary fonts;
 };
 
 TEST_F(MatchHeroBoxTextsTest, EveryHerosNameAndValuesReadWhole) {
-    if (!fonts.available()) GTEST_SKIP() << "the game's font is not on this machine";
+    if (!screen_faults::gameFonts()) GTEST_SKIP() << "the game's font is not on this machine";
     for (const View& view : kViews) {
         SCOPED_TRACE(std::to_string(view.width) + "x" + std::to_string(view.height) + " " +
                      view.language);
