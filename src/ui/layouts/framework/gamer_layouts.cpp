@@ -107,6 +107,21 @@ void positionOnItsOwnLine(Node& row) {
 
 // The header's long texts read whole in a tenth of the screen: the full name goes on over a
 // second line, and the country takes a line of its own under the flag and the age.
+// A narrow card has no room for the face beside the names: a small face goes over them.
+void faceOverTheHeader(Node& top) {
+    constexpr float kNarrowFace = 56;
+    if (top.children.size() != 2 || top.children[0].name != "Portrait" ||
+        top.children[1].name != "Header")
+        return;
+    Node face = std::move(top.children[0]);
+    face.width = face.height = kNarrowFace;
+    face.minWidth = face.minHeight = kNarrowFace;
+    Node header = std::move(top.children[1]);
+    header.children.insert(header.children.begin(), std::move(face));
+    top.children.clear();
+    top.children.push_back(std::move(header));
+}
+
 void wholeHeaderTexts(Node& top) {
     for (Node& header : top.children) {
         if (header.name != "Header") continue;
@@ -447,6 +462,7 @@ GamerPart<Card> narrowGamerAvatarBoxLayout() {
     for (Node& part : card.children.front().children) {
         if (part.name == "Top") {
             wholeHeaderTexts(part);
+            faceOverTheHeader(part);
         } else if (part.name == "Condition") {
             captionOverRelation(part);
         } else if (part.name == "Skills") {
