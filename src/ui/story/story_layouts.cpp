@@ -291,7 +291,7 @@ Node storyNewsLayout() {
     std::vector<Node> slots;
     for (int i = 0; i < ui::UIKYNNews::kNewsShown; ++i)
         slots.push_back(newsSlot(i));
-    return Stack("News Page", {Image("Background").bind(&S::background),
+    return Stack("News Page", {Image("Background").stretchesPicture().bind(&S::background),
                                Column("Slots", std::move(slots)).spacing(8).padding(24, 16)});
 }
 

@@ -310,12 +310,12 @@ void buildControl(const Node& node, GameObject& object) {
             auto& image = addImage(object, node, engine::Color::white());
             image.hiddenWithoutSprite = !node.hasColor;
             // Pictures keep their proportions in whatever room they get.
-            image.preserveAspect = true;
+            image.preserveAspect = !node.stretchesPicture;
             return;
         }
         case Kind::RawImage: {
             auto* image = object.addComponent<eui::RawImage>();
-            image->preserveAspect = true;
+            image->preserveAspect = !node.stretchesPicture;
             if (node.hasColor) image->color = node.color;
             return;
         }

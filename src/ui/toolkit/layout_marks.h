@@ -28,4 +28,7 @@ class Overhang : public engine::Component {};
 // (its tooltip, or a long typed name shown whole on its detail screen); the parts under it too.
 class Shortenable : public engine::Component {};
 
+// A backdrop picture drawn over its whole box, out of its own proportions on purpose.
+class StretchedPicture : public engine::Component {};
+
 }  // namespace toolkit

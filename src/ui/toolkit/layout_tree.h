@@ -152,6 +152,8 @@ struct Node {
     Insets margin;  // from the edges it is anchored to
 
     bool hasColor = false;
+    // A picture keeps its proportions in its box; a backdrop picture is stretched over it.
+    bool stretchesPicture = false;
     engine::Color color;
 
     // A slider that runs from top to bottom.
@@ -332,6 +334,14 @@ class Part {
     }
     Part fit(engine::ui::TextFit value) && {
         return set([&](Node& n) { n.fit = value; });
+    }
+    // A picture drawn over its whole box (a backdrop), out of its own proportions.
+    Part stretchesPicture() && {
+        return set([](Node& n) {
+            n.stretchesPicture = true;
+            n.additions.push_back(
+                [](engine::GameObject& object) { object.addComponent<StretchedPicture>(); });
+        });
     }
     Part minFont(float size) && {
         return set([&](Node& n) { n.minFontSize = size; });

@@ -227,6 +227,7 @@ std::vector<std::string> picturesSquashed(const std::vector<PlacedGraphic>& plac
     std::vector<std::string> faults;
     for (const PlacedGraphic& p : placed) {
         if (!draws(p, window) || p.rect.width < 8 || p.rect.height < 8) continue;
+        if (markedWith<toolkit::StretchedPicture>(p.graphic->gameObject())) continue;
         const auto proportions = proportionsDrawn(p);
         if (!proportions) continue;
         const float stretch = proportions->second / proportions->first;

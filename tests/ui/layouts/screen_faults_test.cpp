@@ -158,6 +158,9 @@ const RuleCase kCases[] = {
          c.crest->preserveAspect = false;
      },
      Rule::PictureSquashed, "Canvas/Card/Crest is drawn 280x48 px, out of its picture"},
+    {"ABackdropStretchedOverItsBox",
+     [] { return card({Image("Crest").size(96, 48).stretchesPicture().bind(&ScoreCard::crest)}); },
+     [](ScoreCard& c) { c.crest->sprite = aPicture(); }, Rule::PictureSquashed, ""},
     {"ACrestKeepingItsProportionsInAWideBox",
      [] { return card({Image("Crest").size(96, 48).bind(&ScoreCard::crest)}); },
      [](ScoreCard& c) { c.crest->sprite = aPicture(); }, Rule::PictureSquashed, ""},
