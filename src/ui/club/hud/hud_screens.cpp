@@ -55,7 +55,8 @@ ScreenType screens::gamerInfoPopup() {
 ScreenType screens::radialMenu() {
     return {.type = GUIType::COMMON_RADIAL_MENU,
             .assetPath = "CEOMode/UICEORadialMenu/UICommonRadialMenu",
-            .titleKey = "_ui_title_radial_menu",
+            // Named in the ring's middle, not on a card in the corner.
+            .titleKey = nullptr,
             .layer = L::GUI_contextual_Menu,
             .frame = Frame::Overlay,
             .closable = false,

@@ -53,6 +53,11 @@ Node radialMenuLayout() {
     return Stack("Radial Menu",
                  {
                      Space("Anchor").size(520, 460).anchor(Edge::Center).bind(&Menu::anchorTrans),
+                     Label("_ui_title_radial_menu")
+                         .name("Title")
+                         .font(22)
+                         .bold()
+                         .anchor(Edge::Center),
                      StartsHidden(Image("Direction")
                                       .size(12, 150)
                                       .anchor(Edge::Center)
