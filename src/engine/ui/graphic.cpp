@@ -9,15 +9,29 @@ namespace {
 
 // The largest rectangle of the picture's proportions centred in the box; the box itself when
 // the picture has no size.
-Rect fitted(const Rect& box, float pictureWidth, float pictureHeight) {
-    if (!(pictureWidth > 0) || !(pictureHeight > 0) || !(box.width > 0) || !(box.height > 0))
-        return box;
-    const float scale = std::min(box.width / pictureWidth, box.height / pictureHeight);
-    const float width = pictureWidth * scale, height = pictureHeight * scale;
+Rect fitted(const Rect& box, Vec2 picture) {
+    if (!(picture.x > 0) || !(picture.y > 0) || !(box.width > 0) || !(box.height > 0)) return box;
+    const float scale = std::min(box.width / picture.x, box.height / picture.y);
+    const float width = picture.x * scale, height = picture.y * scale;
     return {box.x + (box.width - width) / 2, box.y + (box.height - height) / 2, width, height};
 }
 
+Vec2 regionOf(int width, int height, const Rect& uv) {
+    return {static_cast<float>(width) * uv.width, static_cast<float>(height) * uv.height};
+}
+
 }  // namespace
+
+Vec2 Image::pictureSize() const {
+    if (!sprite || !sprite->texture) return {};
+    return regionOf(sprite->texture->width(), sprite->texture->height(), sprite->uv);
+}
+
+Vec2 RawImage::pictureSize() const {
+    if (renderTexture) return regionOf(renderTexture->width(), renderTexture->height(), uvRect);
+    if (texture) return regionOf(texture->width(), texture->height(), uvRect);
+    return {};
+}
 
 void Image::setFillAmount(float amount) {
     fillAmount_ = std::isfinite(amount) ? std::clamp(amount, 0.f, 1.f) : 0.f;
@@ -48,9 +62,7 @@ void Image::populate(DrawContext& context) const {
     if (sprite) {
         quad.texture = sprite->texture;
         quad.uv = sprite->uv;
-        if (preserveAspect && type == Type::Simple && sprite->texture)
-            quad.rect = fitted(context.rect, sprite->texture->width() * sprite->uv.width,
-                               sprite->texture->height() * sprite->uv.height);
+        if (preserveAspect && type == Type::Simple) quad.rect = fitted(context.rect, pictureSize());
     }
     if (type == Type::Filled) {
         quad.fill.method = fillMethod;
@@ -70,14 +82,7 @@ void RawImage::populate(DrawContext& context) const {
     quad.texture = texture;
     quad.renderTexture = renderTexture;
     quad.uv = uvRect;
-    if (preserveAspect) {
-        if (renderTexture)
-            quad.rect = fitted(context.rect, renderTexture->width() * uvRect.width,
-                               renderTexture->height() * uvRect.height);
-        else if (texture)
-            quad.rect = fitted(context.rect, texture->width() * uvRect.width,
-                               texture->height() * uvRect.height);
-    }
+    if (preserveAspect) quad.rect = fitted(context.rect, pictureSize());
     quad.clip = context.clip;
     context.list.commands.emplace_back(std::move(quad));
 }

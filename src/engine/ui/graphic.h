@@ -66,6 +66,9 @@ class Image : public Graphic {
     bool fillClockwise = true;
     float pixelsPerUnitMultiplier = 1;
 
+    // The size in pixels of what it shows: its sprite's part of the texture; zero without one.
+    Vec2 pictureSize() const;
+
     float fillAmount() const { return fillAmount_; }
     // Kept within 0..1.
     void setFillAmount(float amount);
@@ -85,6 +88,10 @@ class RawImage : public Graphic {
     Rect uvRect{0, 0, 1, 1};
     // Drawn as large as it fits, centred, in the proportions of what it shows.
     bool preserveAspect = false;
+
+    // The size in pixels of what it shows: the uv rectangle of the render texture, else of the
+    // texture; zero without either.
+    Vec2 pictureSize() const;
 
     void populate(DrawContext& context) const override;
 };

@@ -191,21 +191,14 @@ namespace {
 // The picture's own width over height, and the drawn quad's, as the graphic draws them; none
 // for a graphic without a picture of a size, or one drawn sliced or as a fill.
 std::optional<std::pair<float, float>> proportionsDrawn(const PlacedGraphic& p) {
-    float width = 0, height = 0;
+    engine::ui::Vec2 picture;
     if (auto* image = dynamic_cast<const Image*>(p.graphic)) {
-        if (image->type != Image::Type::Simple || !image->sprite || !image->sprite->texture)
-            return std::nullopt;
-        width = image->sprite->texture->width() * image->sprite->uv.width;
-        height = image->sprite->texture->height() * image->sprite->uv.height;
+        if (image->type != Image::Type::Simple) return std::nullopt;
+        picture = image->pictureSize();
     } else if (auto* raw = dynamic_cast<const engine::ui::RawImage*>(p.graphic)) {
-        if (raw->renderTexture) {
-            width = raw->renderTexture->width() * raw->uvRect.width;
-            height = raw->renderTexture->height() * raw->uvRect.height;
-        } else if (raw->texture) {
-            width = raw->texture->width() * raw->uvRect.width;
-            height = raw->texture->height() * raw->uvRect.height;
-        }
+        picture = raw->pictureSize();
     }
+    const float width = picture.x, height = picture.y;
     // A strip one pixel thin is a gradient, drawn stretched on purpose.
     if (!(width > 1) || !(height > 1)) return std::nullopt;
     engine::render::DrawList list;
