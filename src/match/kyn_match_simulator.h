@@ -88,6 +88,8 @@ class KYNMatchSimulator : public engine::Component {
     // position left, the pick is made among all free heroes, with a warning.
     static DB::CCeo_List_HeroesPtr IAPickHero(int gamerId, bool isPlayer, const HeroList& banned,
                                               const HeroList& remaining);
+    // Every hero of the catalog, in its order: what a draft starts from.
+    static HeroList catalogHeroes();
     // Six computer bans out of the heroes.
     static MatchHeroesSetup calculeBans(const HeroList& heroes);
     // Every gamer's pick, the club's gamer before the rival's at each index.

@@ -149,6 +149,13 @@ CCeo_List_HeroesPtr KYNMatchSimulator::IAPickHero(int gamerId, bool isPlayer,
     return candidates[static_cast<size_t>(engine::Random::Range(0, count))];
 }
 
+HeroList KYNMatchSimulator::catalogHeroes() {
+    HeroList heroes;
+    for (const auto& hero : *DB::DAO::Ceo_List_Heroes->fill())
+        heroes.push_back(hero);
+    return heroes;
+}
+
 MatchHeroesSetup KYNMatchSimulator::calculeBans(const HeroList& heroes) {
     MatchHeroesSetup setup(heroes);
     for (int i = 0; i < 6; ++i)

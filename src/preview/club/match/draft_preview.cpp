@@ -1,7 +1,5 @@
 #include "preview/club/match/draft_preview.h"
 
-#include "data/catalogs/heroes.h"
-#include "data/hub/dao.h"
 #include "engine/core/runtime.h"
 #include "match/kyn_match_simulator.h"
 #include "preview/preview_match.h"
@@ -17,10 +15,9 @@ void fillHeroDraft() {
         screen->onClickSkipButton();
     }
     // The picks start from bans drawn as a match draws them.
-    match::HeroList allHeroes;
-    for (const auto& hero : *DB::DAO::Ceo_List_Heroes->fill())
-        allHeroes.push_back(hero);
-    match::HeroList banned = match::KYNMatchSimulator::calculeBans(allHeroes).bannedHeroes;
+    match::HeroList banned =
+        match::KYNMatchSimulator::calculeBans(match::KYNMatchSimulator::catalogHeroes())
+            .bannedHeroes;
     for (auto* screen : engine::Runtime::get().findObjectsOfType<ui::UICEOHeroesPicks>(true))
         screen->Init(banned);
 }

@@ -11,7 +11,6 @@
 #include "data/catalogs/heroes.h"
 #include "data/catalogs/missions.h"
 #include "data/club/ceo_history_events.h"
-#include "data/hub/dao.h"
 #include "data/league/competitions.h"
 #include "data/league/teams.h"
 #include "engine/core/log.h"
@@ -245,10 +244,8 @@ FirstMatchLineUp Screen::firstMatchLineUp(const match::CEOMatchData* data) {
                        club::CEOState_PlayMatch::bonusPoints.Iniciative;
     out.rivalInitiative = initiativeOf(data ? data->rivalTeam : nullptr);
 
-    match::HeroList allHeroes;
-    for (const auto& hero : *DB::DAO::Ceo_List_Heroes->fill())
-        allHeroes.push_back(hero);
-    match::MatchHeroesSetup bans = match::KYNMatchSimulator::calculeBans(allHeroes);
+    match::MatchHeroesSetup bans =
+        match::KYNMatchSimulator::calculeBans(match::KYNMatchSimulator::catalogHeroes());
     match::MatchHeroesSetup picks =
         match::KYNMatchSimulator::calculePicks(bans.remainingHeroes, out.myGamers, out.rivalGamers);
     out.myHeroes = picksByPosition(out.myGamers, picks.myHeroPicks);
