@@ -25,9 +25,7 @@ Node radialItemLayout() {
                   Column(
                       "Content",
                       {
-                          // In a row of its own, so that the column keeps it square.
-                          Row("Icon Row", {Image("Icon").size(56, 56).bind(&Item::_mainIcon)})
-                              .align(Align::Center),
+                          Image("Icon").size(56, 56).bind(&Item::_mainIcon),
                           Value("Title", 18).textAlign(HorizontalAlign::Center).bind(&Item::_title),
                       })
                       .spacing(6)

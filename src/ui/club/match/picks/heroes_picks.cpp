@@ -227,15 +227,17 @@ void Screen::writeTurnTexts(bool clubOnTurn, bool rivalOnTurn) {
 }
 
 void Screen::fillPool() {
-    while (poolHeroTemplate && poolHeroesParent) {
+    if (poolHeroTemplate && poolHeroesParent) {
         size_t count = 0;
         for (const auto& hero : *DB::DAO::Ceo_List_Heroes->fill())
             if (hero) ++count;
-        if (poolHeroes.size() >= count) break;
-        engine::GameObject* copy = poolHeroTemplate.instantiate(poolHeroesParent->transform());
-        auto* item = copy ? copy->getComponentInChildren<UICEOHeroesPicksPoolHero>(true) : nullptr;
-        if (!item) break;
-        poolHeroes.emplace_back(item);
+        while (poolHeroes.size() < count) {
+            engine::GameObject* copy = poolHeroTemplate.instantiate(poolHeroesParent->transform());
+            auto* item =
+                copy ? copy->getComponentInChildren<UICEOHeroesPicksPoolHero>(true) : nullptr;
+            if (!item) break;
+            poolHeroes.emplace_back(item);
+        }
     }
     refreshPool();
 }
