@@ -169,8 +169,25 @@ std::vector<int> matchTeamsToShow() {
     return teams;
 }
 
+// A founded club with its starters against a team of its own league with starters: the club
+// second, as the league match sets it. Empty without a founded club.
+std::vector<int> clubAgainstRival() {
+    const auto clubs = DB::DAO::Ceo_Team_Data->fill();
+    if (clubs->empty()) return {};
+    const int club = clubs->front()->id.get();
+    auto startersOf = [](const DB::Ckyn_team_dataPtr& team) {
+        return team && DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*team, true).size() >= kStarters;
+    };
+    if (!startersOf(DB::DAO::kyn_team_data->getByid(club))) return {};
+    for (const auto& league : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
+        for (const auto& team : DB::Ckyn_team_dataDAO::getTeamDataInLeague(league->id, -1))
+            if (team && team->id.get() != club && startersOf(team)) return {team->id.get(), club};
+    return {};
+}
+
 void setPreviewFriendly() {
-    const std::vector<int> teams = matchTeamsToShow();
+    std::vector<int> teams = clubAgainstRival();
+    if (teams.size() != 2) teams = matchTeamsToShow();
     auto fixture = std::make_shared<DB::Ckyn_league_match_data>();
     fixture->idTeam1 = teams[0];
     fixture->idTeam2 = teams[1];

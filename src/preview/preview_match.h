@@ -13,7 +13,8 @@ namespace vantaro {
 // the data has fewer than two). Always two ids.
 std::vector<int> matchTeamsToShow();
 
-// Makes the simulator's match a friendly between those two teams.
+// Makes the simulator's match a friendly: the founded club against a rival where a club is
+// founded, else between those two teams.
 void setPreviewFriendly();
 
 // Makes the simulator's match a league match of this season between those two teams, the first

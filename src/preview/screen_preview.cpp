@@ -423,6 +423,8 @@ bool needsClub(ui::GUIType type) {
                                   T::HUD_CEO_INTERSEASON,
                                   T::CEO_WEB,
                                   T::CHEATS_CEO_STATUS,
+                                  T::CEO_PREMATCH,
+                                  T::CEO_PREMATCH_INFO,
                                   T::CHEATS,
                                   T::ANY_TIME_CHEATS,
                                   T::MATCH_CHEATS,

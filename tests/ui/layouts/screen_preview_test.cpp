@@ -131,6 +131,27 @@ TEST_F(ScreenPreviewTest, AClubScreenOpensOverAFoundedClubWithASeasonUnderWay) {
     EXPECT_NE(DB::Ckyn_league_dataDAO::getMyNextMatch(), nullptr);
 }
 
+// The pre-match stands on the founded club's own gamers, who have looks and portraits, against
+// a team of its league.
+TEST_F(ScreenPreviewTest, ThePrematchSetsTheFoundedClubAgainstATeamOfItsLeague) {
+    for (const char* name : {"CEO_PREMATCH", "CEO_PREMATCH_INFO"}) {
+        SCOPED_TRACE(name);
+        match::KYNMatchSimulator::matchData = nullptr;
+        ASSERT_TRUE(vantaro::openScreenAlone(rt(), name));
+        club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+        ASSERT_NE(team, nullptr);
+        const auto& match = match::KYNMatchSimulator::matchData;
+        ASSERT_TRUE(match && match->myTeam && match->rivalTeam);
+        EXPECT_EQ(match->myTeam->id.get(), team->TeamId());
+        std::set<int> league;
+        for (const auto& current : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
+            for (const auto& member : DB::Ckyn_team_dataDAO::getTeamDataInLeague(current->id, -1))
+                league.insert(member->id.get());
+        EXPECT_TRUE(league.count(match->rivalTeam->id.get())) << match->rivalTeam->name.str();
+    }
+    match::KYNMatchSimulator::matchData = nullptr;
+}
+
 // The fixtures that name the player's club give it the name a new career founds it with.
 TEST_F(ScreenPreviewTest, TheClubGoesByTheFoundedClubsNameOnEveryFixture) {
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_TEAM"));
@@ -263,7 +284,7 @@ TEST_F(ScreenPreviewTest, ThePrematchCardsShowWholeNamesAndCountriesInBothLangua
         ASSERT_EQ(cards.size(), 10u);
         for (const auto& card : cards)
             for (const engine::ui::Text* text :
-                 {card->nameLongText.get(), card->countryNameText.get()}) {
+                 {card->nameSurnameText.get(), card->countryNameText.get()}) {
                 ASSERT_NE(text, nullptr);
                 EXPECT_FALSE(text->shownText().empty());
                 EXPECT_EQ(drawnText(*text).find("\xE2\x80\xA6"), std::string::npos)
@@ -303,10 +324,9 @@ TEST_F(ScreenPreviewTest, WithNoGameLoadedTheMatchScreensShowTwoFullFixtureTeams
     const std::vector<int> lineUp{1, 2, 3, 4, 5};
     // Opened twice over: a second opening finds the teams full and adds nobody.
     for (int round = 0; round < 2; ++round)
-        for (const char* name :
-             {"CEO_PREMATCH", "CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE",
-              "CEO_MATCH_PRESENTATION", "CEO_MATCH_SIMULATOR", "CEO_INFO_MATCH", "CEO_MATCH_RESULT",
-              "CEO_NEW_DAY_MATCH_INFO"}) {
+        for (const char* name : {"CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE",
+                                 "CEO_MATCH_PRESENTATION", "CEO_MATCH_SIMULATOR", "CEO_INFO_MATCH",
+                                 "CEO_MATCH_RESULT", "CEO_NEW_DAY_MATCH_INFO"}) {
             SCOPED_TRACE(name);
             match::KYNMatchSimulator::matchData = nullptr;
             ASSERT_TRUE(vantaro::openScreenAlone(rt(), name));

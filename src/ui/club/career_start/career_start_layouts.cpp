@@ -30,6 +30,7 @@ Node objectiveRow(int index) {
     return Row("Competition " + std::to_string(index),
                {Image("Logo").size(48, 48).bind(&ObjectiveRow::logoImage),
                 Value("Name", 20).fit(TextFit::Ellipsis).flex(1, 0).bind(&ObjectiveRow::nameText),
+                Label("_ui_ceo_objectives_place").font(18).color(palette::muted),
                 Value("Position", 26)
                     .bold()
                     .textAlign(HorizontalAlign::Right)
@@ -37,7 +38,7 @@ Node objectiveRow(int index) {
                     .bind(&ObjectiveRow::positionText)})
         .spacing(8)
         .padding(6)
-        .color(palette::bar)
+        .color(palette::panel)
         .with<ObjectiveRow>()
         .bind(&Objectives::competitionsBox);
 }
@@ -133,34 +134,45 @@ Node startSeasonObjectivesLayout() {
     std::vector<Node> rows;
     for (int i = 1; i <= kObjectiveRows; ++i)
         rows.push_back(objectiveRow(i));
+    // The page's few lines stand as one card in the middle, the buttons at the foot.
+    Node card = Column("Objectives Card",
+                       {Row("Team", {Image("Shield").size(96, 96).bind(&Objectives::teamImage),
+                                     Value("Team Name", 40)
+                                         .bold()
+                                         .fit(TextFit::Ellipsis)
+                                         .flex(1, 0)
+                                         .bind(&Objectives::nameTeamText)})
+                            .spacing(16),
+                        Label("_ui_ceo_objectives_expectations")
+                            .font(26)
+                            .bold()
+                            .bind(&Objectives::expectationsTitle),
+                        Label("_ui_ceo_objectives_message")
+                            .font(18)
+                            .fit(TextFit::Wrap)
+                            .bind(&Objectives::messageText),
+                        Column("Competitions", std::move(rows)).spacing(8),
+                        Row("Budget", {Label("_ui_ceo_objectives_budget")
+                                           .font(24)
+                                           .bold()
+                                           .flex(1, 0)
+                                           .bind(&Objectives::budgetTitle),
+                                       Value("Budget Amount", 26)
+                                           .bold()
+                                           .textAlign(HorizontalAlign::Right)
+                                           .width(200)
+                                           .bind(&Objectives::budgetText)})
+                            .spacing(12)
+                            .padding(8)
+                            .color(palette::panel)})
+                    .spacing(14)
+                    .padding(24)
+                    .width(900)
+                    .color(palette::bar);
     return Column(
                "Season Objectives",
-               {Row("Team", {Image("Shield").size(72, 72).bind(&Objectives::teamImage),
-                             Value("Team Name", 36)
-                                 .bold()
-                                 .fit(TextFit::Ellipsis)
-                                 .flex(1, 0)
-                                 .bind(&Objectives::nameTeamText)})
-                    .spacing(16),
-                Label("_ui_ceo_objectives_expectations")
-                    .font(26)
-                    .bold()
-                    .bind(&Objectives::expectationsTitle),
-                Label("_ui_ceo_objectives_message").font(18).bind(&Objectives::messageText),
-                Column("Competitions", std::move(rows)).spacing(8),
-                Row("Budget", {Label("_ui_ceo_objectives_budget")
-                                   .font(24)
-                                   .bold()
-                                   .flex(1, 0)
-                                   .bind(&Objectives::budgetTitle),
-                               Value("Budget Amount", 26)
-                                   .bold()
-                                   .textAlign(HorizontalAlign::Right)
-                                   .width(200)
-                                   .bind(&Objectives::budgetText)})
-                    .spacing(12)
-                    .padding(8)
-                    .color(palette::bar),
+               {Space().flex(0, 1),
+                Row("Middle", {Space().flex(1, 0), std::move(card), Space().flex(1, 0)}),
                 Space().flex(0, 1),
                 Row("Buttons",
                     {Button("_ui_ceo_objectives_back").name("Back").bind(&Objectives::backButton),

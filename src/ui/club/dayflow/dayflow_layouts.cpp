@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "assets/ts_sorting_layers.h"
+#include "core/localization/locale_manager.h"
 #include "engine/core/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -17,6 +19,7 @@
 #include "ui/club/dayflow/ui_ceo_tutorial_follow.h"
 #include "ui/club/dayflow/ui_ceo_tutorial_match.h"
 #include "ui/framework/widgets/gamer_avatar_box.h"
+#include "ui/layouts/framework/resource_picture.h"
 #include "ui/toolkit/layout_interpreter.h"
 #include "ui/toolkit/layout_prefabs.h"
 #include "ui/toolkit/palette.h"
@@ -273,27 +276,70 @@ Node topPanel(bool club) {
 
 }  // namespace
 
+namespace {
+
+constexpr const char* kCorePicture = "Match/ui_match_nexus";
+constexpr const char* kTowerPicture = "Match/ui_match_tower";
+constexpr engine::Color kLane{0.3f, 0.34f, 0.42f, 1};
+constexpr engine::Color kFallenCore{0.25f, 0.25f, 0.28f, 1};
+
+// Marks the walk-through's caption of the step it shows, under the map.
+class TutorialMatchCaption : public engine::Component {};
+
+// A base's core: the club's on the left, the rival's (the one that falls) on the right.
+Node core(bool rival) {
+    Node picture = rival ? Node(ResourcePicture("Rival Core", kCorePicture, 96)
+                                    .with<engine::Animator>()
+                                    .bind(&TutorialMatch::coreAnim))
+                         : Node(ResourcePicture("Club Core", kCorePicture, 96));
+    return Column(rival ? "Rival Base" : "Club Base",
+                  {std::move(picture), Label("_ui_ceo_tutorial_match_core")
+                                           .name("Core Caption")
+                                           .font(18)
+                                           .color(palette::muted)
+                                           .textAlign(HorizontalAlign::Center)})
+        .spacing(6)
+        .width(120)
+        .align(Align::Center);
+}
+
+// The three lanes between the bases, a tower of each side on each.
+Node lanes() {
+    std::vector<Node> rows;
+    for (const char* lane : {"Top Lane", "Middle Lane", "Bottom Lane"})
+        rows.push_back(
+            Row(lane, {ResourcePicture("Club Tower", kTowerPicture, 48),
+                       Column("Path", {Space().flex(0, 1), Image("Road").height(8).color(kLane),
+                                       Space().flex(0, 1)})
+                           .height(48)
+                           .flex(1, 0),
+                       ResourcePicture("Rival Tower", kTowerPicture, 48)})
+                .spacing(8)
+                .align(Align::Center));
+    return Column("Lanes", std::move(rows)).spacing(18).flex(1, 0);
+}
+
+}  // namespace
+
 Node tutorialMatchLayout() {
-    // The walk-through stands for the live match: both teams along the top, a base's core in
-    // the middle, the speech and its buttons at the foot.
+    // The walk-through stands for the live match: both teams along the top, the map of the
+    // three lanes between the two cores in the middle with the step's caption, the speech and
+    // its buttons at the foot.
     return Column(
                "Tutorial Match",
                {Row("Top", {topPanel(true), Space("Gap").width(96), topPanel(false)}).spacing(24),
                 Space().flex(1, 1),
-                Row("Base", {Space().flex(1, 0),
-                             Column("Core Mark", {Image("Core")
-                                                      .size(96, 96)
-                                                      .color(palette::accent)
-                                                      .with<engine::Animator>()
-                                                      .bind(&TutorialMatch::coreAnim),
-                                                  Label("_ui_ceo_tutorial_match_core")
-                                                      .name("Core Caption")
-                                                      .font(18)
-                                                      .color(palette::muted)
-                                                      .textAlign(HorizontalAlign::Center)})
-                                 .spacing(6)
-                                 .width(96),
-                             Space().flex(1, 0)}),
+                Row("Map", {core(false), lanes(), core(true)})
+                    .spacing(24)
+                    .padding(16)
+                    .align(Align::Center)
+                    .color(palette::bar),
+                // Its room is kept while no step has a caption, so the map stays in place.
+                Column("Caption Box", {StartsHidden(Value("Step Caption", 24)
+                                                        .fit(TextFit::Wrap)
+                                                        .textAlign(HorizontalAlign::Center)
+                                                        .with<TutorialMatchCaption>())})
+                    .height(72),
                 Space().flex(1, 1),
                 Column(
                     "Speech",
@@ -326,20 +372,53 @@ Node tutorialMatchLayout() {
 
 namespace {
 
-// The tutorial's animator sits below the screen: its events go up to the screen.
+// The tutorial's animator sits below the screen: its events go up to the screen, but for the
+// step captions, which are the walk-through's own.
 class TutorialMatchEvents : public engine::Component, public engine::AnimationEventReceiver {
   public:
     engine::Ref<TutorialMatch> screen;
+    engine::Ref<engine::ui::Text> caption;
     bool receiveAnimationEvent(const std::string& operation) override {
         return screen && screen->receiveAnimationEvent(operation);
     }
+    bool receiveAnimationEvent(const std::string& operation, const std::string& text) override {
+        if (operation != kShowCaption) return receiveAnimationEvent(operation);
+        if (engine::ui::Text* label = caption.get()) {
+            label->setText(text.empty() ? std::string() : core::LocaleManager::getLiteral(text));
+            label->gameObject().setActive(!text.empty());
+        }
+        return true;
+    }
+    static constexpr const char* kShowCaption = "AnimShowCaption";
 };
+
+// The rival's core goes dark when it falls.
+class TutorialCoreFall : public engine::Component, public engine::AnimationEventReceiver {
+  public:
+    bool receiveAnimationEvent(const std::string& operation) override {
+        if (operation != kFall) return false;
+        if (auto* picture = getComponent<engine::ui::Image>()) picture->color = kFallenCore;
+        return true;
+    }
+    static constexpr const char* kFall = "AnimCoreFalls";
+};
+
+// The steps the walk-through shows between its two speeches, each with its caption: the
+// continue button after the first speech leads to step 2.
+constexpr int kFirstCaptionedStep = 2;
+constexpr int kLastCaptionedStep = 10;
+
+std::string stepCaptionKey(int step) {
+    if (step < kFirstCaptionedStep || step > kLastCaptionedStep) return "";
+    return "_ui_ceo_tutorial_match_step_" + std::to_string(step);
+}
 
 // One state per step the buttons send; each waits a moment before handing the player the
 // button that leads on. Step 0 and step 11 type the two speeches.
 std::vector<engine::AnimationEvent> tutorialMatchStep(int step) {
     using Event = engine::AnimationEvent;
-    std::vector<Event> events{{0, "AnimDisableTalkingButton", ""}};
+    std::vector<Event> events{{0, "AnimDisableTalkingButton", ""},
+                              {0, TutorialMatchEvents::kShowCaption, stepCaptionKey(step)}};
     if (step == 0) {
         events.push_back({0.3f, "AnimTypingStep01", ""});
     } else if (step == 11) {
@@ -374,9 +453,13 @@ void finishTutorialMatch(engine::GameObject& root) {
             enter.intValue = index;
             anim->addTransition(enter);
         }
-        if (&anim->gameObject() != &screen->gameObject())
-            anim->gameObject().addComponent<TutorialMatchEvents>()->screen =
-                engine::Ref<TutorialMatch>(screen);
+        if (&anim->gameObject() != &screen->gameObject()) {
+            auto* events = anim->gameObject().addComponent<TutorialMatchEvents>();
+            events->screen = engine::Ref<TutorialMatch>(screen);
+            if (auto* caption = root.getComponentInChildren<TutorialMatchCaption>(true))
+                events->caption =
+                    engine::Ref<engine::ui::Text>(caption->getComponent<engine::ui::Text>());
+        }
     }
     // The top panels sort on their own, just over the screen, until a step of the walk-through
     // lets them go.
@@ -387,7 +470,16 @@ void finishTutorialMatch(engine::GameObject& root) {
                 canvas->setSortingLayerName(assets::TSSortingLayers::GUI_Popups().Name());
                 canvas->sortingOrder = 2;
             }
-    if (screen->coreAnim) screen->coreAnim->addParameter({"DEAD"});
+    if (engine::Animator* core = screen->coreAnim.get()) {
+        core->addParameter({"DEAD"});
+        core->addState({"Standing", 0, false, {}});
+        core->addState({"Dead", 0.5f, false, {{0, TutorialCoreFall::kFall, ""}}});
+        engine::AnimatorTransition fall;
+        fall.to = "Dead";
+        fall.trigger = "DEAD";
+        core->addTransition(fall);
+        core->gameObject().addComponent<TutorialCoreFall>();
+    }
 }
 
 Node tutorialLayout() {

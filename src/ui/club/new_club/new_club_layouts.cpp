@@ -64,29 +64,38 @@ auto marker(const std::string& name) {
 
 // --- CEO hired ---
 
+// The staircase's picture is 280 x 100 with six steps of equal width, the first a sixth of its
+// height: drawn 448 x 160, each shield stands over its own step and the marker on the first.
+constexpr float kStairsWidth = 448;
+constexpr float kStairsHeight = 160;
+constexpr float kFirstStepTop = kStairsHeight / kLeagueShields;
+
 Node leagueReveal() {
+    constexpr float kMarker = 48;
+    constexpr float stepWidth = kStairsWidth / kLeagueShields;
     std::vector<Node> shields;
     for (int i = 1; i <= kLeagueShields; ++i)
-        shields.push_back(
-            Picture(Image("Shield " + std::to_string(i)).width(72).bind(&Effects::leagueShields),
-                    "CEOHired/ceo_hired_shield_" + std::to_string(i)));
+        shields.push_back(Picture(
+            Image("Shield " + std::to_string(i)).width(stepWidth).bind(&Effects::leagueShields),
+            "CEOHired/ceo_hired_shield_" + std::to_string(i)));
     return Column("League",
                   {
-                      Row("Shields", std::move(shields)).spacing(16).height(84),
+                      Row("Shields", std::move(shields)).height(72),
                       Stack("Steps",
                             {
                                 Picture(Image("Stairs").bind(&Effects::leagueStairs),
                                         "CEOHired/ceo_hired_stairs"),
                                 Picture(Image("Your Position")
-                                            .size(48, 48)
-                                            .anchor(Edge::BottomLeft, {24, 0, 0, 8})
+                                            .size(kMarker, kMarker)
+                                            .anchor(Edge::BottomLeft, {(stepWidth - kMarker) / 2, 0,
+                                                                       0, kFirstStepTop + 2})
                                             .bind(&Effects::yourPosition),
                                         "CEOHired/ceo_hired_position"),
                             })
-                          .height(160),
+                          .height(kStairsHeight),
                   })
         .spacing(8)
-        .width(560);
+        .width(kStairsWidth);
 }
 
 }  // namespace

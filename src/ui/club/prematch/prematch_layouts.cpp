@@ -87,7 +87,7 @@ Node scoutingPanel(engine::Ref<Scouting> Screen::*field) {
 Node side(const char* name, const SideFields& fields, engine::Color color) {
     std::vector<Node> cards;
     for (int i = 0; i < kCardsPerSide; ++i)
-        cards.push_back(narrowGamerAvatarBoxLayout().flex(1, 1).min(96, -1).bind(fields.cards));
+        cards.push_back(matchDayGamerAvatarBoxLayout().flex(1, 1).min(96, -1).bind(fields.cards));
     return Column(name,
                   {
                       Row("Team",

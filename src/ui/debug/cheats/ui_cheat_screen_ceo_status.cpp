@@ -39,8 +39,10 @@ void UICheatCEOStatusGamer::Init(int gamerId) {
         gamerId,
         [self = engine::Ref<UICheatCEOStatusGamer>(this)](
             std::shared_ptr<const engine::ui::Sprite> portrait) {
-            if (self && self->enabled && self->gamerImage)
-                self->gamerImage->sprite = std::move(portrait);
+            if (!self || !self->enabled || !self->gamerImage) return;
+            // The dark fill only stands in until the portrait arrives.
+            self->gamerImage->sprite = std::move(portrait);
+            self->gamerImage->color = engine::Color::white();
         },
         false, false, characters::PhotocallPoseTypes::IDLE);
     for (auto* slider : {&focusSlider, &moodSlider, &stressSlider, &analysisSlider, &healthSlider,

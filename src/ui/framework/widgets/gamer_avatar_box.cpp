@@ -139,9 +139,11 @@ void UICEOCommonGamerAvatarBox::Init(DB::CGamer_Data_CeoPtr _gamerDataCeo, int i
 
 void UICEOCommonGamerAvatarBox::fillPortrait(int) {
     if (!avatarImage) return;
+    // The portrait sits on the face's button: it shows in its own colours, not the button's.
     if (useSpecialPhoto && bio && !bio->Special_photo().isNullOrEmpty()) {
         widgets::setIcon(avatarImage.get(),
                          std::string(LICENCED_PHOTO_URL) + "/" + bio->Special_photo().str());
+        avatarImage->color = engine::Color::white();
         return;
     }
     setShown(avatarImageRaw.get(), false);
@@ -149,7 +151,9 @@ void UICEOCommonGamerAvatarBox::fillPortrait(int) {
         gamerDataCeo->id.get(),
         [self = engine::Ref<UICEOCommonGamerAvatarBox>(this)](
             std::shared_ptr<const engine::ui::Sprite> portrait) {
-            if (self && self->isActive && self->avatarImage) self->avatarImage->sprite = portrait;
+            if (!self || !self->isActive || !self->avatarImage) return;
+            self->avatarImage->sprite = portrait;
+            self->avatarImage->color = engine::Color::white();
         },
         false, useTeamTShirtImage, static_cast<characters::PhotocallPoseTypes>(poseType));
 }

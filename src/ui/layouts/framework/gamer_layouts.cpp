@@ -54,7 +54,7 @@ constexpr float kHeaderTextFont = 18;
 constexpr float kNickFont = 30;
 // The card's parts close up to leave the wrapped header its lines.
 constexpr float kHeaderSpacing = 2;
-constexpr float kCardSpacing = 6;
+constexpr float kCardSpacing = 3;
 constexpr float kCardPadding = 8;
 // The rating beside the position's name: two figures whole, the name the rest.
 constexpr float kRatingFont = 24;
@@ -120,6 +120,15 @@ void faceOverTheHeader(Node& top) {
     header.children.insert(header.children.begin(), std::move(face));
     top.children.clear();
     top.children.push_back(std::move(header));
+}
+
+// A narrow card's lines are few: the nick stands over the name and the surname, so the long
+// name, which repeats the nick between them, goes.
+void withoutLongName(Node& top) {
+    for (Node& header : top.children) {
+        if (header.name != "Header") continue;
+        std::erase_if(header.children, [](const Node& part) { return part.name == "Long Name"; });
+    }
 }
 
 void wholeHeaderTexts(Node& top) {
@@ -462,7 +471,12 @@ GamerPart<Card> narrowGamerAvatarBoxLayout() {
     for (Node& part : card.children.front().children) {
         if (part.name == "Top") {
             wholeHeaderTexts(part);
+            withoutLongName(part);
             faceOverTheHeader(part);
+        } else if (part.name == "Captain Talent") {
+            // The talent's name only: its description is on the gamer's full card.
+            std::erase_if(part.children,
+                          [](const Node& text) { return text.name == "Talent Description"; });
         } else if (part.name == "Condition") {
             captionOverRelation(part);
         } else if (part.name == "Skills") {
@@ -473,6 +487,14 @@ GamerPart<Card> narrowGamerAvatarBoxLayout() {
             part.spacing = 2;
         }
     }
+    return GamerPart<Card>(std::move(card));
+}
+
+GamerPart<Card> matchDayGamerAvatarBoxLayout() {
+    Node card = narrowGamerAvatarBoxLayout();
+    if (!card.children.empty())
+        std::erase_if(card.children.front().children,
+                      [](const Node& part) { return part.name == "Personality"; });
     return GamerPart<Card>(std::move(card));
 }
 

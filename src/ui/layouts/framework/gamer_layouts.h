@@ -23,6 +23,9 @@ GamerPart<ui::UICEOCommonGamerAvatarBox> gamerAvatarBoxLayout();
 // a line under the flag and the age, the relation's caption stands over its bar, the
 // personality's values and the skills go one to a line, and the parts close up.
 GamerPart<ui::UICEOCommonGamerAvatarBox> narrowGamerAvatarBoxLayout();
+// The narrow card of a match day, a tenth of the screen's width and no scrolling: without the
+// personality, which the gamer's full card shows.
+GamerPart<ui::UICEOCommonGamerAvatarBox> matchDayGamerAvatarBoxLayout();
 // The card for a fifth of the screen's width that keeps its figures side by side: its full name
 // wraps and the four skills stand two to a row, so each caption has the width to wrap at its
 // spaces, never inside a word.

@@ -1,3 +1,4 @@
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/text.h"
 
 #include "engine/ui/selectable.h"
 #include "engine/world/animator.h"
@@ -89,7 +92,16 @@ TEST_F(TutorialMatchTest, PressingWhatEachStepShowsTypesBothSpeechesAndFinishSta
     EXPECT_TRUE(screen->talkingText->text().empty());
     ASSERT_TRUE(shown(screen->nextStepButton));
 
-    std::vector<std::string> speeches;
+    // The caption under the map tells what each step between the speeches shows.
+    engine::ui::Text* caption = nullptr;
+    for (auto* text : screen->anim->gameObject().getComponentsInChildren<engine::ui::Text>(true))
+        if (text->gameObject().name() == "Step Caption") caption = text;
+    ASSERT_NE(caption, nullptr);
+    auto* core = screen->coreAnim ? screen->coreAnim->getComponent<engine::ui::Image>() : nullptr;
+    ASSERT_NE(core, nullptr);
+    EXPECT_EQ(core->color, engine::Color::white());
+
+    std::vector<std::string> speeches, captions;
     std::vector<int> steps;
     for (int press = 0; press < 20 && !shown(screen->finishButton); ++press) {
         engine::ui::Button* next = shown(screen->talkingContinueButton)
@@ -102,6 +114,7 @@ TEST_F(TutorialMatchTest, PressingWhatEachStepShowsTypesBothSpeechesAndFinishSta
         steps.push_back(screen->anim->getInteger("Step"));
         wait(2);
         if (!screen->talkingText->text().empty()) speeches.push_back(screen->talkingText->text());
+        if (!caption->text().empty()) captions.push_back(caption->text());
     }
     ASSERT_TRUE(shown(screen->finishButton));
     EXPECT_EQ(steps.front(), 0);
@@ -109,6 +122,12 @@ TEST_F(TutorialMatchTest, PressingWhatEachStepShowsTypesBothSpeechesAndFinishSta
     ASSERT_EQ(speeches.size(), 2u);
     EXPECT_EQ(speeches[0], core::LocaleManager::getLiteral("_ui_ceo_tip_tutorial_match_0"));
     EXPECT_EQ(speeches[1], core::LocaleManager::getLiteral("_ui_ceo_tip_tutorial_match_11"));
+    // Steps 2 to 10, each with its own caption; none stays over the closing speech.
+    ASSERT_EQ(captions.size(), 9u);
+    EXPECT_EQ(std::set<std::string>(captions.begin(), captions.end()).size(), captions.size());
+    EXPECT_EQ(captions.front(), core::LocaleManager::getLiteral("_ui_ceo_tutorial_match_step_2"));
+    EXPECT_TRUE(caption->text().empty());
+    EXPECT_NE(core->color, engine::Color::white()) << "the rival's core fell at step 10";
     // The top panels gave up their own sorting on the way.
     EXPECT_FALSE(screen->leftTopCanvas.front()->overrideSorting);
 

@@ -5,6 +5,7 @@
 #include "base/club/ceo_gamer_events.h"
 #include "base/club/ceo_team_events.h"
 #include "base/events/event_manager.h"
+#include "characters/photocall.h"
 #include "club/house/member_events.h"
 #include "core/time/schedule_manager.h"
 #include "data/catalogs/gamer_data.h"
@@ -238,6 +239,23 @@ TEST_F(GamerAvatarBoxTest, ThePortraitIsClickableOnceTheClubExists) {
     card->avatarImage->gameObject().getComponent<engine::ui::Button>()->onClick.invoke();
     ASSERT_EQ(manager->StackableOpenGUIs().size(), 1u);
     EXPECT_EQ(manager->StackableOpenGUIs().front()->screen->guiType, ui::GUIType::CEO_PLAYER_INFO);
+}
+
+// The face is a button: the portrait on it shows in its own colours, not dimmed by the fill the
+// empty button has.
+TEST_F(GamerAvatarBoxTest, ThePortraitShowsInItsOwnColours) {
+    auto gamer = addGamer(8601);
+    auto portrait = std::make_shared<engine::ui::Sprite>();
+    portrait->name = "portrait of 8601";
+    characters::Photocall::Assure();
+    ASSERT_NE(characters::Photocall::Instance(), nullptr);
+    characters::Photocall::Instance()->photoIdleCache[8601] = portrait;
+    Card* card = fullCard();
+    const engine::Color empty = card->avatarImage->color;
+    card->Init(gamer);
+    EXPECT_EQ(card->avatarImage->sprite, portrait);
+    EXPECT_EQ(card->avatarImage->color, engine::Color::white())
+        << "the button's fill was " << empty.r << ", " << empty.g;
 }
 
 TEST_F(GamerAvatarBoxTest, AnimatedRigsStandByTheLastDigitsOfTheId) {
