@@ -169,8 +169,9 @@ std::vector<int> matchTeamsToShow() {
     return teams;
 }
 
-// A founded club with its starters against a team of its own league with starters: the club
-// second, as the league match sets it. Empty without a founded club.
+// A founded club with its starters against the rival of its next match, else a team of its own
+// league with starters: the club second, as the league match sets it. Empty without a founded
+// club.
 std::vector<int> clubAgainstRival() {
     const auto clubs = DB::DAO::Ceo_Team_Data->fill();
     if (clubs->empty()) return {};
@@ -179,6 +180,10 @@ std::vector<int> clubAgainstRival() {
         return team && DB::Ckyn_team_dataDAO::getGamersCEOFromTeam(*team, true).size() >= kStarters;
     };
     if (!startersOf(DB::DAO::kyn_team_data->getByid(club))) return {};
+    // The rival of the club's next match first: the pre-match's rival level is that team's.
+    if (auto next = match::KYNNextMatchInfo::GetRivalTeamData();
+        next && next->id.get() != club && startersOf(next))
+        return {next->id.get(), club};
     for (const auto& league : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
         for (const auto& team : DB::Ckyn_team_dataDAO::getTeamDataInLeague(league->id, -1))
             if (team && team->id.get() != club && startersOf(team)) return {team->id.get(), club};

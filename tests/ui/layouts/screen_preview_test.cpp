@@ -148,6 +148,13 @@ TEST_F(ScreenPreviewTest, ThePrematchSetsTheFoundedClubAgainstATeamOfItsLeague) 
             for (const auto& member : DB::Ckyn_team_dataDAO::getTeamDataInLeague(current->id, -1))
                 league.insert(member->id.get());
         EXPECT_TRUE(league.count(match->rivalTeam->id.get())) << match->rivalTeam->name.str();
+        // The rival's level is that of the team whose cards it heads.
+        ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(ui::GUIType::CEO_PREMATCH);
+        auto* screen = dynamic_cast<ui::UICEOPrematch*>(loader ? loader->screen.get() : nullptr);
+        ASSERT_TRUE(screen && screen->rightTeamAverage);
+        EXPECT_EQ(screen->rightTeamAverage->text(),
+                  core::LocaleManager::formatNumberShort(
+                      DB::Ckyn_team_dataDAO::getTeamSkillsAvg(*match->rivalTeam, true), 0));
     }
     match::KYNMatchSimulator::matchData = nullptr;
 }
