@@ -155,20 +155,6 @@ int clubAmong(const std::vector<int>& teams) {
     return teams[0];
 }
 
-}  // namespace
-
-std::vector<int> matchTeamsToShow() {
-    std::vector<int> teams = teamsWithStarters();
-    if (teams.size() == 2) return teams;
-    teams.clear();
-    int side = 0;
-    for (const auto& team : firstTwoTeams()) {
-        giveStarters(*team, side++);
-        teams.push_back(team->id.get());
-    }
-    return teams;
-}
-
 // A founded club with its starters against the rival of its next match, else a team of its own
 // league with starters: the club second, as the league match sets it. Empty without a founded
 // club.
@@ -190,9 +176,24 @@ std::vector<int> clubAgainstRival() {
     return {};
 }
 
-void setPreviewFriendly() {
+}  // namespace
+
+std::vector<int> matchTeamsToShow() {
     std::vector<int> teams = clubAgainstRival();
-    if (teams.size() != 2) teams = matchTeamsToShow();
+    if (teams.size() == 2) return teams;
+    teams = teamsWithStarters();
+    if (teams.size() == 2) return teams;
+    teams.clear();
+    int side = 0;
+    for (const auto& team : firstTwoTeams()) {
+        giveStarters(*team, side++);
+        teams.push_back(team->id.get());
+    }
+    return teams;
+}
+
+void setPreviewFriendly() {
+    const std::vector<int> teams = matchTeamsToShow();
     auto fixture = std::make_shared<DB::Ckyn_league_match_data>();
     fixture->idTeam1 = teams[0];
     fixture->idTeam2 = teams[1];
@@ -203,6 +204,19 @@ void setPreviewFriendly() {
 
 match::CEOMatchDataPtr setPreviewLeagueMatch() {
     const std::vector<int> teams = matchTeamsToShow();
+    // A founded club plays its own next league match, against the rival the teams name.
+    const auto clubs = DB::DAO::Ceo_Team_Data->fill();
+    if (auto next = clubs->empty() ? nullptr : DB::Ckyn_league_dataDAO::getMyNextMatch()) {
+        const int club = clubs->front()->id.get();
+        const int rival = next->idTeam1 == club ? next->idTeam2 : next->idTeam1;
+        if (teams.size() == 2 && teams[1] == club && teams[0] == rival) {
+            auto data =
+                std::make_shared<match::CEOMatchData>(next, match::CEOMatchType::LEAGUE_MATCH);
+            match::KYNMatchSimulator::matchData = data;
+            scoutRival(rival);
+            return data;
+        }
+    }
     const int club = clubAmong(teams);
     const int rival = club == teams[0] ? teams[1] : teams[0];
     savePreviewSeasonLeague(kPreviewLeague, kPreviewDivision);

@@ -8,13 +8,13 @@
 
 namespace vantaro {
 
-// The first two league teams with five starters; else (no game loaded) the first two teams of
-// the data, each given the fixture starters it lacks at positions 1 to 5 (and fixture teams where
-// the data has fewer than two). Always two ids.
+// Over a founded club with its starters: the rival of its next match (else a team of its league)
+// and the club, in that order. Else the first two league teams with five starters; else (no game
+// loaded) the first two teams of the data, each given the fixture starters it lacks at positions
+// 1 to 5 (and fixture teams where the data has fewer than two). Always two ids.
 std::vector<int> matchTeamsToShow();
 
-// Makes the simulator's match a friendly: the founded club against a rival where a club is
-// founded, else between those two teams.
+// Makes the simulator's match a friendly between those two teams.
 void setPreviewFriendly();
 
 // Makes the simulator's match a league match of this season between those two teams, the first

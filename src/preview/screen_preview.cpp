@@ -279,8 +279,15 @@ const ScreenPreview kPreviews[] = {
          club::GameMode_CEO::MarkGameAsLost(club::GameMode_CEO::GameOverType::Money);
          core::screens().open(type.type);
      }},
+    // The draft itself, without the first draft's tips over it (the picks' too: the preview
+    // fills the picks behind the bans).
     {ui::GUIType::CEO_MATCH_BANS,
      [](Manager& manager, const Type& type) {
+         for (auto tutorial : {DB::CEOMissionTutorial::TUTORIAL_BAN_HEROES,
+                               DB::CEOMissionTutorial::TUTORIAL_PICK_HEROES})
+             DB::Cplayer_history_sheetDAO::GetPlayerHistorySheet(
+                 club::CEOTutorialManager::completedKey(tutorial))
+                 ->Value = 1;
          manager.ShowGUI(type.type);
          fillHeroDraft();
      }},
@@ -425,6 +432,17 @@ bool needsClub(ui::GUIType type) {
                                   T::CHEATS_CEO_STATUS,
                                   T::CEO_PREMATCH,
                                   T::CEO_PREMATCH_INFO,
+                                  T::CEO_DIETS,
+                                  T::CEO_PREMATCH_AUTORESOLVE,
+                                  T::CEO_MATCH_BANS,
+                                  T::CEO_MATCH_PICKS,
+                                  T::CEO_MATCH_PRESENTATION,
+                                  T::CEO_MATCH_SIMULATOR,
+                                  T::CEO_INFO_MATCH,
+                                  T::CEO_MATCH_RESULT,
+                                  T::CEO_NEW_DAY_MATCH_INFO,
+                                  T::CEO_TUTORIAL_MATCH,
+                                  T::CEO_MATCH_CHEATS,
                                   T::CHEATS,
                                   T::ANY_TIME_CHEATS,
                                   T::MATCH_CHEATS,

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "data/league/calendars.h"
 #include "data/league/init_entries_rewards.h"
 #include "data/league/tables.h"
 #include "data/shipped_content.h"
+#include "data/world/init_characters.h"
+#include "data/world/init_teams.h"
 #include "league_fixture.h"
 
 using namespace DB;
@@ -62,4 +66,17 @@ TEST_F(LeagueContentTest, LeagueTextsExist) {
         std::snprintf(key, sizeof key, "_league_pos_%02d", place);
         expectText(key);
     }
+}
+
+// A match screen tells a team's gamers apart by their nicks.
+TEST_F(LeagueContentTest, NoTwoGamersOfATeamShareANick) {
+    std::map<int, std::set<std::string>> nicks;
+    for (const auto& contract : *DAO::Ceo_List_Init_team_members->fill()) {
+        if (contract->id_team == 0) continue;  // free agents
+        auto bio = DAO::Ceo_List_Init_Character_Bio->getByid(contract->id_gamer);
+        ASSERT_TRUE(bio) << "gamer " << contract->id_gamer;
+        EXPECT_TRUE(nicks[contract->id_team].insert(bio->Nick.str()).second)
+            << "team " << contract->id_team << " has two gamers called " << bio->Nick.str();
+    }
+    EXPECT_GT(nicks.size(), 100u);
 }

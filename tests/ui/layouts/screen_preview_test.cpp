@@ -25,6 +25,7 @@
 #include "engine/ui/text.h"
 #include "match/ceo_match_data.h"
 #include "match/kyn_match_simulator.h"
+#include "preview/preview_match.h"
 #include "preview/screen_preview.h"
 #include "preview/screen_previews.h"
 #include "ui/club/prematch/ui_ceo_prematch.h"
@@ -326,28 +327,51 @@ std::vector<int> starterPositions(const DB::Ckyn_team_dataPtr& team) {
     return positions;
 }
 
-TEST_F(ScreenPreviewTest, WithNoGameLoadedTheMatchScreensShowTwoFullFixtureTeams) {
-    ASSERT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 0u);
+// The match screens stand on the founded club's own starters, who have faces, against a rival
+// with starters of its own; a second opening adds nobody.
+TEST_F(ScreenPreviewTest, TheMatchScreensSetTheFoundedClubAgainstARivalWithFullLineUps) {
     const std::vector<int> lineUp{1, 2, 3, 4, 5};
-    // Opened twice over: a second opening finds the teams full and adds nobody.
+    size_t gamers = 0;
     for (int round = 0; round < 2; ++round)
-        for (const char* name : {"CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE",
-                                 "CEO_MATCH_PRESENTATION", "CEO_MATCH_SIMULATOR", "CEO_INFO_MATCH",
-                                 "CEO_MATCH_RESULT", "CEO_NEW_DAY_MATCH_INFO"}) {
+        for (const char* name :
+             {"CEO_PREMATCH", "CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE",
+              "CEO_MATCH_PRESENTATION", "CEO_MATCH_SIMULATOR", "CEO_INFO_MATCH", "CEO_MATCH_RESULT",
+              "CEO_NEW_DAY_MATCH_INFO", "CEO_TUTORIAL_MATCH"}) {
             SCOPED_TRACE(name);
             match::KYNMatchSimulator::matchData = nullptr;
             ASSERT_TRUE(vantaro::openScreenAlone(rt(), name));
+            club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+            ASSERT_NE(team, nullptr);
             const auto& match = match::KYNMatchSimulator::matchData;
             ASSERT_NE(match, nullptr);
             ASSERT_TRUE(match->myTeam && match->rivalTeam);
-            EXPECT_NE(match->myTeam->id.get(), match->rivalTeam->id.get());
-            EXPECT_FALSE(match->myTeam->icon.str().empty());
+            EXPECT_EQ(match->myTeam->id.get(), team->TeamId());
+            EXPECT_NE(match->rivalTeam->id.get(), team->TeamId());
             EXPECT_FALSE(match->rivalTeam->icon.str().empty());
             EXPECT_EQ(starterPositions(match->myTeam), lineUp);
             EXPECT_EQ(starterPositions(match->rivalTeam), lineUp);
-            EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 10u);
+            if (gamers == 0) gamers = DB::DAO::Gamer_Data_Ceo->count();
+            EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), gamers) << "no fixture gamer added";
         }
     match::KYNMatchSimulator::matchData = nullptr;
+}
+
+// With no game loaded the two teams are the data's first two, given fixture starters.
+TEST_F(ScreenPreviewTest, WithNoGameLoadedTheMatchTeamsAreTwoFullFixtureTeams) {
+    ASSERT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 0u);
+    const std::vector<int> lineUp{1, 2, 3, 4, 5};
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<int> teams = vantaro::matchTeamsToShow();
+        ASSERT_EQ(teams.size(), 2u);
+        EXPECT_NE(teams[0], teams[1]);
+        for (int id : teams) {
+            auto team = DB::DAO::kyn_team_data->getByid(id);
+            ASSERT_NE(team, nullptr);
+            EXPECT_FALSE(team->icon.str().empty());
+            EXPECT_EQ(starterPositions(team), lineUp);
+        }
+        EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), 10u) << "a second call adds nobody";
+    }
 }
 
 TEST_F(ScreenPreviewTest, OnlyTypesWithALayoutAreOffered) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/ui/gui_type.h"
+#include "club/game_mode_ceo_team.h"
 #include "core/localization/locale_manager.h"
 #include "data/catalogs/food_talents.h"
 #include "data/catalogs/gamer_data.h"
@@ -48,7 +49,10 @@ std::vector<DB::CGamer_Data_CeoPtr> previewGamers() {
 void openDietsPreview() {
     ui::GameMode_GUIManager* manager = ui::UI::Get();
     if (!manager) return;
-    auto gamers = previewGamers();
+    // Over a founded club the screen fills its rows from the club's own members, as in play.
+    club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
+    const bool club = team && team->getTitularGamersDataCeo().size() >= 5;
+    auto gamers = club ? team->getTitularGamersDataCeo() : previewGamers();
     // Two gamers already eat a chosen menu; the others get the default foods.
     auto& foods = DB::DAO::Ceo_List_Team_Food;
     if (auto food = foods->getByid("Food_04"))
@@ -59,6 +63,7 @@ void openDietsPreview() {
         DB::CCeo_List_Team_FoodDAO::SelectFood(gamers[3]->id.get(), DB::FoodTime::Evening, *food);
 
     manager->ShowGUI(ui::GUIType::CEO_DIETS);
+    if (club) return;
     ui::CanvasLoader* loader = manager->GetGUI(ui::GUIType::CEO_DIETS);
     auto* screen = dynamic_cast<ui::UICEODiets*>(loader ? loader->screen.get() : nullptr);
     if (!screen) return;

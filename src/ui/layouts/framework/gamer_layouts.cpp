@@ -502,8 +502,11 @@ GamerPart<Card> gamerAvatarBoxSkillsInTwoRowsLayout() {
     Node card = gamerAvatarBoxLayout();
     if (card.children.empty()) return GamerPart<Card>(std::move(card));
     for (Node& part : card.children.front().children) {
-        // The full name goes on over a second line rather than be cut.
-        if (part.name == "Top") wholeHeaderTexts(part);
+        // The full name goes on over a second line rather than be cut; the nick stands once.
+        if (part.name == "Top") {
+            wholeHeaderTexts(part);
+            withoutLongName(part);
+        }
         if (part.name != "Skills" || part.children.size() != 4) continue;
         std::vector<Node> hero, core;
         for (size_t i = 0; i < part.children.size(); ++i) {
