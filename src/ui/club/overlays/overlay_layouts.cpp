@@ -190,10 +190,15 @@ Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
 Node memberPair(const char* key, engine::Ref<engine::ui::Text> Row_::*text,
                 engine::Ref<engine::ui::Slider> Row_::*front,
                 engine::Ref<engine::ui::Slider> Row_::*back) {
+    // The bars keep their own height in the middle of the row rather than take the row's.
     return Row(key, {Label(key).font(20).width(120).fit(TextFit::Ellipsis),
-                     Stack("Bars", {ranged(Meter("Back").size(240, 10).bind(back), 100),
-                                    ranged(Meter("Front").size(240, 10).bind(front), 100)})
-                         .size(240, 10),
+                     Column("Bar Box",
+                            {Space().flex(0, 1),
+                             Stack("Bars", {ranged(Meter("Back").size(240, 10).bind(back), 100),
+                                            ranged(Meter("Front").size(240, 10).bind(front), 100)})
+                                 .size(240, 10),
+                             Space().flex(0, 1)})
+                         .width(240),
                      Value("Change", 16).width(50).bind(text)})
         .spacing(6)
         .align(Align::Center);

@@ -130,32 +130,72 @@ Node bar(const char* name, engine::Ref<engine::ui::Slider> Result::*field) {
 // Wide enough for the longest effect's caption on one line.
 constexpr float kEffectCaptionWidth = 300;
 
+// Every effect line has the same columns, so captions, bars and figures line up.
+constexpr float kBarsWidth = 260;
+constexpr float kValueWidth = 90;
+constexpr float kChangeWidth = 70;
+
+Node effectLine(const char* key, Node bars, engine::Ref<engine::ui::Text> Result::*value,
+                engine::Ref<engine::ui::Text> Result::*change) {
+    // The bars keep their own height in the middle of the line rather than take the line's.
+    Node barBox = Column("Bar Box", {Space().flex(0, 1), std::move(bars), Space().flex(0, 1)});
+    barBox.width = kBarsWidth;
+    return Row(key, {Label(key).font(20).width(kEffectCaptionWidth).fit(TextFit::Wrap),
+                     std::move(barBox), Value("Value", 20).width(kValueWidth).bind(value),
+                     Value("Change", 20).width(kChangeWidth).bind(change)})
+        .spacing(10);
+}
+
 Node effect(const char* key, engine::Ref<engine::ui::Slider> Result::*increase,
             engine::Ref<engine::ui::Slider> Result::*base,
             engine::Ref<engine::ui::Text> Result::*value,
             engine::Ref<engine::ui::Text> Result::*change) {
-    return Row(key, {Label(key).font(20).width(kEffectCaptionWidth).fit(TextFit::Wrap),
-                     Stack("Bars", {bar("Increase", increase), bar("Base", base)}).size(260, 12),
-                     Value("Value", 20).width(90).bind(value),
-                     Value("Change", 20).width(70).bind(change)})
-        .spacing(10)
-        .align(Align::Center);
+    return effectLine(key, Stack("Bars", {bar("Increase", increase), bar("Base", base)}).height(12),
+                      value, change);
 }
 
+// A bar from 0 to 100, in the middle of its row at its own height.
+Node centredBars(std::vector<Node> bars, float width) {
+    for (Node& one : bars)
+        one.bindings.push_back([](engine::GameObject& object) {
+            auto* slider = object.getComponent<engine::ui::Slider>();
+            if (slider) slider->setRange(0, 100);
+            return slider != nullptr;
+        });
+    return Column("Bar Box", {Space().flex(0, 1), Stack("Bars", std::move(bars)).size(width, 10),
+                              Space().flex(0, 1)})
+        .width(width);
+}
+
+constexpr float kMemberFace = 28;
+constexpr float kMemberName = 160;
+constexpr float kMemberMood = 22;
+constexpr float kMemberSpacing = 8;
+constexpr float kMemberBar = 120;
+
+// The member rows' one caption, over the mood bars.
+Node memberCaptions() {
+    return Row("Member Captions",
+               {Space().width(kMemberFace + kMemberName + kMemberMood + 2 * kMemberSpacing),
+                Label("_ui_task_result_mood").font(16).color(palette::muted).width(kMemberBar)})
+        .spacing(kMemberSpacing)
+        .padding(6, 0);
+}
+
+// A member: portrait, name, mood state, and the mood with its last change.
 Node memberRow(int index) {
     return Row("Member " + std::to_string(index),
-               {Image("Avatar").size(28, 28).bind(&Member::avatarImage),
-                Value("Name", 18).width(160).fit(TextFit::Ellipsis).bind(&Member::nameText),
-                Image("Personality").size(22, 22).bind(&Member::personalityImage),
-                Image("Score").size(22, 22).bind(&Member::scoreImage),
-                Stack("Mood Bars", {Meter("Back").size(100, 10).bind(&Member::moodSliderBack),
-                                    Meter("Front").size(100, 10).bind(&Member::moodSliderFront)})
-                    .size(100, 10),
-                Value("Mood", 16).width(50).bind(&Member::moodText),
-                Value("Energy", 16).width(50).bind(&Member::energyText)})
-        .spacing(8)
+               {Image("Avatar").size(kMemberFace, kMemberFace).bind(&Member::avatarImage),
+                Value("Name", 18).width(kMemberName).fit(TextFit::Ellipsis).bind(&Member::nameText),
+                // Its place is kept when a mood has no picture, so the bars line up.
+                Stack("Mood State", {Image("Personality").bind(&Member::personalityImage)})
+                    .size(kMemberMood, kMemberMood),
+                centredBars({Meter("Back").bind(&Member::moodSliderBack),
+                             Meter("Front").bind(&Member::moodSliderFront)},
+                            kMemberBar),
+                Value("Mood", 16).width(50).bind(&Member::moodText)})
+        .spacing(kMemberSpacing)
         .padding(6, 1)
-        .align(Align::Center)
         .color(palette::bar)
         .with<Member>()
         .bind(&Result::memberBox);
@@ -258,7 +298,7 @@ Node sponsorEventStartLayout() {
 }
 
 Node sponsorEventResultLayout() {
-    std::vector<Node> members;
+    std::vector<Node> members{memberCaptions()};
     for (int i = 1; i <= 5; ++i)
         members.push_back(memberRow(i));
     return Column(
@@ -272,9 +312,11 @@ Node sponsorEventResultLayout() {
                     .spacing(12)
                     .align(Align::Center),
                 StartsHidden(
-                    Row("Time Spent", {Label("_ui_ceo_sponsor_event_time_spent").font(20),
+                    Row("Time Spent", {Label("_ui_ceo_sponsor_event_time_spent")
+                                           .font(20)
+                                           .width(kEffectCaptionWidth),
                                        Value("Time", 20).width(140).bind(&Result::timeSpentText)})
-                        .spacing(8)
+                        .spacing(10)
                         .bind(&Result::timeSpentGO)),
                 StartsHidden(
                     Column(
@@ -286,11 +328,8 @@ Node sponsorEventResultLayout() {
                          effect("_ui_ceo_sponsor_event_hype", &Result::followersHypeSliderIncrease,
                                 &Result::followersHypeSliderBase, &Result::followersHypeText,
                                 &Result::followersHypeTextIncrease),
-                         Row("Followers",
-                             {Label("_ui_ceo_sponsor_event_followers").font(20).width(200),
-                              Value("Value", 20).width(120).bind(&Result::followersText),
-                              Value("Change", 20).width(90).bind(&Result::followersTextIncrease)})
-                             .spacing(10)})
+                         effectLine("_ui_ceo_sponsor_event_followers", Space("No Bar").height(12),
+                                    &Result::followersText, &Result::followersTextIncrease)})
                         .spacing(8)
                         .bind(&Result::assistPanel)),
                 StartsHidden(Label("_ui_ceo_sponsor_event_canceled")
@@ -301,24 +340,12 @@ Node sponsorEventResultLayout() {
                                  .font(20)
                                  .fit(TextFit::Wrap)
                                  .bind(&Result::cannotAssistPanel)),
-                Row("Relation",
-                    {Label("_ui_ceo_sponsor_event_relation")
-                         .font(20)
-                         .width(kEffectCaptionWidth)
-                         .fit(TextFit::Wrap),
-                     Stack("Bars",
-                           {Meter("Increase")
-                                .size(260, 12)
-                                .bind(&Result::eventRelationshipSliderIncrease),
-                            Meter("Base").size(260, 12).bind(&Result::eventRelationshipSliderBase)})
-                         .size(260, 12),
-                     Image("Relation Fill")
-                         .size(12, 12)
-                         .bind(&Result::eventRelationshipSliderImage),
-                     Value("Value", 20).width(60).bind(&Result::eventRelationshipText),
-                     Value("Change", 20).width(60).bind(&Result::eventRelationshipTextIncrease)})
-                    .spacing(10)
-                    .align(Align::Center),
+                // The increase bar's own fill takes the change's colour.
+                effectLine("_ui_ceo_sponsor_event_relation",
+                           Stack("Bars", {bar("Increase", &Result::eventRelationshipSliderIncrease),
+                                          bar("Base", &Result::eventRelationshipSliderBase)})
+                               .height(12),
+                           &Result::eventRelationshipText, &Result::eventRelationshipTextIncrease),
                 StartsHidden(Label("_ui_ceo_sponsor_event_relation_good")
                                  .font(18)
                                  .color(palette::text)

@@ -236,6 +236,12 @@ void UICEOSponsorEventResult::fillRelation() {
         colour = colorOrClear("negative_result");
     }
     if (eventRelationshipTextIncrease) eventRelationshipTextIncrease->color = colour;
+    // The fill of the relation's bar: the increase bar's own where no other is given.
+    if (!eventRelationshipSliderImage && eventRelationshipSliderIncrease &&
+        eventRelationshipSliderIncrease->fillRect)
+        eventRelationshipSliderImage =
+            engine::Ref<engine::ui::Image>(eventRelationshipSliderIncrease->fillRect->gameObject()
+                                               .getComponent<engine::ui::Image>());
     if (eventRelationshipSliderImage) eventRelationshipSliderImage->color = colour;
     // The relation the bar starts from is red only where the sponsor calls it bad.
     const float base = assisted ? relation : relation - change;

@@ -133,8 +133,13 @@ CardPart<Sponsor> sponsorCardLayout() {
                             .flex(1, 0)
                             .height(16)
                             .bind(&Sponsor::relationslider),
+                        // The figure is the week's change, not the relation: it says so.
+                        Label("_ui_sponsor_relation_week")
+                            .name("Week Caption")
+                            .font(16)
+                            .color(palette::muted),
                         Value("Week Change", 22)
-                            .width(56)
+                            .width(48)
                             .bind(&Sponsor::relationshipWeekDifferenceText),
                     })
                     .spacing(8),
