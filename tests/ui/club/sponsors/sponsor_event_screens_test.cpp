@@ -8,8 +8,12 @@
 #include "data/catalogs/sponsor_catalogs.h"
 #include "data/club/sponsor_events.h"
 #include "engine/core/log.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/slider.h"
 #include "sponsor_screens_fixture.h"
+#include "ui/club/overlays/team_task_screens.h"
 #include "ui/club/sponsors/sponsor_layouts.h"
 #include "ui/club/sponsors/ui_ceo_mission.h"
 #include "ui/club/sponsors/ui_ceo_sponsor_event.h"
@@ -115,6 +119,12 @@ TEST_F(SponsorEventScreensTest, ResultPreviewsTheRelationByTheAnswer) {
         EXPECT_EQ(text(screen->eventRelationshipTextIncrease), c.change);
         EXPECT_EQ(text(screen->eventRelationshipText), c.relationText);
         EXPECT_EQ(screen->eventRelationshipTextIncrease->color, color(c.colour));
+        // The relation bar's increase shows in the change's colour.
+        ASSERT_TRUE(screen->eventRelationshipSliderIncrease->fillRect);
+        auto* fill = screen->eventRelationshipSliderIncrease->fillRect->gameObject()
+                         .getComponent<engine::ui::Image>();
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->color, color(c.colour));
         EXPECT_EQ(screen->currentRelationGoodTextGO->activeSelf(), c.good);
         EXPECT_EQ(screen->currentRelationBadTextGO->activeSelf(), c.bad);
         const bool assisted = c.assistance == Assistance::ASSISTED;
@@ -122,6 +132,18 @@ TEST_F(SponsorEventScreensTest, ResultPreviewsTheRelationByTheAnswer) {
         EXPECT_EQ(screen->cancelAssistPanel->activeSelf(), !assisted);
         EXPECT_EQ(screen->timeSpentGO->activeSelf(), assisted);
         gui->DisableGUI(ui::GUIType::CEO_SPONSOR_EVENT_RESULT);
+    }
+}
+
+// A member's mood runs from 0 to 100: a bar of another range shows a half mood as full.
+TEST_F(SponsorEventScreensTest, MemberMoodBarsRunFromZeroToAHundred) {
+    UICEOSponsorEventResult* screen = result(Assistance::ASSISTED);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->memberBox.size(), 5u);
+    for (const auto& row : screen->memberBox) {
+        ASSERT_TRUE(row && row->moodSliderFront && row->moodSliderBack);
+        EXPECT_FLOAT_EQ(row->moodSliderFront->maxValue(), 100);
+        EXPECT_FLOAT_EQ(row->moodSliderBack->maxValue(), 100);
     }
 }
 
