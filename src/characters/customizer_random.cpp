@@ -98,6 +98,12 @@ void Customizer::GenerateRandomData() {
 
     const int a = engine::Random::Range(0, 100);
     if (!bioData) bioData = randomBio(a);
+    // A bio without a sex of the two the looks know draws none of them: it takes one, so the
+    // character is dressed and the bio agrees with the looks.
+    if (bioData->sex != static_cast<int>(DB::SexType::Male) &&
+        bioData->sex != static_cast<int>(DB::SexType::Female))
+        bioData->sex =
+            static_cast<int>(bioData->id.get() % 2 == 0 ? DB::SexType::Male : DB::SexType::Female);
     const auto sex = static_cast<DB::SexType>(bioData->sex);
 
     for (ClothType slot : {ClothType::Head, ClothType::Legs, ClothType::Shoes, ClothType::Torso})

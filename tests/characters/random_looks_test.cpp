@@ -169,6 +169,24 @@ TEST_F(RandomLooksTest, ASavedBioWithoutLooksGetsRandomLooksSavedUnderItsId) {
     EXPECT_EQ(DB::DAO::Character_Aspect_Morph->getByid(kId).get(), customizer->AspectMorph().get());
 }
 
+// A bio saved without a sex (0, or out of range) would draw no piece of either: it takes one,
+// the same each time for the same id, and the character is dressed.
+TEST_F(RandomLooksTest, ABioWithoutASexTakesOneAndIsDressed) {
+    for (int sex : {0, 7}) {
+        SCOPED_TRACE(sex);
+        saveRows(sex, {});
+        DB::DAO::Character_Aspect->Delete(DB::DAO::Character_Aspect->getByid(kId));
+        characters::Customizer* customizer = dress();
+        const int expected = kId % 2 == 0 ? 1 : 2;
+        EXPECT_EQ(DB::DAO::Character_Bio->getByid(kId)->sex, expected);
+        ASSERT_TRUE(customizer->AspectData());
+        EXPECT_EQ(customizer->AspectData()->skin.str(),
+                  expected == 2 ? "skin_f_White" : "skin_m_White");
+        for (ClothType slot : {ClothType::Head, ClothType::Torso, ClothType::Legs})
+            EXPECT_TRUE(shown(*customizer, slot)) << enumName(slot);
+    }
+}
+
 TEST_F(RandomLooksTest, ASkinDrawWithoutCandidateFallsBackToTheFirstBasicSkin) {
     // Only a light skin for men: a threshold above its weight leaves no candidate.
     DB::DAO::createEmpty();
