@@ -68,8 +68,15 @@ CardPart<Sponsor> sponsorCardLayout() {
                                })
                             .flex(1, 0)
                             .spacing(4),
-                        padButton(Button("?").name("Info").unlocalized().size(48, 48).bind(
-                                      &Sponsor::tooltipButton),
+                        // As wide as its mark and the pad's glyph need, so the mark shows
+                        // beside the glyph.
+                        padButton(Button("?")
+                                      .name("Info")
+                                      .unlocalized()
+                                      .height(48)
+                                      .min(48, 48)
+                                      .padding(10, 8)
+                                      .bind(&Sponsor::tooltipButton),
                                   input::ButtonsShortcuts::Gui_Action_01),
                     })
                     .spacing(12),
