@@ -407,7 +407,10 @@ std::vector<std::string> textsShortened(const std::vector<PlacedGraphic>& placed
         std::string drawn;
         for (const std::string& line : linesDrawn(p, *text))
             drawn += line;
-        if (ellipses(drawn) > ellipses(shown))
+        const bool hasWords = shown.find_first_not_of(" \t\n") != std::string::npos;
+        if (hasWords && drawn.find_first_not_of(" \t\n") == std::string::npos)
+            faults.push_back(pathOf(text->gameObject()) + " has no room to draw \"" + shown + "\"");
+        else if (ellipses(drawn) > ellipses(shown))
             faults.push_back(pathOf(text->gameObject()) + " is shortened to \"" + drawn + "\": \"" +
                              shown + "\"");
         else if (clippedByItsBox(p, *text))

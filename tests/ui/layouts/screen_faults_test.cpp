@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/game_mode/game_core_fixture.h"
+#include "engine/render/text_metrics.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_pass.h"
@@ -103,6 +104,12 @@ struct RuleCase {
     Rule rule;
     const char* found;  // what the rule's fault says; empty when it finds nothing
 };
+
+// The layout's estimate draws a text whatever its room; the game's fonts fit it to its box.
+void measuredWithTheGameFonts(ScoreCard&) {
+    ASSERT_NE(screen_faults::gameFonts(), nullptr) << "the game's fonts are not installed";
+    engine::render::setTextMetrics(screen_faults::gameFonts());
+}
 
 const RuleCase kCases[] = {
     {"ContentTallerThanItsCard",
@@ -206,6 +213,16 @@ const RuleCase kCases[] = {
     {"ANameMarkedAsOneThatMayShorten",
      [] { return card({MayShorten(heroName(80, engine::ui::TextFit::Ellipsis))}); },
      [](ScoreCard&) {}, Rule::TextShortened, ""},
+    {"AMarkOnAButtonItsPaddingLeavesNoRoom",
+     [] { return card({Row("Bar", {Button("?").name("Info").unlocalized().size(36, 36)})}); },
+     measuredWithTheGameFonts, Rule::TextShortened,
+     "Canvas/Card/Bar/Info/Label has no room to draw \"?\""},
+    {"AMarkOnAButtonWithRoom",
+     [] {
+         return card(
+             {Row("Bar", {Button("?").name("Info").unlocalized().size(36, 36).padding(4, 4)})});
+     },
+     measuredWithTheGameFonts, Rule::TextShortened, ""},
     {"AButtonFramedWhenFocused",
      [] { return card({Button("_ui_accept").name("Accept").bind(&ScoreCard::accept)}); },
      [](ScoreCard&) {}, Rule::FocusTooFaint, ""},
@@ -218,6 +235,7 @@ void PrintTo(const RuleCase& c, std::ostream* out) {
 class ScreenFaultsTest : public GameCoreTest, public ::testing::WithParamInterface<RuleCase> {
   protected:
     void TearDown() override {
+        engine::render::setTextMetrics(nullptr);
         engine::ui::Screen::clearSize();
         GameCoreTest::TearDown();
     }

@@ -61,6 +61,7 @@ Node gamerBox(bool club) {
                           .name("Previous Hero")
                           .font(18)
                           .size(36, 68)
+                          .padding(4, 8)
                           .bind(&GamerBox::prevHero));
     row.push_back(Stack("Portrait",
                         {
@@ -105,6 +106,7 @@ Node gamerBox(bool club) {
                           .name("Next Hero")
                           .font(18)
                           .size(36, 68)
+                          .padding(4, 8)
                           .bind(&GamerBox::nextHero));
     return Row(club ? "Club Gamer" : "Rival Gamer", std::move(row))
         .spacing(6)
