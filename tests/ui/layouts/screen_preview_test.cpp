@@ -132,34 +132,6 @@ TEST_F(ScreenPreviewTest, AClubScreenOpensOverAFoundedClubWithASeasonUnderWay) {
     EXPECT_NE(DB::Ckyn_league_dataDAO::getMyNextMatch(), nullptr);
 }
 
-// The pre-match stands on the founded club's own gamers, who have looks and portraits, against
-// a team of its league.
-TEST_F(ScreenPreviewTest, ThePrematchSetsTheFoundedClubAgainstATeamOfItsLeague) {
-    for (const char* name : {"CEO_PREMATCH", "CEO_PREMATCH_INFO"}) {
-        SCOPED_TRACE(name);
-        match::KYNMatchSimulator::matchData = nullptr;
-        ASSERT_TRUE(vantaro::openScreenAlone(rt(), name));
-        club::GameMode_CEOTeam* team = club::GameMode_CEOTeam::Get();
-        ASSERT_NE(team, nullptr);
-        const auto& match = match::KYNMatchSimulator::matchData;
-        ASSERT_TRUE(match && match->myTeam && match->rivalTeam);
-        EXPECT_EQ(match->myTeam->id.get(), team->TeamId());
-        std::set<int> league;
-        for (const auto& current : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
-            for (const auto& member : DB::Ckyn_team_dataDAO::getTeamDataInLeague(current->id, -1))
-                league.insert(member->id.get());
-        EXPECT_TRUE(league.count(match->rivalTeam->id.get())) << match->rivalTeam->name.str();
-        // The rival's level is that of the team whose cards it heads.
-        ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(ui::GUIType::CEO_PREMATCH);
-        auto* screen = dynamic_cast<ui::UICEOPrematch*>(loader ? loader->screen.get() : nullptr);
-        ASSERT_TRUE(screen && screen->rightTeamAverage);
-        EXPECT_EQ(screen->rightTeamAverage->text(),
-                  core::LocaleManager::formatNumberShort(
-                      DB::Ckyn_team_dataDAO::getTeamSkillsAvg(*match->rivalTeam, true), 0));
-    }
-    match::KYNMatchSimulator::matchData = nullptr;
-}
-
 // The fixtures that name the player's club give it the name a new career founds it with.
 TEST_F(ScreenPreviewTest, TheClubGoesByTheFoundedClubsNameOnEveryFixture) {
     ASSERT_TRUE(vantaro::openScreenAlone(rt(), "CEO_TEAM"));
@@ -327,16 +299,17 @@ std::vector<int> starterPositions(const DB::Ckyn_team_dataPtr& team) {
     return positions;
 }
 
-// The match screens stand on the founded club's own starters, who have faces, against a rival
-// with starters of its own; a second opening adds nobody.
-TEST_F(ScreenPreviewTest, TheMatchScreensSetTheFoundedClubAgainstARivalWithFullLineUps) {
+// The match screens stand on the founded club's own starters, who have faces, against a team of
+// its league with starters of its own; a second opening adds nobody.
+TEST_F(ScreenPreviewTest, TheMatchScreensSetTheFoundedClubAgainstATeamOfItsLeague) {
     const std::vector<int> lineUp{1, 2, 3, 4, 5};
     size_t gamers = 0;
     for (int round = 0; round < 2; ++round)
         for (const char* name :
-             {"CEO_PREMATCH", "CEO_MATCH_BANS", "CEO_MATCH_PICKS", "CEO_PREMATCH_AUTORESOLVE",
-              "CEO_MATCH_PRESENTATION", "CEO_MATCH_SIMULATOR", "CEO_INFO_MATCH", "CEO_MATCH_RESULT",
-              "CEO_NEW_DAY_MATCH_INFO", "CEO_TUTORIAL_MATCH"}) {
+             {"CEO_PREMATCH", "CEO_PREMATCH_INFO", "CEO_MATCH_BANS", "CEO_MATCH_PICKS",
+              "CEO_PREMATCH_AUTORESOLVE", "CEO_MATCH_PRESENTATION", "CEO_MATCH_SIMULATOR",
+              "CEO_INFO_MATCH", "CEO_MATCH_RESULT", "CEO_NEW_DAY_MATCH_INFO",
+              "CEO_TUTORIAL_MATCH"}) {
             SCOPED_TRACE(name);
             match::KYNMatchSimulator::matchData = nullptr;
             ASSERT_TRUE(vantaro::openScreenAlone(rt(), name));
@@ -350,8 +323,24 @@ TEST_F(ScreenPreviewTest, TheMatchScreensSetTheFoundedClubAgainstARivalWithFullL
             EXPECT_FALSE(match->rivalTeam->icon.str().empty());
             EXPECT_EQ(starterPositions(match->myTeam), lineUp);
             EXPECT_EQ(starterPositions(match->rivalTeam), lineUp);
+            std::set<int> league;
+            for (const auto& current : DB::Ckyn_league_dataDAO::getMyCurrentLeagues())
+                for (const auto& member :
+                     DB::Ckyn_team_dataDAO::getTeamDataInLeague(current->id, -1))
+                    league.insert(member->id.get());
+            EXPECT_TRUE(league.count(match->rivalTeam->id.get())) << match->rivalTeam->name.str();
             if (gamers == 0) gamers = DB::DAO::Gamer_Data_Ceo->count();
             EXPECT_EQ(DB::DAO::Gamer_Data_Ceo->count(), gamers) << "no fixture gamer added";
+            // The pre-match heads the rival's cards with that team's level.
+            const std::string opened = name;
+            if (opened != "CEO_PREMATCH" && opened != "CEO_PREMATCH_INFO") continue;
+            ui::CanvasLoader* loader = ui::UI::Get()->GetGUI(ui::GUIType::CEO_PREMATCH);
+            auto* prematch =
+                dynamic_cast<ui::UICEOPrematch*>(loader ? loader->screen.get() : nullptr);
+            ASSERT_TRUE(prematch && prematch->rightTeamAverage);
+            EXPECT_EQ(prematch->rightTeamAverage->text(),
+                      core::LocaleManager::formatNumberShort(
+                          DB::Ckyn_team_dataDAO::getTeamSkillsAvg(*match->rivalTeam, true), 0));
         }
     match::KYNMatchSimulator::matchData = nullptr;
 }
