@@ -17,8 +17,9 @@ std::vector<int> matchTeamsToShow();
 // Makes the simulator's match a friendly between those two teams.
 void setPreviewFriendly();
 
-// Makes the simulator's match a league match of this season between those two teams, the first
-// the club's (made the club when no club is saved): their standings, the match as the club's
+// Makes the simulator's match a league match of this season: a founded club's own next league
+// match when its rival is the one those two teams name; else one between those two teams, the
+// club's (made the club when no club is saved) with their standings, the match as the club's
 // next, two days from now in round 3, and the leagues block unlocked. Returns the match's set-up.
 match::CEOMatchDataPtr setPreviewLeagueMatch();
 
