@@ -5,6 +5,7 @@
 #include "engine/core/paths.h"
 #include "engine/render/render_texture.h"
 #include "engine/world/camera.h"
+#include "engine/world/light.h"
 
 namespace characters {
 namespace {
@@ -25,6 +26,13 @@ std::string savePhotoFile(const std::string& folder, int id) {
     makeFolder(root);
     makeFolder(game);
     return engine::Paths::persistentData().string() + game + "/" + std::to_string(id) + ".png";
+}
+
+void addKeyLight(engine::GameObject& cameraObject) {
+    engine::GameObject* key = engine::GameObject::create("keyLight");
+    key->transform().setParent(&cameraObject.transform(), false);
+    key->transform().localRotation = engine::Quat::euler(18, -14, 0);
+    key->addComponent<engine::Light>()->intensity = 1.0f;
 }
 
 std::shared_ptr<engine::Texture> captureCamera(engine::Camera* camera, int fallbackWidth,

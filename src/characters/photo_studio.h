@@ -34,6 +34,10 @@ bool claimRigInstance(Rig*& slot, Rig& self) {
 // when missing (a folder that cannot be made is a warning, and the path is still given).
 std::string savePhotoFile(const std::string& folder, int id);
 
+// Gives the camera's object a key light of its own, from the front and a little above and aside,
+// that shines for that camera alone, so a face reads whatever the scene's light is doing.
+void addKeyLight(engine::GameObject& cameraObject);
+
 // Draws the camera once into its target texture and reads the whole target back. Without a
 // camera or target the picture is a blank one of the fallback size.
 std::shared_ptr<engine::Texture> captureCamera(engine::Camera* camera, int fallbackWidth,

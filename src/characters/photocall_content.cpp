@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "characters/photo_studio.h"
 #include "characters/photocall.h"
 #include "engine/core/runtime.h"
 #include "engine/world/animator_controller.h"
 #include "engine/world/camera.h"
-#include "engine/world/light.h"
 
 namespace characters {
 namespace {
@@ -83,12 +83,7 @@ void Photocall::buildAsset(engine::GameObject& object) {
     camera->clearFlags = engine::CameraClearFlags::SolidColor;
     camera->backgroundColor = engine::Color::clear();
     camera->setEnabled(false);
-    // The camera's own key light, from the front and a little above and aside, so the face
-    // reads whatever the house's light is doing.
-    engine::GameObject* key = engine::GameObject::create("keyLight");
-    key->transform().setParent(&cameraObject->transform(), false);
-    key->transform().localRotation = engine::Quat::euler(18, -14, 0);
-    key->addComponent<engine::Light>()->intensity = 1.0f;
+    addKeyLight(*cameraObject);
 
     auto* rig = object.addComponent<Photocall>();
     rig->avatarParent = holder;

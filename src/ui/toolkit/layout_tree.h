@@ -578,6 +578,23 @@ Node MayShorten(P part) {
     return node;
 }
 
+// A bar that shows a value from 0 to `most`.
+inline Node Ranged(SliderPart slider, float most) {
+    Node node = std::move(slider);
+    node.bindings.push_back([most](engine::GameObject& object) {
+        auto* bar = object.getComponent<engine::ui::Slider>();
+        if (bar) bar->setRange(0, most);
+        return bar != nullptr;
+    });
+    return node;
+}
+
+// A part at its own height in the middle of a row, which gives each child the row's height (a
+// thin bar beside a tall face); the caller sizes the column across.
+inline ContainerPart AtItsOwnHeight(std::string name, Node part) {
+    return Column(std::move(name), {Space().flex(0, 1), std::move(part), Space().flex(0, 1)});
+}
+
 // A part laid over a control (a picture on a button): a press on it reaches the control.
 inline Node PassesPresses(Node node) {
     node.additions.push_back([](engine::GameObject& object) {

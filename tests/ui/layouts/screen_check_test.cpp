@@ -31,6 +31,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game_screens_fixture.h"
 #include "preview/screen_preview.h"
 #include "screen_faults.h"
 #include "ui/framework/ui_screen_base.h"
@@ -276,24 +277,8 @@ const StillFound* stillFound(const std::string& screen, Rule rule) {
     return nullptr;
 }
 
-class ScreenCheckTest : public GameCoreTest, public ::testing::WithParamInterface<std::string> {
-  protected:
-    void SetUp() override {
-        GameCoreTest::SetUp();
-        core::GameScenes::registerAll(rt());
-        house::registerSpawnerPrefabs(rt());
-        layout::registerScreenLayouts(rt());
-        // Texts are measured with the fonts they are drawn in, not the layout's estimate.
-        ASSERT_NE(screen_faults::gameFonts(), nullptr) << "the game's fonts are not installed";
-        engine::render::setTextMetrics(screen_faults::gameFonts());
-    }
-    void TearDown() override {
-        engine::render::setTextMetrics(nullptr);
-        LocaleManager::loadLocale("en");
-        engine::ui::Screen::clearSize();
-        GameCoreTest::TearDown();
-    }
-};
+class ScreenCheckTest : public GameScreensTest,
+                        public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(ScreenCheckTest, ShowsNothingOverlappingCutOrUntranslated) {
     std::set<Rule> known;  // the rules that found what kStillFound names

@@ -5,10 +5,10 @@
 
 #include "base/ui/gui_type.h"
 #include "characters/customizer.h"
+#include "characters/photo_studio.h"
 #include "engine/core/object.h"
 #include "engine/core/runtime.h"
 #include "engine/world/camera.h"
-#include "engine/world/light.h"
 #include "preview/screen_previews.h"
 #include "ui/framework/game_mode_gui_manager.h"
 #include "ui/layouts/screen_types.h"
@@ -57,11 +57,8 @@ void takeHiringShot() {
     auto* shot = object->addComponent<view::TakeCameraShot>();
     shot->camera = engine::Ref<engine::Camera>(scene);
     shot->auxCamera = engine::Ref<engine::Camera>(object->addComponent<engine::Camera>());
-    // The photographer's own light, from the front and a little above, as on a stage.
-    engine::GameObject* key = engine::GameObject::create("Hiring Shot Light");
-    key->transform().setParent(&object->transform(), false);
-    key->transform().localRotation = engine::Quat::euler(18, -14, 0);
-    key->addComponent<engine::Light>();
+    // The photographer's own light, as the portrait rig's camera has.
+    characters::addKeyLight(*object);
     shot->TakeShot();
     engine::destroy(object);
     if (stage) engine::destroy(stage);

@@ -308,12 +308,10 @@ Node lanes() {
     std::vector<Node> rows;
     for (const char* lane : {"Top Lane", "Middle Lane", "Bottom Lane"})
         rows.push_back(
-            Row(lane, {ResourcePicture("Club Tower", kTowerPicture, 48),
-                       Column("Path", {Space().flex(0, 1), Image("Road").height(8).color(kLane),
-                                       Space().flex(0, 1)})
-                           .height(48)
-                           .flex(1, 0),
-                       ResourcePicture("Rival Tower", kTowerPicture, 48)})
+            Row(lane,
+                {ResourcePicture("Club Tower", kTowerPicture, 48),
+                 AtItsOwnHeight("Path", Image("Road").height(8).color(kLane)).height(48).flex(1, 0),
+                 ResourcePicture("Rival Tower", kTowerPicture, 48)})
                 .spacing(8)
                 .align(Align::Center));
     return Column("Lanes", std::move(rows)).spacing(18).flex(1, 0);

@@ -41,17 +41,6 @@ constexpr engine::Color kFilling{0.96f, 0.74f, 0.2f, 1};
 constexpr engine::Color kWarning{0.86f, 0.3f, 0.24f, 1};
 constexpr engine::Color kTired{0.62f, 0.55f, 0.85f, 1};
 
-// A bar that shows a value from 0 to `most`; the player does not move it.
-Node ranged(SliderPart slider, float most) {
-    Node node = std::move(slider);
-    node.bindings.push_back([most](engine::GameObject& object) {
-        auto* bar = object.getComponent<engine::ui::Slider>();
-        if (bar) bar->setRange(0, most);
-        return bar != nullptr;
-    });
-    return node;
-}
-
 // A press on the part goes through to what lies behind it (the room of a label), or, with
 // `catches`, is taken by the part even inside a part that lets it through.
 Node pointer(Node node, bool catches) {
@@ -181,7 +170,7 @@ template <class Owner>
 Node teamPair(const char* key, engine::Ref<engine::ui::Slider> Owner::*slider,
               engine::Ref<engine::ui::Text> Owner::*text, float most) {
     return Row(key, {Label(key).font(24).width(260).fit(TextFit::Ellipsis),
-                     ranged(Meter("Bar").size(200, 12).bind(slider), most),
+                     Ranged(Meter("Bar").size(200, 12).bind(slider), most),
                      Value("Change", 18).width(70).bind(text)})
         .spacing(8)
         .align(Align::Center);
@@ -192,12 +181,11 @@ Node memberPair(const char* key, engine::Ref<engine::ui::Text> Row_::*text,
                 engine::Ref<engine::ui::Slider> Row_::*back) {
     // The bars keep their own height in the middle of the row rather than take the row's.
     return Row(key, {Label(key).font(20).width(120).fit(TextFit::Ellipsis),
-                     Column("Bar Box",
-                            {Space().flex(0, 1),
-                             Stack("Bars", {ranged(Meter("Back").size(240, 10).bind(back), 100),
-                                            ranged(Meter("Front").size(240, 10).bind(front), 100)})
-                                 .size(240, 10),
-                             Space().flex(0, 1)})
+                     AtItsOwnHeight(
+                         "Bar Box",
+                         Stack("Bars", {Ranged(Meter("Back").size(240, 10).bind(back), 100),
+                                        Ranged(Meter("Front").size(240, 10).bind(front), 100)})
+                             .size(240, 10))
                          .width(240),
                      Value("Change", 16).width(50).bind(text)})
         .spacing(6)
@@ -226,7 +214,7 @@ Node memberRow(int index) {
 
 Node tooltipBar(const char* key, engine::Ref<engine::ui::Slider> NpcTip::*field) {
     return Row(key,
-               {Label(key).width(90).font(16), ranged(Meter("Bar").size(180, 10).bind(field), 100)})
+               {Label(key).width(90).font(16), Ranged(Meter("Bar").size(180, 10).bind(field), 100)})
         .spacing(8)
         .align(Align::Center);
 }
@@ -424,7 +412,7 @@ Node worldTaskInfoLayout() {
                                 Image("Task Icon").size(40, 40).bind(&TaskPanel::taskIconSprite),
                                 Value("End", 20).bind(&TaskPanel::endDateText)})
                        .spacing(6),
-                   ranged(Meter("Progress").size(120, 10).bind(&TaskPanel::progressSlider), 1)})
+                   Ranged(Meter("Progress").size(120, 10).bind(&TaskPanel::progressSlider), 1)})
         .spacing(4)
         .padding(6)
         .color(palette::panel)

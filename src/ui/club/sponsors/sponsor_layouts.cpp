@@ -137,11 +137,9 @@ constexpr float kChangeWidth = 70;
 
 Node effectLine(const char* key, Node bars, engine::Ref<engine::ui::Text> Result::*value,
                 engine::Ref<engine::ui::Text> Result::*change) {
-    // The bars keep their own height in the middle of the line rather than take the line's.
-    Node barBox = Column("Bar Box", {Space().flex(0, 1), std::move(bars), Space().flex(0, 1)});
-    barBox.width = kBarsWidth;
     return Row(key, {Label(key).font(20).width(kEffectCaptionWidth).fit(TextFit::Wrap),
-                     std::move(barBox), Value("Value", 20).width(kValueWidth).bind(value),
+                     AtItsOwnHeight("Bar Box", std::move(bars)).width(kBarsWidth),
+                     Value("Value", 20).width(kValueWidth).bind(value),
                      Value("Change", 20).width(kChangeWidth).bind(change)})
         .spacing(10);
 }
@@ -152,19 +150,6 @@ Node effect(const char* key, engine::Ref<engine::ui::Slider> Result::*increase,
             engine::Ref<engine::ui::Text> Result::*change) {
     return effectLine(key, Stack("Bars", {bar("Increase", increase), bar("Base", base)}).height(12),
                       value, change);
-}
-
-// A bar from 0 to 100, in the middle of its row at its own height.
-Node centredBars(std::vector<Node> bars, float width) {
-    for (Node& one : bars)
-        one.bindings.push_back([](engine::GameObject& object) {
-            auto* slider = object.getComponent<engine::ui::Slider>();
-            if (slider) slider->setRange(0, 100);
-            return slider != nullptr;
-        });
-    return Column("Bar Box", {Space().flex(0, 1), Stack("Bars", std::move(bars)).size(width, 10),
-                              Space().flex(0, 1)})
-        .width(width);
 }
 
 constexpr float kMemberFace = 28;
@@ -190,9 +175,12 @@ Node memberRow(int index) {
                 // Its place is kept when a mood has no picture, so the bars line up.
                 Stack("Mood State", {Image("Personality").bind(&Member::personalityImage)})
                     .size(kMemberMood, kMemberMood),
-                centredBars({Meter("Back").bind(&Member::moodSliderBack),
-                             Meter("Front").bind(&Member::moodSliderFront)},
-                            kMemberBar),
+                AtItsOwnHeight(
+                    "Bar Box",
+                    Stack("Bars", {Ranged(Meter("Back").bind(&Member::moodSliderBack), 100),
+                                   Ranged(Meter("Front").bind(&Member::moodSliderFront), 100)})
+                        .size(kMemberBar, 10))
+                    .width(kMemberBar),
                 Value("Mood", 16).width(50).bind(&Member::moodText)})
         .spacing(kMemberSpacing)
         .padding(6, 1)

@@ -1,12 +1,13 @@
 // Every hero of the catalog, shown in the live match screen's hero boxes, reads whole: its name
 // and its four values are neither cut nor broken inside a word, and the team panels stay in the
 // window, at both sizes and in both languages, measured with the font the game draws with. The
-// screen check sees only the ten heroes of its own match, measured by an estimate.
+// screen check sees only the ten heroes of its own match.
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../../../layouts/game_screens_fixture.h"
 #include "../../../layouts/screen_faults.h"
 #include "app/game_scenes.h"
 #include "club/house/spawner_prefabs.h"
@@ -29,22 +30,8 @@ using screen_faults::Rule;
 using screen_faults::kViews;
 using screen_faults::View;
 
-class MatchHeroBoxTextsTest : public GameCoreTest {
+class MatchHeroBoxTextsTest : public GameScreensTest {
   protected:
-    void SetUp() override {
-        GameCoreTest::SetUp();
-        core::GameScenes::registerAll(rt());
-        house::registerSpawnerPrefabs(rt());
-        layout::registerScreenLayouts(rt());
-        engine::render::setTextMetrics(screen_faults::gameFonts());
-    }
-    void TearDown() override {
-        engine::render::setTextMetrics(nullptr);
-        core::LocaleManager::loadLocale("en");
-        engine::ui::Screen::clearSize();
-        GameCoreTest::TearDown();
-    }
-
     std::vector<Hero*> shownBoxes() {
         std::vector<Hero*> boxes;
         for (Hero* box : rt().findObjectsOfType<Hero>())
@@ -54,7 +41,6 @@ class MatchHeroBoxTextsTest : public GameCoreTest {
 };
 
 TEST_F(MatchHeroBoxTextsTest, EveryHerosNameAndValuesReadWhole) {
-    if (!screen_faults::gameFonts()) GTEST_SKIP() << "the game's font is not on this machine";
     for (const View& view : kViews) {
         SCOPED_TRACE(std::to_string(view.width) + "x" + std::to_string(view.height) + " " +
                      view.language);
